@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -33,6 +34,26 @@ Image ImageFromSurface(SDL_Surface* surface) {
   return image;
 }
 
+// The image centred on a clear canvas of the given size, as SVG's default "xMidYMid meet" places
+// a drawing whose proportions differ from the viewport's.
+Image Centred(const Image& image, int width, int height) {
+  if (image.width == width && image.height == height) return image;
+  Image out;
+  out.width = width;
+  out.height = height;
+  out.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+  int left = (width - image.width) / 2;
+  int top = (height - image.height) / 2;
+  for (int y = std::max(0, -top); y < image.height && top + y < height; ++y) {
+    for (int x = std::max(0, -left); x < image.width && left + x < width; ++x) {
+      size_t from = (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+      size_t to = (static_cast<size_t>(top + y) * static_cast<size_t>(width) + static_cast<size_t>(left + x)) * 4;
+      std::memcpy(&out.rgba[to], &image.rgba[from], 4);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Image RasteriseSvg(std::string_view document, int width, int height) {
@@ -48,9 +69,11 @@ Image RasteriseSvg(std::string_view document, int width, int height) {
     LogWarning(std::string("Cannot read an SVG document: ") + IMG_GetError());
     return {};
   }
+  // The rasteriser keeps the drawing's proportions, so the surface may be narrower or shorter than asked.
   Image image = ImageFromSurface(surface);
   SDL_FreeSurface(surface);
-  return image;
+  if (image.Empty()) return {};
+  return Centred(image, width, height);
 }
 
 bool WritePng(const Image& image, const std::string& path) {

@@ -83,6 +83,12 @@ void FontLibrary::Discover() {
   FcConfigDestroy(config);
 }
 
+std::string FontLibrary::FamilyName(int face) const {
+  if (face < 0 || face >= FaceCount()) return {};
+  const char* name = TTF_FontFaceFamilyName(faces_[static_cast<size_t>(face)].probe);
+  return name ? name : "";
+}
+
 bool FontLibrary::Covers(int face, char32_t c) {
   if (face < 0 || face >= FaceCount()) return false;
   return TTF_GlyphIsProvided32(faces_[static_cast<size_t>(face)].probe, c) != 0;

@@ -20,6 +20,8 @@ class FontLibrary {
   static FontLibrary& Instance();
 
   int FaceCount() const { return static_cast<int>(faces_.size()); }
+  // The family name of a face, such as "Quicksand"; empty for no face.
+  std::string FamilyName(int face) const;
   // True when face provides a glyph for c.
   bool Covers(int face, char32_t c);
   // The first face that provides c, or -1 when none does.
