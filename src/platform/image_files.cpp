@@ -61,6 +61,12 @@ Image RasteriseSvg(std::string_view document, int width, int height) {
       document.size() > static_cast<size_t>(INT_MAX)) {
     return {};
   }
+  // A document with no sized root element draws nothing, and the rasteriser leaks on some of them.
+  Vec2 own = SvgSize(document);
+  if (own.x <= 0 || own.y <= 0) {
+    LogWarning("An SVG document has no <svg> element with a size");
+    return {};
+  }
   SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   if (source == nullptr) return {};
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);

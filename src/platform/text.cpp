@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "platform/backend/text_fonts.h"
@@ -31,11 +32,18 @@ void Composite(const SDL_Surface& surface, Rgba colour, int left, int top, Image
     for (int x = std::max(0, -left); x < surface.w && left + x < image.width; ++x) {
       std::uint32_t coverage = row[x] >> 24;  // the surface is ARGB8888
       if (coverage == 0) continue;
-      float source = static_cast<float>(coverage * colour.a) / (255.0f * 255.0f);
       std::uint8_t* out =
           &image
                .rgba[(static_cast<size_t>(top + y) * static_cast<size_t>(image.width) + static_cast<size_t>(left + x)) *
                      4];
+      if (out[3] == 0) {  // nothing beneath, which is nearly every pixel: no blending needed
+        out[0] = colour.r;
+        out[1] = colour.g;
+        out[2] = colour.b;
+        out[3] = static_cast<std::uint8_t>((coverage * colour.a + 127) / 255);
+        continue;
+      }
+      float source = static_cast<float>(coverage * colour.a) / (255.0f * 255.0f);
       float below = static_cast<float>(out[3]) / 255.0f * (1 - source);
       float alpha = source + below;
       const std::uint8_t channels[3] = {colour.r, colour.g, colour.b};
@@ -92,8 +100,8 @@ Image RenderText(const TextRequest& request, TextMetrics* metrics) {
   // Clear pixels carry the text's colour, so that filtering at the glyphs' edges does not darken them.
   const std::uint8_t clear[4] = {request.colour.r, request.colour.g, request.colour.b, 0};
   image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-  for (size_t i = 0; i < image.rgba.size(); ++i)
-    image.rgba[i] = clear[i % 4];
+  for (size_t i = 0; i < image.rgba.size(); i += 4)
+    std::memcpy(&image.rgba[i], clear, 4);
   Draw(layout, image);
   return image;
 }

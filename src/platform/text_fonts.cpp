@@ -36,6 +36,20 @@ bool HasFamily(FcPattern* pattern, std::string_view family) {
   return false;
 }
 
+// The bytes of a font file; empty when it cannot be read or is too large to be a font.
+std::vector<std::uint8_t> ReadWhole(const char* path) {
+  std::vector<std::uint8_t> bytes;
+  SDL_RWops* file = SDL_RWFromFile(path, "rb");
+  if (file == nullptr) return bytes;
+  Sint64 size = SDL_RWsize(file);
+  if (size > 0 && size < (Sint64{1} << 30)) {
+    bytes.resize(static_cast<size_t>(size));
+    if (SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+  }
+  SDL_RWclose(file);
+  return bytes;
+}
+
 }  // namespace
 
 FontLibrary& FontLibrary::Instance() {
@@ -67,10 +81,10 @@ void FontLibrary::Discover() {
     if (match != nullptr && HasFamily(match, wish.family) &&
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       FcPatternGetInteger(match, FC_INDEX, 0, &index);
-      Face face{reinterpret_cast<const char*>(file), index, nullptr};
-      face.probe = TTF_OpenFontIndex(face.file.c_str(), kProbeSize, face.index);
+      Face face{reinterpret_cast<const char*>(file), index, ReadWhole(reinterpret_cast<const char*>(file)), nullptr};
+      face.probe = face.bytes.empty() ? nullptr : Open(face, kProbeSize);
       if (face.probe != nullptr) {
-        faces_.push_back(face);
+        faces_.push_back(std::move(face));
       } else {
         LogWarning(std::string("Cannot open the font ") + face.file + ": " + TTF_GetError());
       }
@@ -112,8 +126,7 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
   }
   if (open_.size() >= kMaxOpenFonts) EvictOldest();
   const Face& source = faces_[static_cast<size_t>(face)];
-  // At SDL_ttf's 72 dpi a point is a pixel, so the em square is pixelSize pixels tall.
-  TTF_Font* font = TTF_OpenFontIndex(source.file.c_str(), pixelSize, source.index);
+  TTF_Font* font = Open(source, pixelSize);
   if (font == nullptr) {
     LogWarning(std::string("Cannot open the font ") + source.file + ": " + TTF_GetError());
     return nullptr;
@@ -122,6 +135,14 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold) {
   if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   open_[key] = Cached{font, ++useClock_};
   return font;
+}
+
+TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) const {
+  // The bytes outlive every font: faces are never removed.
+  SDL_RWops* source = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+  if (source == nullptr) return nullptr;
+  // At SDL_ttf's 72 dpi a point is a pixel, so the em square is pixelSize pixels tall.
+  return TTF_OpenFontIndexRW(source, 1, pixelSize, face.index);
 }
 
 void FontLibrary::EvictOldest() {

@@ -147,7 +147,8 @@ std::vector<LineSpan> Wrap(FontLibrary& fonts, int size, const Paragraph& paragr
       size_t segEnd = TrimmedEnd(chars, breaks[last - 1], breaks[last]);
       int content = WidthOf(fonts, size, paragraph, breaks[last - 1], segEnd);
       if (last > first + 1 && estimate + content > maxWidth) break;
-      estimate += content + WidthOf(fonts, size, paragraph, segEnd, breaks[last]);
+      estimate += content;
+      if (segEnd < breaks[last]) estimate += WidthOf(fonts, size, paragraph, segEnd, breaks[last]);
       ++last;
     }
     size_t begin = breaks[first];

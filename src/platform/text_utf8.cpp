@@ -34,7 +34,7 @@ std::u32string DecodeUtf8(std::string_view utf8) {
       ++i;
       continue;
     }
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    auto value = static_cast<char32_t>(length == 1 ? lead : lead & (0x7Fu >> length));
     bool valid = true;
     for (int k = 1; k < length && valid; ++k) {
       auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);

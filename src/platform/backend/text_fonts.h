@@ -33,6 +33,8 @@ class FontLibrary {
   struct Face {
     std::string file;
     long index = 0;
+    // The whole file, read once: glyphs then load from memory, not through a seek and a read each.
+    std::vector<std::uint8_t> bytes;
     TTF_Font* probe = nullptr;  // opened once at a small size to answer coverage questions
   };
   struct Cached {
@@ -44,6 +46,7 @@ class FontLibrary {
   FontLibrary();
   void Discover();
   void EvictOldest();
+  TTF_Font* Open(const Face& face, int pixelSize) const;
 
   std::vector<Face> faces_;
   std::map<Key, Cached> open_;
