@@ -9,8 +9,8 @@ namespace app {
 
 // How a run of the application is set up, from the command line or by a test.
 struct Options {
-  std::string dataFolder;  // empty: $XDG_DATA_HOME/pentacade (or ~/.local/share/pentacade)
-  std::string assetFolder; // empty: found beside the program
+  std::string dataFolder;   // empty: $XDG_DATA_HOME/pentacade (or ~/.local/share/pentacade)
+  std::string assetFolder;  // empty: found beside the program
   bool verbose = false;
   bool headless = false;
   platform::SizeI size{540, 960};

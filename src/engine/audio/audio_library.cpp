@@ -26,7 +26,9 @@ const AudioClip* AudioLibrary::Load(const std::string& path, bool reportMissing)
   return ref;
 }
 
-const AudioClip* AudioLibrary::Get(std::string_view path) { return Load(std::string(path), true); }
+const AudioClip* AudioLibrary::Get(std::string_view path) {
+  return Load(std::string(path), true);
+}
 
 void AudioLibrary::OnPreload(Engine&, const std::string& path) {
   if (path.starts_with("sound/") && path.ends_with(".ogg")) Load(path, false);

@@ -36,8 +36,7 @@ void ParticleSystem::Emit(int count) {
     float speed = Lerp(s.speedMin, s.speedMax, Draw01());
     Vec2 velocity{-std::sin(angle) * speed, std::cos(angle) * speed};
     m_particles.push_back({origin, velocity, 0, Lerp(s.lifetimeMin, s.lifetimeMax, Draw01()),
-                           Lerp(s.sizeMin, s.sizeMax, Draw01()), Lerp(s.spinMin, s.spinMax, Draw01()),
-                           Draw01() * 360});
+                           Lerp(s.sizeMin, s.sizeMax, Draw01()), Lerp(s.spinMin, s.spinMax, Draw01()), Draw01() * 360});
   }
 }
 

@@ -37,7 +37,8 @@ void TrailRenderer::SetColor(Color colour) {
 
 void TrailRenderer::OnLateUpdate() {
   double now = GetEngine().GetTime().time;
-  while (!m_points.empty() && now - m_points.front().born > m_time) m_points.pop_front();
+  while (!m_points.empty() && now - m_points.front().born > m_time)
+    m_points.pop_front();
   if (!m_emitting) return;
   Vec2 here = GetTransform().Position();
   if (m_points.empty() || Distance(m_points.back().position, here) >= m_minDistance) m_points.push_back({here, now});
@@ -55,7 +56,8 @@ void TrailRenderer::Draw(const WorldView& view) {
     widths.push_back(Lerp(m_startWidth, m_endWidth, Clamp01(age)) * view.pixelsPerWorldUnit);
     colours.push_back(Lerp(m_startColour, m_endColour, Clamp01(age)));
   };
-  for (const Point& point : m_points) add(point.position, point.born);
+  for (const Point& point : m_points)
+    add(point.position, point.born);
   add(GetTransform().Position(), now);
   std::reverse(pixels.begin(), pixels.end());
   std::reverse(widths.begin(), widths.end());
@@ -71,7 +73,8 @@ void LineRenderer::Draw(const WorldView& view) {
   Affine toPixel = m_local ? view.worldToPixel * GetTransform().WorldMatrix() : view.worldToPixel;
   float scale = m_local ? PixelScale(toPixel).x : view.pixelsPerWorldUnit;
   std::vector<Vec2> pixels;
-  for (Vec2 point : m_points) pixels.push_back(toPixel.Apply(point));
+  for (Vec2 point : m_points)
+    pixels.push_back(toPixel.Apply(point));
   std::vector<float> widths(pixels.size(), m_width * scale);
   std::vector<Color> colours(pixels.size(), m_colour);
   std::vector<platform::Vertex> vertices;

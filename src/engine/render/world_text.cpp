@@ -9,9 +9,13 @@ namespace engine {
 
 WorldText::~WorldText() = default;
 
-void WorldText::SetText(std::string text) { m_text = std::move(text); }
+void WorldText::SetText(std::string text) {
+  m_text = std::move(text);
+}
 
-void WorldText::SetSize(float worldUnits) { m_size = worldUnits; }
+void WorldText::SetSize(float worldUnits) {
+  m_size = worldUnits;
+}
 
 void WorldText::SetColor(Color colour) {
   GetObject().PropertySet(Animated::Colour);
@@ -23,7 +27,9 @@ void WorldText::Release() {
   m_texture = 0;
 }
 
-void WorldText::OnDestroy() { Release(); }
+void WorldText::OnDestroy() {
+  Release();
+}
 
 void WorldText::Draw(const WorldView& view) {
   if (m_text.empty()) return;
