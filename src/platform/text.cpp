@@ -64,7 +64,7 @@ void Draw(const TextLayout& layout, Image& image) {
       SDL_Surface* surface = RenderRun(font, run.utf8, run.rightToLeft, run.script);
       if (surface == nullptr) continue;
       // Runs in other fonts share the line's baseline.
-      int top = line.top + line.ascent - TTF_FontAscent(font);
+      int top = line.top + line.ascent - run.above;
       if (SDL_LockSurface(surface) == 0) {
         Composite(*surface, run.colour, line.left + run.x, top, image);
         SDL_UnlockSurface(surface);

@@ -162,13 +162,33 @@ void SetShaping(TTF_Font* font, bool rightToLeft, Script script) {
   TTF_SetFontScriptName(font, ScriptTag(script));
 }
 
-int RunWidth(TTF_Font* font, const std::string& utf8, bool rightToLeft, Script script) {
-  if (font == nullptr || utf8.empty()) return 0;
+RunBox MeasureRun(TTF_Font* font, const std::string& utf8, std::u32string_view chars, bool rightToLeft, Script script) {
+  if (font == nullptr || utf8.empty()) return {};
   SetShaping(font, rightToLeft, script);
   int width = 0;
   int height = 0;
-  if (TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) return 0;
-  return width;
+  if (TTF_SizeUTF8(font, utf8.c_str(), &width, &height) != 0) return {};
+  int ascent = TTF_FontAscent(font);
+  int fontHeight = TTF_FontHeight(font);
+  RunBox box{width, ascent, fontHeight - ascent};
+  if (height <= fontHeight) return box;
+  // Glyphs that reach past the font's ascent or descent (stacked Vietnamese marks) make the
+  // surface taller, and what grows at the top moves the baseline down. The total is exact; the
+  // glyphs' own depths tell how much of it lies below.
+  int deepest = 0;
+  for (char32_t c : chars) {
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) == 0) deepest = std::max(deepest, -minY);
+  }
+  int extra = height - fontHeight;
+  int belowGrowth = std::clamp(deepest - box.below, 0, extra);
+  box.above += extra - belowGrowth;
+  box.below += belowGrowth;
+  return box;
 }
 
 SDL_Surface* RenderRun(TTF_Font* font, const std::string& utf8, bool rightToLeft, Script script) {

@@ -79,8 +79,12 @@ LaidRun MakeRun(FontLibrary& fonts, int size, const Paragraph& paragraph, const 
   run.colour = item.style.colour;
   run.rightToLeft = item.level % 2 == 1;
   run.script = item.script;
-  run.utf8 = Utf8Of(paragraph.chars.substr(begin, end - begin));
-  run.width = RunWidth(fonts.Font(run.face, size, run.bold), run.utf8, run.rightToLeft, run.script);
+  std::u32string_view chars = paragraph.chars.substr(begin, end - begin);
+  run.utf8 = Utf8Of(chars);
+  RunBox box = MeasureRun(fonts.Font(run.face, size, run.bold), run.utf8, chars, run.rightToLeft, run.script);
+  run.width = box.width;
+  run.above = box.above;
+  run.below = box.below;
   return run;
 }
 
@@ -192,12 +196,10 @@ LaidLine MakeLine(FontLibrary& fonts, int size, const Paragraph& paragraph, Line
   // The first face sets the least height, so that lines in different scripts keep one pitch.
   TTF_Font* primary = fonts.Font(0, size, false);
   line.ascent = primary ? TTF_FontAscent(primary) : size;
-  line.descent = primary ? -TTF_FontDescent(primary) : 0;
+  line.descent = primary ? TTF_FontHeight(primary) - line.ascent : 0;
   for (const LaidRun& run : line.runs) {
-    TTF_Font* font = fonts.Font(run.face, size, run.bold);
-    if (font == nullptr) continue;
-    line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-    line.descent = std::max(line.descent, -TTF_FontDescent(font));
+    line.ascent = std::max(line.ascent, run.above);
+    line.descent = std::max(line.descent, run.below);
   }
   return line;
 }

@@ -17,6 +17,8 @@ struct LaidRun {
   std::string utf8;  // in logical order; shaping puts right-to-left text in visual order
   int x = 0;         // left edge in pixels from the line's left edge
   int width = 0;     // pixels
+  int above = 0;     // rows of its surface above the baseline
+  int below = 0;     // rows from the baseline down
 };
 
 // One line, its runs in visual order from left to right.

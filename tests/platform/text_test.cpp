@@ -190,6 +190,33 @@ TEST(Text, LineSpacingAlignmentAndSizeSnapping) {
   EXPECT_GT(odd.width, 0);  // a size that is not a number becomes the least size, not a crash
 }
 
+TEST(Text, MarksStackedAboveTheFontsAscentGetRoomAndKeepTheBaseline) {
+  TextLayout plain = LayOutText(Request("O", 0, 40));
+  TextLayout stacked = LayOutText(Request("O\u1ED6", 0, 40));  // O and O with circumflex and tilde
+  EXPECT_GT(stacked.height, plain.height);
+  Image image = RenderText(Request("O\u1ED6", 0, 40));
+  Image reference = RenderText(Request("O", 0, 40));
+  auto lowestInk = [](const Image& picture, int columns) {
+    int lowest = -1;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < columns; ++x) {
+        if (picture.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 4 +
+                         3] > 128) {
+          lowest = y;
+        }
+      }
+    }
+    return lowest;
+  };
+  bool topInked = false;
+  for (int x = 0; x < image.width; ++x)
+    topInked = topInked || image.rgba[static_cast<size_t>(x) * 4 + 3] > 0;
+  EXPECT_TRUE(topInked);  // the tilde reaches the top row and is whole
+  // The plain O sits as far above the bottom as it does alone: the baseline moved down with the room.
+  int reach = reference.width;
+  EXPECT_EQ(image.height - lowestInk(image, reach), reference.height - lowestInk(reference, reach));
+}
+
 TEST(Text, ManySizesReuseTheCacheSafely) {
   TextMetrics first = MeasureText(Request("Ab你ก", 0, 20));
   for (int size = 8; size < 80; ++size)

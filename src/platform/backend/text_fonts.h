@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -55,8 +56,14 @@ class FontLibrary {
 
 // Sets how HarfBuzz shapes the next run in a font: its direction and its script.
 void SetShaping(TTF_Font* font, bool rightToLeft, Script script);
-// The width in pixels of a shaped run, which is also the width of its rendered surface; 0 on failure.
-int RunWidth(TTF_Font* font, const std::string& utf8, bool rightToLeft, Script script);
+// The size of a shaped run's rendered surface, in pixels, split at the baseline.
+struct RunBox {
+  int width = 0;
+  int above = 0;  // rows above the baseline
+  int below = 0;  // rows from the baseline down
+};
+// The box of a run (utf8 and its code points) as RenderRun will draw it; zero on failure.
+RunBox MeasureRun(TTF_Font* font, const std::string& utf8, std::u32string_view chars, bool rightToLeft, Script script);
 // The run drawn in white on a transparent surface, alpha being coverage; null on failure.
 SDL_Surface* RenderRun(TTF_Font* font, const std::string& utf8, bool rightToLeft, Script script);
 
