@@ -44,15 +44,31 @@ std::string Fixed(double magnitude, int decimals) {
 }
 
 void GroupThousands(std::string& digits) {
-  size_t end = digits.find('.');
-  if (end == std::string::npos) end = digits.size();
-  for (size_t i = end; i > 3; i -= 3)
-    digits.insert(i - 3, 1, ',');
+  size_t end = std::min(digits.find('.'), digits.size());
+  std::string grouped;
+  grouped.reserve(digits.size() + end / 3);
+  for (size_t i = 0; i < end; ++i) {
+    if (i > 0 && (end - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  grouped.append(digits, end, std::string::npos);
+  digits = std::move(grouped);
+}
+
+// Appends rather than inserts: g++ 12 warns wrongly about overlapping copies in string inserts at -O3.
+std::string PadLeft(const std::string& digits, size_t width) {
+  std::string out;
+  if (digits.size() < width) out.append(width - digits.size(), '0');
+  out += digits;
+  return out;
 }
 
 std::string Signed(bool negative, std::string digits) {
   bool zero = digits.find_first_not_of("0.,") == std::string::npos;
-  return negative && !zero ? "-" + digits : digits;  // No "-0": a rounded-away sign only confuses.
+  if (!negative || zero) return digits;
+  std::string out = "-";
+  out += digits;
+  return out;  // No "-0": a rounded-away sign only confuses.
 }
 
 double Real(const FormatArg& value) {
@@ -76,8 +92,7 @@ std::string PlainText(const FormatArg& value) {
 // Whole numbers keep every digit, which a double would not above 2^53.
 std::string IntegerDigits(std::int64_t value) {
   std::string digits = std::to_string(value);
-  if (value < 0) digits.erase(0, 1);
-  return digits;
+  return value < 0 ? digits.substr(1) : digits;
 }
 
 std::optional<std::string> Standard(const FormatArg& value, char letter, std::optional<int> precision) {
@@ -88,16 +103,13 @@ std::optional<std::string> Standard(const FormatArg& value, char letter, std::op
   switch (letter) {
     case 'D': {
       if (!integer) return std::nullopt;
-      std::string digits = IntegerDigits(value.integer());
-      size_t width = static_cast<size_t>(precision.value_or(0));
-      if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-      return Signed(negative, digits);
+      return Signed(negative, PadLeft(IntegerDigits(value.integer()), static_cast<size_t>(precision.value_or(0))));
     }
     case 'F':
     case 'N': {
       int decimals = precision.value_or(2);
       std::string digits = integer ? IntegerDigits(value.integer()) : Fixed(std::fabs(real), decimals);
-      if (integer && decimals > 0) digits += "." + std::string(static_cast<size_t>(decimals), '0');
+      if (integer && decimals > 0) digits.append(".").append(static_cast<size_t>(decimals), '0');
       if (letter == 'N') GroupThousands(digits);
       return Signed(negative, digits);
     }
@@ -133,7 +145,7 @@ std::optional<std::string> Custom(const FormatArg& value, std::string_view spec)
   while (tail.size() > minFraction && tail.back() == '0')
     tail.pop_back();
   if (head == "0" && minWhole == 0) head.clear();
-  if (head.size() < minWhole) head.insert(0, minWhole - head.size(), '0');
+  head = PadLeft(head, minWhole);
   if (whole.find(',') != std::string_view::npos) GroupThousands(head);
   return Signed(negative, tail.empty() ? head : head + "." + tail);
 }
