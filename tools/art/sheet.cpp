@@ -3,9 +3,10 @@
 //   sheet [--scale S] [--tint #RRGGBB] [--ground #RRGGBB] [--columns N] [--match REGEX] FOLDER OUT.png
 //   sheet --check FOLDER...
 //
-// A sheet shows each sprite as drawn, then tinted (when --tint is given), then, for a nine-slice sprite, stretched
-// by its data-slice insets, each with its file name beneath. --check rasterises every sprite of the folders and lists
-// what the rasteriser would ignore, so a fault shows in the build rather than on a player's screen.
+// A sheet shows each sprite as drawn, then tinted (by --tint, or else by the sprite's own data-tint), then, for a
+// nine-slice sprite, stretched by its data-slice insets, each with its file name beneath. --check rasterises every
+// sprite of the folders and lists what the rasteriser would ignore, so a fault shows in the build rather than on a
+// player's screen.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -147,9 +148,9 @@ Surface Cell(const fs::path& file, const Options& options, TTF_Font* font) {
   if (!sprite) return nullptr;
   std::vector<Surface> pictures;
   pictures.push_back(Copy(sprite.get()));
-  if (options.tint) {
+  if (const auto tint = options.tint ? options.tint : ParseColour(header->tint)) {
     Surface tinted = Copy(sprite.get());
-    SDL_SetSurfaceColorMod(tinted.get(), options.tint->r, options.tint->g, options.tint->b);
+    SDL_SetSurfaceColorMod(tinted.get(), tint->r, tint->g, tint->b);
     pictures.push_back(std::move(tinted));
   }
   if (header->slice) {
@@ -163,7 +164,10 @@ Surface Cell(const fs::path& file, const Options& options, TTF_Font* font) {
     cellHeight = std::max(cellHeight, picture->h);
   }
   const std::string name = file.stem().string();
-  Surface label(font ? TTF_RenderUTF8_Blended(font, name.c_str(), SDL_Color{0xBD, 0xB8, 0xEC, 0xFF}) : nullptr);
+  // Muted lilac on a dark ground, ink on a light one.
+  const bool lightGround = options.ground.r + options.ground.g + options.ground.b > 3 * 128;
+  const SDL_Color ink = lightGround ? SDL_Color{0x17, 0x13, 0x3A, 0xFF} : SDL_Color{0xBD, 0xB8, 0xEC, 0xFF};
+  Surface label(font ? TTF_RenderUTF8_Blended(font, name.c_str(), ink) : nullptr);
   if (label) cellWidth = std::max(cellWidth, label->w);
   Surface cell = NewSurface(cellWidth, cellHeight + kLabelHeight);
   SDL_FillRect(cell.get(), nullptr, SDL_MapRGBA(cell->format, 0, 0, 0, 0));

@@ -87,6 +87,7 @@ std::optional<SvgHeader> ReadHeader(const std::string& svg) {
         header.slice = Slice{-1, -1, -1, -1};  // unreadable: FindProblems reports it
       }
     }
+    header.tint = Attribute(tag.attributes, "data-tint").value_or("");
     return header;
   }
   return std::nullopt;
@@ -103,6 +104,9 @@ std::vector<std::string> FindProblems(const std::string& svg) {
     if (negative || s.left + s.right >= header->viewBox.width || s.top + s.bottom >= header->viewBox.height) {
       problems.emplace_back("data-slice needs four insets that leave a middle to stretch");
     }
+  }
+  if (header && !header->tint.empty() && !std::regex_match(header->tint, std::regex("#[0-9A-Fa-f]{6}"))) {
+    problems.emplace_back("data-tint needs #RRGGBB");
   }
   for (const Tag& tag : StartTags(svg)) {
     static const std::vector<std::string> ignored = {"filter", "clipPath", "mask", "use", "text", "image", "pattern"};

@@ -26,6 +26,7 @@ struct Slice {
 struct SvgHeader {
   ViewBox viewBox;
   std::optional<Slice> slice;  // from data-slice="left top right bottom"
+  std::string tint;            // from data-tint="#RRGGBB": the colour the game usually tints it; for sheets only
 };
 
 // Reads the root element of an SVG text; empty when it has no root or no usable view box.

@@ -18,6 +18,7 @@ TEST(SvgHeader, ReadsViewBoxAndSlice) {
   ASSERT_TRUE(header->slice);
   EXPECT_FLOAT_EQ(header->slice->left, 28);
   EXPECT_FLOAT_EQ(header->slice->bottom, 36);
+  EXPECT_EQ(art::ReadHeader(Sprite(R"(viewBox="0 0 9 9" data-tint="#9478FF")", ""))->tint, "#9478FF");
   EXPECT_FALSE(art::ReadHeader(Sprite(R"(width="96" height="96")", "")));
   EXPECT_FALSE(art::ReadHeader(Sprite(R"(viewBox="0 0 0 96")", "")));
 }
@@ -57,6 +58,7 @@ const Case kCases[] = {
     {"clip attribute", Sprite(kBox, R"x(<rect clip-path="url(#c)"/>)x"), "clip-path="},
     {"no view box", Sprite(R"(width="96")", ""), "viewBox"},
     {"slice with no middle", Sprite(R"(viewBox="0 0 100 60" data-slice="50 10 50 10")", ""), "data-slice"},
+    {"bad tint", Sprite(R"(viewBox="0 0 96 96" data-tint="purple")", ""), "data-tint"},
     {"unreadable slice", Sprite(R"(viewBox="0 0 100 60" data-slice="10 10 10")", ""), "data-slice"},
 };
 
