@@ -101,14 +101,12 @@ def scale(samples, gain):
     return array.array("f", (s * gain for s in samples))
 
 
-def levels(samples, channels):
-    """Peak, whole RMS and short-term RMS in dBFS, and the length in seconds."""
-    return {
-        "seconds": len(samples) / channels / RATE,
-        "peak": db(peak(samples)),
-        "rms": db(rms(samples)),
-        "short": db(short_term_rms(samples, channels)),
-    }
+def levels(samples, channels, short=True):
+    """Peak, whole RMS and (when asked) short-term RMS in dBFS, and the length in seconds."""
+    found = {"seconds": len(samples) / channels / RATE, "peak": db(peak(samples)), "rms": db(rms(samples))}
+    if short:
+        found["short"] = db(short_term_rms(samples, channels))
+    return found
 
 
 def edge_rms(samples, channels, seconds, at_end):
