@@ -1,4 +1,4 @@
-"""Shared helpers of the sound and music makers: run sox, hold samples as floats, measure, encode.
+"""Functions shared by the sound and music makers: run sox, hold samples as floats, measure, encode.
 
 Samples are interleaved 32-bit floats in -1..1, handled as Python arrays so that no package beyond
 the standard library and the command-line tools is needed.
