@@ -12,10 +12,10 @@ class Object;
 // the tween itself (use the raw setters); a direct set elsewhere ends it through the object's property hook.
 template <class T>
 struct TweenTarget {
-  Ref<Object> object;  // the tween ends silently once it is gone
+  Ref<Object> object{};  // the tween ends silently once it is gone
   Animated property = Animated::Value;
-  std::function<T()> get;
-  std::function<void(T)> set;
+  std::function<T()> get{};
+  std::function<void(T)> set{};
 };
 
 // The transform and layout properties, as targets. Position and rotation are those of the transform;

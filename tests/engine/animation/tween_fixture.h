@@ -11,7 +11,10 @@ namespace engine::testing {
 // An engine with the tween system and one object, "Box", at the origin with scale 1.
 class TweenFixture : public ::testing::Test, public EngineFixture {
  protected:
-  TweenFixture() : tweens(engine.AddSystem<TweenSystem>()), box(engine.CreateObject("Box")) { Frames(1); }
+  TweenFixture() : tweens(engine.AddSystem<TweenSystem>()), box(engine.CreateObject("Box")) {
+    engine.FlushCreated();
+    Frames(1);
+  }
   TweenSystem& tweens;
   Object& box;
 };

@@ -11,7 +11,9 @@ namespace {
 
 using Tweens = testing::TweenFixture;
 
-Vec2 ScaleOfBox(Object& box) { return box.GetTransform().LocalScale(); }
+Vec2 ScaleOfBox(Object& box) {
+  return box.GetTransform().LocalScale();
+}
 
 TEST_F(Tweens, BlendAlongTheEaseAndCompleteOnceOnTime) {
   int completed = 0, updates = 0;
@@ -118,10 +120,11 @@ TEST_F(Tweens, LoopsRestartOrYoyoAndEndlessOnesCompleteAtTheEndOfAPass) {
   Object& yoyo = engine.CreateObject("Yoyo");
   Object& endless = engine.CreateObject("Endless");
   TweenLocalMoveX(box, {.from = 0.0f, .to = 1, .seconds = 0.5f, .ease = Ease::Linear, .loops = 2});
-  TweenLocalMoveX(yoyo, {.from = 0.0f, .to = 1, .seconds = 0.5f, .ease = Ease::Linear, .loops = 2,
-                         .loop = LoopMode::Yoyo});
-  Tween forever = TweenLocalMoveX(endless, {.from = 0.0f, .to = 1, .seconds = 0.5f, .ease = Ease::Linear,
-                                            .loops = kForever, .loop = LoopMode::Yoyo});
+  TweenLocalMoveX(yoyo,
+                  {.from = 0.0f, .to = 1, .seconds = 0.5f, .ease = Ease::Linear, .loops = 2, .loop = LoopMode::Yoyo});
+  Tween forever = TweenLocalMoveX(
+      endless,
+      {.from = 0.0f, .to = 1, .seconds = 0.5f, .ease = Ease::Linear, .loops = kForever, .loop = LoopMode::Yoyo});
   RunFor(0.75);
   EXPECT_NEAR(box.GetTransform().LocalPosition().x, 0.5f, 1e-4f);
   EXPECT_NEAR(yoyo.GetTransform().LocalPosition().x, 0.5f, 1e-4f);
