@@ -9,7 +9,9 @@
 
 namespace engine {
 
-std::string Resources::FullPath(std::string_view path) const { return m_root + "/" + std::string(path); }
+std::string Resources::FullPath(std::string_view path) const {
+  return m_root + "/" + std::string(path);
+}
 
 bool Resources::Exists(std::string_view path) const {
   std::error_code error;
@@ -37,9 +39,11 @@ std::vector<std::string> Resources::List(std::string_view folder, bool recursive
   std::filesystem::path dir = base / std::string(folder);
   if (!std::filesystem::is_directory(dir, error)) return paths;
   if (recursive) {
-    for (auto& entry : std::filesystem::recursive_directory_iterator(dir, error)) add(entry);
+    for (auto& entry : std::filesystem::recursive_directory_iterator(dir, error))
+      add(entry);
   } else {
-    for (auto& entry : std::filesystem::directory_iterator(dir, error)) add(entry);
+    for (auto& entry : std::filesystem::directory_iterator(dir, error))
+      add(entry);
   }
   std::sort(paths.begin(), paths.end());
   return paths;

@@ -24,16 +24,26 @@ RoutineId Component::StartRoutine(Routine routine) {
   return GetEngine().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { GetEngine().Routines().Stop(id); }
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
+void Component::StopRoutine(RoutineId id) {
+  GetEngine().Routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+  GetEngine().Routines().StopAll(*this);
+}
 
 void Component::Invoke(std::function<void()> fn, float seconds, float repeat) {
   GetEngine().Routines().Invoke(*this, std::move(fn), seconds, repeat);
 }
-void Component::CancelInvokes() { GetEngine().Routines().CancelInvokes(*this); }
-bool Component::IsInvoking() const { return GetEngine().Routines().IsInvoking(*this); }
+void Component::CancelInvokes() {
+  GetEngine().Routines().CancelInvokes(*this);
+}
+bool Component::IsInvoking() const {
+  return GetEngine().Routines().IsInvoking(*this);
+}
 
-void Component::Destroy() { GetEngine().QueueDestroy(*this); }
+void Component::Destroy() {
+  GetEngine().QueueDestroy(*this);
+}
 
 void Component::RunCreate() {
   if (m_created) return;

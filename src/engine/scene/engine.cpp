@@ -28,10 +28,16 @@ Engine::~Engine() {
   m_routines.reset();
 }
 
-platform::Audio& Engine::Audio() const { return m_services.host->Sound(); }
-platform::Renderer& Engine::Renderer() const { return m_services.host->Draw(); }
+platform::Audio& Engine::Audio() const {
+  return m_services.host->Sound();
+}
+platform::Renderer& Engine::Renderer() const {
+  return m_services.host->Draw();
+}
 
-void Engine::RegisterScene(SceneEntry entry) { m_registry.push_back(std::move(entry)); }
+void Engine::RegisterScene(SceneEntry entry) {
+  m_registry.push_back(std::move(entry));
+}
 
 int Engine::BuildIndexOf(std::string_view name) const {
   for (size_t i = 0; i < m_registry.size(); ++i)
@@ -71,13 +77,16 @@ SceneLoad* Engine::LoadSceneAsync(int buildIndex) {
 
 void Engine::KeepAcrossLoads(Object& object) {
   Object* root = &object;
-  while (root->Parent()) root = root->Parent();
+  while (root->Parent())
+    root = root->Parent();
   if (&root->GetScene() == m_persistent.get()) return;
   auto owned = root->GetScene().ReleaseRoot(*root);
   if (owned) m_persistent->AdoptRoot(std::move(owned));
 }
 
-Object& Engine::CreateObject(std::string name) { return m_active->CreateObject(std::move(name)); }
+Object& Engine::CreateObject(std::string name) {
+  return m_active->CreateObject(std::move(name));
+}
 
 Object& Engine::Instantiate(const Template& recipe, Object* parent) {
   std::string name = recipe.name + "(Clone)";
@@ -99,10 +108,12 @@ void Engine::VisitActive(const std::function<bool(Object&)>& visit) const {
       going = false;
       return;
     }
-    for (auto& child : object.Children()) walk(*child);
+    for (auto& child : object.Children())
+      walk(*child);
   };
   for (Scene* scene : {m_active.get(), m_persistent.get()})
-    for (auto& root : scene->Roots()) walk(*root);
+    for (auto& root : scene->Roots())
+      walk(*root);
 }
 
 Object* Engine::Find(std::string_view name) const {
@@ -157,12 +168,15 @@ void Engine::ReportError(std::string_view message) {
   platform::LogError(message);
 }
 
-void Engine::NoteCreated(Object& object) { m_created.emplace_back(&object); }
+void Engine::NoteCreated(Object& object) {
+  m_created.emplace_back(&object);
+}
 
 namespace {
 void ClearPending(Object& object) {
   object.SetPending(false);
-  for (auto& child : object.Children()) ClearPending(*child);
+  for (auto& child : object.Children())
+    ClearPending(*child);
 }
 }  // namespace
 
@@ -184,7 +198,8 @@ void Engine::ActivateTree(Object& object) {
   Ref<Object> self(&object);
   object.MarkCreated();
   std::vector<Ref<Component>> components;
-  for (auto& component : object.Components()) components.emplace_back(component.get());
+  for (auto& component : object.Components())
+    components.emplace_back(component.get());
   for (Ref<Component>& ref : components) {
     if (Component* component = ref.Get(); component && self && object.ActiveInHierarchy()) {
       component->RunCreate();
@@ -192,7 +207,8 @@ void Engine::ActivateTree(Object& object) {
     }
   }
   std::vector<Ref<Object>> children;
-  for (auto& child : object.Children()) children.emplace_back(child.get());
+  for (auto& child : object.Children())
+    children.emplace_back(child.get());
   for (Ref<Object>& child : children)
     if (Object* live = child.Get(); live && live->Parent() == &object && live->ActiveSelf()) ActivateTree(*live);
 }
@@ -204,7 +220,8 @@ void Engine::DeactivateTree(Object& object) {
     component->RunDisable();
   }
   std::vector<Ref<Object>> children;
-  for (auto& child : object.Children()) children.emplace_back(child.get());
+  for (auto& child : object.Children())
+    children.emplace_back(child.get());
   for (Ref<Object>& child : children)
     if (Object* live = child.Get(); live && live->ActiveSelf()) DeactivateTree(*live);
 }
@@ -222,7 +239,8 @@ void Engine::QueueDestroy(Component& component) {
 }
 
 void Engine::NotifyComponentDestroyed(Component& component) {
-  for (auto& system : m_systems) system->OnComponentDestroyed(component);
+  for (auto& system : m_systems)
+    system->OnComponentDestroyed(component);
 }
 
 void Engine::CollectComponents(std::vector<Ref<Component>>& out) const {
@@ -231,10 +249,12 @@ void Engine::CollectComponents(std::vector<Ref<Component>>& out) const {
     if (!object.ActiveSelf() || object.IsPending()) return;
     for (auto& component : object.Components())
       if (component->Enabled() && component->Created() && !component->IsDestroying()) out.emplace_back(component.get());
-    for (auto& child : object.Children()) walk(*child);
+    for (auto& child : object.Children())
+      walk(*child);
   };
   for (Scene* scene : {m_persistent.get(), m_active.get()})
-    for (auto& root : scene->Roots()) walk(*root);
+    for (auto& root : scene->Roots())
+      walk(*root);
 }
 
 void Engine::RunStarts() {
@@ -250,8 +270,7 @@ void Engine::RunHook(void (Component::*hook)()) {
   std::vector<Ref<Component>> list = m_scratch;
   for (Ref<Component>& ref : list) {
     Component* component = ref.Get();
-    if (!component || !component->Started() || !component->IsActiveAndEnabled() || component->IsDestroying())
-      continue;
+    if (!component || !component->Started() || !component->IsActiveAndEnabled() || component->IsDestroying()) continue;
     Guard("update", [&] { (component->*hook)(); });
   }
 }
@@ -263,7 +282,8 @@ void Engine::RunPhysicsSteps() {
     m_time.inPhysicsStep = true;
     RunStarts();
     RunHook(&Component::OnPhysicsStep);
-    for (auto& system : m_systems) system->OnPhysicsStep(*this, m_time.fixedDeltaTime);
+    for (auto& system : m_systems)
+      system->OnPhysicsStep(*this, m_time.fixedDeltaTime);
     m_routines->ResumePhysicsStep();
     m_input.EndPhysicsStep();
     m_time.inPhysicsStep = false;
@@ -274,7 +294,8 @@ void Engine::FreeObject(Object& object) {
   std::vector<Object*> all;
   std::function<void(Object&)> gather = [&](Object& at) {
     all.push_back(&at);
-    for (auto& child : at.Children()) gather(*child);
+    for (auto& child : at.Children())
+      gather(*child);
   };
   gather(object);
   for (Object* at : all)
@@ -283,7 +304,8 @@ void Engine::FreeObject(Object& object) {
       component->RunDestroy();
     }
   for (Object* at : all)
-    for (auto& component : at->Components()) NotifyComponentDestroyed(*component);
+    for (auto& component : at->Components())
+      NotifyComponentDestroyed(*component);
   std::unique_ptr<Object> owned =
       object.Parent() ? object.Parent()->Release(object) : object.GetScene().ReleaseRoot(object);
   owned.reset();
@@ -325,7 +347,8 @@ void Engine::AdvanceAsyncLoads() {
     }
     // A few files a frame, so that a progress bar moves and frames keep coming.
     for (int budget = 8; budget > 0 && load->loaded < files.size(); --budget, ++load->loaded)
-      for (auto& system : m_systems) system->OnPreload(*this, files[load->loaded]);
+      for (auto& system : m_systems)
+        system->OnPreload(*this, files[load->loaded]);
     load->progress = files.empty() ? 0.9f : 0.9f * static_cast<float>(load->loaded) / static_cast<float>(files.size());
     if (load->loaded >= files.size() && load->allowSceneActivation) {
       load->progress = 1;
@@ -340,7 +363,8 @@ void Engine::RunSceneChange() {
   if (m_pendingScene < 0) return;
   int index = m_pendingScene;
   m_pendingScene = -1;
-  for (auto& system : m_systems) system->OnSceneUnloading(*this);
+  for (auto& system : m_systems)
+    system->OnSceneUnloading(*this);
   m_active->Unload();
   m_created.clear();
   if (m_services.preferences) {
@@ -354,7 +378,8 @@ void Engine::RunSceneChange() {
   Guard("scene builder", [&] { entry.build(*m_active); });
   --m_buildDepth;
   FlushCreated();
-  for (auto& system : m_systems) system->OnSceneLoaded(*this);
+  for (auto& system : m_systems)
+    system->OnSceneLoaded(*this);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -376,9 +401,11 @@ void Engine::DrawFrame() {
   m_viewport.SetOutput(renderer.OutputSize());
   renderer.SetClip(std::nullopt);
   renderer.Clear({0x12, 0x10, 0x2A, 0xFF});
-  for (auto& system : m_systems) system->OnBeforeDraw(*this);
+  for (auto& system : m_systems)
+    system->OnBeforeDraw(*this);
   DrawContext context{renderer, m_viewport};
-  for (auto& system : m_systems) system->OnDraw(*this, context);
+  for (auto& system : m_systems)
+    system->OnDraw(*this, context);
 }
 
 bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent>& events) {
@@ -397,7 +424,8 @@ bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent
     std::lock_guard lock(m_postMutex);
     posted.swap(m_posted);
   }
-  for (auto& fn : posted) Guard("main-thread call", fn);
+  for (auto& fn : posted)
+    Guard("main-thread call", fn);
 
   float real = std::min(static_cast<float>(realSeconds), m_time.maximumDeltaTime);
   m_time.unscaledDeltaTime = real;
@@ -407,13 +435,15 @@ bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent
   ++m_time.frameCount;
 
   m_input.BeginFrame(events, m_viewport, m_sceneGeneration, m_time.timeScale);
-  for (auto& system : m_systems) system->OnInput(*this);
+  for (auto& system : m_systems)
+    system->OnInput(*this);
   RunPhysicsSteps();
   RunStarts();
   RunHook(&Component::OnUpdate);
   m_routines->ResumeFrameWaits();
   m_routines->RunDueInvokes();
-  for (auto& system : m_systems) system->OnAnimate(*this, m_time.deltaTime, m_time.unscaledDeltaTime);
+  for (auto& system : m_systems)
+    system->OnAnimate(*this, m_time.deltaTime, m_time.unscaledDeltaTime);
   RunHook(&Component::OnLateUpdate);
   DrawFrame();
   m_routines->ResumeEndOfFrame();

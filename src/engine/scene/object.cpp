@@ -18,7 +18,9 @@ RectTransform& Object::MakeRect() {
   return *m_rect;
 }
 
-Engine& Object::GetEngine() const { return m_scene->GetEngine(); }
+Engine& Object::GetEngine() const {
+  return m_scene->GetEngine();
+}
 
 bool Object::ActiveInHierarchy() const {
   for (const Object* object = this; object; object = object->m_parent)
@@ -111,11 +113,14 @@ Object* Object::FindPath(std::string_view path) const {
   return const_cast<Object*>(at);
 }
 
-void Object::Destroy() { GetEngine().QueueDestroy(*this); }
+void Object::Destroy() {
+  GetEngine().QueueDestroy(*this);
+}
 
 void Object::MarkDestroying() {
   m_destroying = true;
-  for (auto& child : m_children) child->MarkDestroying();
+  for (auto& child : m_children)
+    child->MarkDestroying();
 }
 
 void Object::SetTweened(Animated property, bool on) {
@@ -166,7 +171,8 @@ void Object::Adopt(std::unique_ptr<Object> child, int index) {
 
 void Object::SetSceneRecursive(Scene& scene) {
   m_scene = &scene;
-  for (auto& child : m_children) child->SetSceneRecursive(scene);
+  for (auto& child : m_children)
+    child->SetSceneRecursive(scene);
 }
 
 Object::PropertyHook& Object::PropertySetHook() {

@@ -8,7 +8,8 @@ template <class T, class Visit>
 void WalkObjects(const Object& object, bool includeHidden, Visit& visit) {
   if (!includeHidden && !object.ActiveSelf()) return;
   if (!visit(object)) return;
-  for (auto& child : object.Children()) WalkObjects<T>(*child, includeHidden, visit);
+  for (auto& child : object.Children())
+    WalkObjects<T>(*child, includeHidden, visit);
 }
 }  // namespace detail
 

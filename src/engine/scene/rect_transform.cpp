@@ -84,8 +84,8 @@ void RectTransform::SetRootSize(Vec2 size) {
 Rect RectTransform::WorldBounds() const {
   Rect local = LocalRect();
   const Affine& world = m_owner.GetTransform().WorldMatrix();
-  Vec2 corners[4] = {world.Apply(local.Min()), world.Apply({local.x + local.w, local.y}),
-                     world.Apply(local.Max()), world.Apply({local.x, local.y + local.h})};
+  Vec2 corners[4] = {world.Apply(local.Min()), world.Apply({local.x + local.w, local.y}), world.Apply(local.Max()),
+                     world.Apply({local.x, local.y + local.h})};
   Vec2 lo = corners[0], hi = corners[0];
   for (Vec2 c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

@@ -47,7 +47,9 @@ bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
   return slot < table.generations.size() && table.alive[slot] && table.generations[slot] == generation;
 }
 
-void ThrowEmptyRef(const char* type) { throw EmptyRefError(std::string("use of an empty reference to ") + type); }
+void ThrowEmptyRef(const char* type) {
+  throw EmptyRefError(std::string("use of an empty reference to ") + type);
+}
 
 }  // namespace detail
 }  // namespace engine

@@ -45,8 +45,7 @@ class Ref {
   }
   Ref(T& target) { Set(&target); }  // NOLINT(google-explicit-constructor)
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT(google-explicit-constructor)
     if (U* target = other.Get()) Set(target);
   }
 

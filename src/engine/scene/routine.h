@@ -110,9 +110,7 @@ class RealSeconds : public Wait {
 // Until the condition holds, tested once a frame. Name the lambda on the line before the co_await.
 class Until : public Wait {
  public:
-  explicit Until(std::function<bool()> condition) : Wait(WaitKind::Condition, 0) {
-    m_condition = std::move(condition);
-  }
+  explicit Until(std::function<bool()> condition) : Wait(WaitKind::Condition, 0) { m_condition = std::move(condition); }
 };
 
 }  // namespace engine

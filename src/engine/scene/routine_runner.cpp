@@ -12,7 +12,9 @@ RoutineRunner* g_runner = nullptr;
 }  // namespace
 
 namespace detail {
-RoutineEntry* CurrentRoutine() { return g_current; }
+RoutineEntry* CurrentRoutine() {
+  return g_current;
+}
 }  // namespace detail
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
@@ -44,7 +46,7 @@ void RoutineRunner::SetWait(std::coroutine_handle<> leaf, WaitKind kind, float s
   entry.kind = kind;
   entry.condition = std::move(condition);
   const Time& time = m_engine.GetTime();
-  entry.deadline = kind == WaitKind::GameSeconds ? time.time + seconds
+  entry.deadline = kind == WaitKind::GameSeconds   ? time.time + seconds
                    : kind == WaitKind::RealSeconds ? time.unscaledTime + seconds
                                                    : 0;
 }
@@ -158,9 +160,11 @@ void RoutineRunner::Reap() {
   auto keep = std::stable_partition(m_entries.begin(), m_entries.end(), [](auto& entry) {
     return entry->running || !(entry->cancelled || entry->finished);
   });
-  for (auto it = keep; it != m_entries.end(); ++it) ended.push_back(std::move(*it));
+  for (auto it = keep; it != m_entries.end(); ++it)
+    ended.push_back(std::move(*it));
   m_entries.erase(keep, m_entries.end());
-  for (auto& entry : ended) entry->root.destroy();  // may end further routines through destructors
+  for (auto& entry : ended)
+    entry->root.destroy();  // may end further routines through destructors
 }
 
 void RoutineRunner::Invoke(Component& owner, std::function<void()> fn, float seconds, float repeat) {

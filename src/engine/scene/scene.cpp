@@ -20,24 +20,31 @@ Object& Scene::CreateObject(std::string name) {
 
 void Scene::Unload() {
   std::vector<Object*> roots;
-  for (auto& root : m_roots) roots.push_back(root.get());
+  for (auto& root : m_roots)
+    roots.push_back(root.get());
   for (Object* root : roots)
     if (root->ActiveInHierarchy() && !root->IsPending()) m_engine.DeactivateTree(*root);
-  for (Object* root : roots) root->MarkDestroying();
+  for (Object* root : roots)
+    root->MarkDestroying();
   // Destroy hooks of every object that was ever created, parents before children.
   std::function<void(Object&)> destroyHooks = [&](Object& object) {
     for (auto& component : object.Components()) {
       component->MarkDestroying();
       component->RunDestroy();
     }
-    for (auto& child : object.Children()) destroyHooks(*child);
+    for (auto& child : object.Children())
+      destroyHooks(*child);
   };
-  for (Object* root : roots) destroyHooks(*root);
+  for (Object* root : roots)
+    destroyHooks(*root);
   std::function<void(Object&)> notify = [&](Object& object) {
-    for (auto& component : object.Components()) m_engine.NotifyComponentDestroyed(*component);
-    for (auto& child : object.Children()) notify(*child);
+    for (auto& component : object.Components())
+      m_engine.NotifyComponentDestroyed(*component);
+    for (auto& child : object.Children())
+      notify(*child);
   };
-  for (Object* root : roots) notify(*root);
+  for (Object* root : roots)
+    notify(*root);
   m_roots.clear();
 }
 

@@ -7,7 +7,9 @@ namespace {
 std::uint64_t g_versionClock = 1;
 }
 
-void Transform::MarkDirty() { m_localVersion = ++g_versionClock; }
+void Transform::MarkDirty() {
+  m_localVersion = ++g_versionClock;
+}
 
 void Transform::SetLocalPositionRaw(Vec2 position) {
   m_position = position;

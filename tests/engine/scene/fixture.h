@@ -12,7 +12,8 @@ class EngineFixture {
   EngineFixture() : engine(Services{}) {}
   // Runs frames of 1/60 s.
   void Frames(int count, const std::vector<platform::InputEvent>& first = {}) {
-    for (int i = 0; i < count; ++i) engine.RunFrame(1.0 / 60, i == 0 ? first : std::vector<platform::InputEvent>{});
+    for (int i = 0; i < count; ++i)
+      engine.RunFrame(1.0 / 60, i == 0 ? first : std::vector<platform::InputEvent>{});
   }
   // Runs frames until seconds of real time have passed.
   void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
