@@ -83,7 +83,7 @@ void TweenCore::Goto(double time) {
   double position = backward ? pass - local : local;
   if (track) {
     if (!begun) {
-      track->Begin(system);
+      track->Begin(system, target->GetEngine());
       begun = true;
     }
     track->Apply(pass > 0 ? static_cast<float>(position / pass) : (backward ? 0.0f : 1.0f));

@@ -12,6 +12,7 @@ namespace engine {
 class Object;
 class Component;
 class TweenSystem;
+class Engine;
 
 namespace detail {
 
@@ -23,7 +24,7 @@ class Track {
   // Called when the tween is made: sets an explicit start value at once.
   virtual void Prime() {}
   // Called when the tween first moves: reads the start value.
-  virtual void Begin(TweenSystem& system) = 0;
+  virtual void Begin(TweenSystem& system, const Engine& engine) = 0;
   // Places the value at linear progress 0..1 of the pass.
   virtual void Apply(float progress) = 0;
 };

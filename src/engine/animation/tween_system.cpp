@@ -6,6 +6,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/support/random.h"
 
 namespace engine {
 namespace {
@@ -140,13 +141,9 @@ int TweenSystem::Count() const {
   return count;
 }
 
-float TweenSystem::Random01() {
-  if (m_random) return m_random();
-  // xorshift32: small, and the same sequence on every machine.
-  m_seed ^= m_seed << 13;
-  m_seed ^= m_seed >> 17;
-  m_seed ^= m_seed << 5;
-  return static_cast<float>(m_seed >> 8) / 16777216.0f;
+float TweenSystem::Random01(const Engine& engine) {
+  if (Random* random = engine.GetServices().random) return random->Value();
+  return static_cast<float>(m_fallback.NextBits() >> 8) / 16777216.0f;
 }
 
 void TweenSystem::OnDirectSet(Object& object, Animated property) {

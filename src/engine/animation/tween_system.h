@@ -1,11 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/animation/tween_core.h"
 #include "engine/scene/system.h"
+#include "engine/support/random.h"
 
 namespace engine {
 
@@ -36,9 +35,9 @@ class TweenSystem final : public System {
   bool IsTweening(const Object& object) const;
   int Count() const;
 
-  // Uniform in [0, 1): the source set here, else a generator of fixed seed, so runs repeat.
-  float Random01();
-  void SetRandomSource(std::function<float()> source) { m_random = std::move(source); }
+  // Uniform in [0, 1]: from the engine's random source when it has one, else from a generator of fixed seed,
+  // so that runs repeat either way.
+  float Random01(const Engine& engine);
 
   void OnAnimate(Engine& engine, float gameDt, float realDt) override;
 
@@ -56,8 +55,7 @@ class TweenSystem final : public System {
 
   std::vector<std::unique_ptr<detail::TweenCore>> m_running;
   std::vector<std::unique_ptr<detail::TweenCore>> m_pending;
-  std::function<float()> m_random;
-  std::uint32_t m_seed = 0x9E3779B9u;
+  RandomGenerator m_fallback{0x5EED};
 };
 
 }  // namespace engine

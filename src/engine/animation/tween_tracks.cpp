@@ -23,7 +23,7 @@ class PunchTrack final : public Track {
         m_punch(spec.punch),
         m_swings(Steps(spec.vibrato, spec.seconds, 1)),
         m_elasticity(Clamp01(spec.elasticity)) {}
-  void Begin(TweenSystem&) override { m_base = m_target.get(); }
+  void Begin(TweenSystem&, const Engine&) override { m_base = m_target.get(); }
   void Apply(float progress) override {
     if (progress >= 1) return m_target.set(m_base);
     float swing = std::sin(kPi * static_cast<float>(m_swings) * progress);
@@ -44,15 +44,15 @@ class ShakeTrack final : public Track {
  public:
   ShakeTrack(std::function<Vec2()> get, std::function<void(Vec2)> set, const ShakeSpec& spec, bool oneAxis)
       : m_get(std::move(get)), m_set(std::move(set)), m_spec(spec), m_oneAxis(oneAxis) {}
-  void Begin(TweenSystem& system) override {
+  void Begin(TweenSystem& system, const Engine& engine) override {
     m_base = m_get();
     int legs = Steps(m_spec.vibrato, m_spec.seconds, 2);
     float spread = Clamp(m_spec.randomness, 0.0f, 180.0f);
-    float angle = system.Random01() * 360;
+    float angle = system.Random01(engine) * 360;
     m_points.assign(static_cast<size_t>(legs) + 1, Vec2{});
     for (int i = 1; i < legs; ++i) {
       float fade = m_spec.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(legs) : 1;
-      float jitter = (system.Random01() * 2 - 1) * spread;
+      float jitter = (system.Random01(engine) * 2 - 1) * spread;
       Vec2 offset;
       if (m_oneAxis) {
         // Alternate sides, each jolt up to randomness/180 short of full strength.
@@ -86,7 +86,7 @@ class ShakeTrack final : public Track {
 class JumpTrack final : public Track {
  public:
   JumpTrack(TweenTarget<Vec2> target, const JumpSpec& spec) : m_target(std::move(target)), m_spec(spec) {}
-  void Begin(TweenSystem&) override { m_start = m_target.get(); }
+  void Begin(TweenSystem&, const Engine&) override { m_start = m_target.get(); }
   void Apply(float progress) override {
     Vec2 travel = Lerp(m_start, m_spec.to, EaseValue(m_spec.ease, progress));
     float hops = progress * static_cast<float>(m_spec.jumps < 1 ? 1 : m_spec.jumps);

@@ -27,7 +27,7 @@ class ValueTrack final : public Track {
   void Prime() override {
     if (m_from) m_target.set(*m_from);
   }
-  void Begin(TweenSystem&) override {
+  void Begin(TweenSystem&, const Engine&) override {
     m_start = m_from ? *m_from : m_target.get();
     m_end = m_relative ? Add(m_start, m_to) : m_to;
   }

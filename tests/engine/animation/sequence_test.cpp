@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/random.h"
 #include "tween_fixture.h"
 
 namespace engine {
@@ -119,20 +120,27 @@ TEST_F(Sequences, PunchShakeAndJumpEndWhereTheyShould) {
   EXPECT_EQ(jumper.GetTransform().LocalPosition(), Vec2(4, 0));
 }
 
-TEST_F(Sequences, ShakesRepeatFromTheRandomSource) {
-  auto path = [this] {
-    std::vector<float> xs;
-    box.GetTransform().SetLocalPosition({0, 0});
-    TweenShakePosition(box, {.strength = {1, 1}, .seconds = 0.5f});
-    for (int i = 0; i < 30; ++i) {
-      Frames(1);
-      xs.push_back(box.GetTransform().LocalPosition().x);
-    }
-    return xs;
-  };
-  tweens.SetRandomSource([] { return 0.25f; });
-  std::vector<float> first = path();
-  EXPECT_EQ(first, path());
+// The path of a shake in an engine of its own, drawing from random (none: the tweens' own generator).
+std::vector<float> ShakePath(Random* random) {
+  Services services;
+  services.random = random;
+  Engine engine(services);
+  engine.AddSystem<TweenSystem>();
+  Object& box = engine.CreateObject("Box");
+  TweenShakePosition(box, {.strength = {1, 1}, .seconds = 0.5f});
+  std::vector<float> xs;
+  for (int i = 0; i < 30; ++i) {
+    engine.RunFrame(1.0 / 60, {});
+    xs.push_back(box.GetTransform().LocalPosition().x);
+  }
+  return xs;
+}
+
+TEST(Shakes, RepeatFromTheEnginesRandomSourceOrAFixedSeed) {
+  Random first(7), second(7), other(8);
+  EXPECT_EQ(ShakePath(&first), ShakePath(&second));
+  EXPECT_NE(ShakePath(&first), ShakePath(&other));
+  EXPECT_EQ(ShakePath(nullptr), ShakePath(nullptr));
 }
 
 }  // namespace

@@ -185,5 +185,30 @@ TEST_F(Tweens, WorldAndInterfaceTargets) {
   EXPECT_EQ(panel.GetTransform().LocalPosition(), Vec2(0, 50)) << "the layout places the transform";
 }
 
+// A property that no helper knows yet, as a renderer's tint or a counter would be.
+struct Tinted : Component {
+  Color tint = Color::White();
+  float shown = 0;
+};
+
+TEST_F(Tweens, TheGenericFormDrivesAnyValueAndTheHelpersReadAsGameCode) {
+  auto& tinted = box.Add<Tinted>();
+  TweenTarget<Color> tint{box, Animated::Colour, [&] { return tinted.tint; }, [&](Color c) { tinted.tint = c; }};
+  TweenTarget<float> counter{box, Animated::Value, [&] { return tinted.shown; }, [&](float v) { tinted.shown = v; }};
+  Animate(tint, {.to = Color::Clear(), .seconds = 0.5f, .ease = Ease::Linear});
+  Animate(counter, {.from = 100.0f, .to = -60, .seconds = 1, .ease = Ease::Linear, .relative = true});
+  TweenScaleY(box, {.from = 0, .to = 1, .seconds = 0.5f, .ease = Ease::OutBounce});
+  TweenRotation(box, {.to = 180, .seconds = 0.5f, .ease = Ease::OutBack});
+  RunFor(0.25);
+  EXPECT_NEAR(tinted.tint.a, 0.5f, 1e-4f);
+  EXPECT_NEAR(tinted.shown, 85.0f, 1e-3f);
+  RunFor(0.75);
+  EXPECT_EQ(tinted.tint, Color::Clear());
+  EXPECT_EQ(tinted.shown, 40);
+  EXPECT_EQ(box.GetTransform().LocalScale(), Vec2(1, 1));
+  EXPECT_EQ(box.GetTransform().LocalRotation(), 180);
+  TweenScale(box, {.to = {1, 1}, .seconds = 0.5f, .ease = Ease::OutBack});
+}
+
 }  // namespace
 }  // namespace engine
