@@ -59,8 +59,11 @@ std::optional<SweepHit> SweepCircle(const Convex& shape, V2 p, double r, V2 d, d
     if (t > 1) continue;
     const V2 foot = p + d * t - n * r;
     const V2 edge = w - v;
-    const double u = Dot(foot - v, edge) / Dot(edge, edge);
-    if (u < -1e-9 || u > 1 + 1e-9) continue;  // beyond the face; a corner's circle takes it
+    const double edgeLength = Length(edge);
+    const double u = Dot(foot - v, edge) / edgeLength;
+    // Beyond the face a corner's circle takes it; a face reaches a touch further, over the hairline
+    // gap that 32-bit placement leaves between flush neighbours.
+    if (u < -tolerance || u > edgeLength + tolerance) continue;
     Keep(best, SweepHit{t, n, foot, true}, tieT);
   }
   if (r > 0) {

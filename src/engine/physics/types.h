@@ -32,15 +32,15 @@ enum class BodyKind { Static, Kinematic, Dynamic, Swept };
 
 // A position and an angle (radians) in world space.
 struct Pose {
-  Vec2 position;
+  Vec2 position{};
   float angle = 0;
 };
 
 // How a body starts; every value may be changed later.
 struct BodyDef {
   BodyKind kind = BodyKind::Static;
-  Pose pose;
-  Vec2 velocity;              // units per second
+  Pose pose{};
+  Vec2 velocity{};            // units per second
   float angularVelocity = 0;  // radians per second
   float gravityScale = 1;     // multiplies the world's gravity; swept bodies ignore it
   float linearDamping = 0;    // per second
@@ -58,7 +58,7 @@ inline constexpr int kLayerCount = 32;
 struct Shape {
   enum class Kind { Circle, Box, Polygon };
   Kind kind = Kind::Circle;
-  Vec2 center;                                     // circle and box centre
+  Vec2 center{};                                   // circle and box centre
   float radius = 0.5f;                             // circle
   Vec2 halfSize{0.5f, 0.5f};                       // box half width and half height
   float angle = 0;                                 // box turn about its centre
@@ -82,14 +82,14 @@ struct Material {
 
 // How a collider sits on its body: its shape is scaled, then turned, then moved by offset.
 struct ColliderDef {
-  Shape shape;
-  Vec2 offset;
+  Shape shape{};
+  Vec2 offset{};
   float angle = 0;
   Vec2 scale{1, 1};
   int layer = 0;  // 0 to 31
   bool trigger = false;
   bool enabled = true;
-  Material material;
+  Material material{};
   std::uint64_t user = 0;  // the owner's tag, handed back in events and hits
 };
 
@@ -103,12 +103,12 @@ inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 // What a cast or overlap found.
 struct Hit {
-  ColliderId collider;
-  BodyId body;
+  ColliderId collider{};
+  BodyId body{};
   std::uint64_t user = 0;  // the collider's tag
-  Vec2 point;              // contact point on the surface
-  Vec2 normal;             // surface normal at the point, facing the caster
-  Vec2 centroid;           // circle casts: the circle's centre at contact; rays: the point
+  Vec2 point{};            // contact point on the surface
+  Vec2 normal{};           // surface normal at the point, facing the caster
+  Vec2 centroid{};         // circle casts: the circle's centre at contact; rays: the point
   float distance = 0;      // along the cast direction, 0 when it started inside
 };
 
@@ -117,15 +117,15 @@ enum class EventKind { ContactBegin, ContactStay, ContactEnd, TriggerEnter, Trig
 // One side's view of a contact or a trigger overlap; every pair is reported once for each side.
 struct Event {
   EventKind kind = EventKind::ContactBegin;
-  ColliderId self;
-  ColliderId other;
-  BodyId selfBody;
-  BodyId otherBody;
+  ColliderId self{};
+  ColliderId other{};
+  BodyId selfBody{};
+  BodyId otherBody{};
   std::uint64_t selfUser = 0;
   std::uint64_t otherUser = 0;
-  Vec2 point;             // contacts: first contact point (world); triggers: the other collider's centre
-  Vec2 normal;            // contacts: from the other collider towards self; zero for triggers and ends
-  Vec2 relativeVelocity;  // contacts: self's velocity minus the other's at the begin, units per second
+  Vec2 point{};             // contacts: first contact point (world); triggers: the other collider's centre
+  Vec2 normal{};            // contacts: from the other collider towards self; zero for triggers and ends
+  Vec2 relativeVelocity{};  // contacts: self's velocity minus the other's at the begin, units per second
 };
 
 }  // namespace engine::physics

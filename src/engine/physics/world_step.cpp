@@ -179,11 +179,12 @@ void WorldImpl::SweepBall(std::uint32_t index) {
   // A brick that moved or grew into the ball pushes it out along the shortest way first.
   for (int round = 0; round < 4; ++round) {
     std::optional<std::pair<std::uint32_t, Gap>> deepest;
-    const Box2 around{centre - V2{r + kTouch, r + kTouch}, centre + V2{r + kTouch, r + kTouch}};
+    const double slack = TouchNear(centre);
+    const Box2 around{centre - V2{r + slack, r + slack}, centre + V2{r + slack, r + slack}};
     Query(around, [&](std::uint32_t candidate) {
       if (!accept(candidate)) return;
       const Gap gap = CircleGap(colliders[candidate].world, centre, r);
-      if (gap.gap < -kTouch && (!deepest || gap.gap < deepest->second.gap)) deepest = {{candidate, gap}};
+      if (gap.gap < -slack && (!deepest || gap.gap < deepest->second.gap)) deepest = {{candidate, gap}};
     });
     if (!deepest) break;
     const Gap& gap = deepest->second;

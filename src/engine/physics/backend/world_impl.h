@@ -1,7 +1,9 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -16,6 +18,12 @@ namespace engine::physics {
 
 // Closer than this (world units), a ball touches a surface; deeper, it is pushed out.
 inline constexpr double kTouch = 1e-6;
+
+// The touch distance near p: bricks placed by 32-bit positions are flush only to a few units in the
+// last place of their coordinates, so a seam there must still read as one face.
+inline double TouchNear(V2 p) {
+  return std::max(kTouch, 4e-7 * std::max(std::abs(p.x), std::abs(p.y)));
+}
 
 struct ColliderRec {
   std::uint32_t generation = 0;
@@ -210,15 +218,16 @@ template <typename Accept>
 std::optional<WorldImpl::CastHit> WorldImpl::FirstHit(V2 p, double r, V2 d, Accept&& accept) const {
   const double length = Length(d);
   if (!(length > 0)) return std::nullopt;
-  const double tieT = kTouch / length;
+  const double touch = TouchNear(p);
+  const double tieT = touch / length;
   Box2 box{{std::min(p.x, p.x + d.x), std::min(p.y, p.y + d.y)}, {std::max(p.x, p.x + d.x), std::max(p.y, p.y + d.y)}};
-  const double grow = r + 2 * kTouch;
+  const double grow = r + 2 * touch;
   box.lower -= V2{grow, grow};
   box.upper += V2{grow, grow};
   std::optional<CastHit> best;
   Query(box, [&](std::uint32_t index) {
     if (!accept(index)) return;
-    const auto hit = SweepCircle(colliders[index].world, p, r, d, kTouch);
+    const auto hit = SweepCircle(colliders[index].world, p, r, d, touch);
     if (hit && (!best || Earlier(*hit, best->hit, tieT))) best = CastHit{index, *hit};
   });
   return best;
