@@ -1,0 +1,25 @@
+#include "engine/input/viewport.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Viewport::SetOutput(platform::SizeI pixels) {
+  m_output = {std::max(pixels.w, 1), std::max(pixels.h, 1)};
+  float w = static_cast<float>(m_output.w), h = static_cast<float>(m_output.h);
+  float widest = h * kReferenceWidth / kReferenceHeight;  // 9:16
+  float drawnWidth = std::min(w, widest);
+  m_area = {(w - drawnWidth) / 2, 0, drawnWidth, h};
+  m_pixelsPerUnit = drawnWidth / kReferenceWidth;
+  m_referenceHeight = h / m_pixelsPerUnit;
+}
+
+Vec2 Viewport::PixelToReference(Vec2 pixel) const {
+  return {(pixel.x - m_area.x) / m_pixelsPerUnit, (m_area.y + m_area.h - pixel.y) / m_pixelsPerUnit};
+}
+
+Vec2 Viewport::ReferenceToPixel(Vec2 reference) const {
+  return {m_area.x + reference.x * m_pixelsPerUnit, m_area.y + m_area.h - reference.y * m_pixelsPerUnit};
+}
+
+}  // namespace engine

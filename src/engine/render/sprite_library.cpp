@@ -1,0 +1,156 @@
+#include "engine/render/sprite_library.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/resources/resources.h"
+#include "engine/scene/engine.h"
+#include "platform/host.h"
+#include "platform/text.h"
+
+namespace engine {
+namespace {
+
+constexpr long kPixelBudget = 12'000'000;  // about 48 MB of textures before the least used go
+
+// The value of attribute name on the document's root element, or "".
+std::string RootAttribute(const std::string& document, std::string_view name) {
+  size_t root = document.find("<svg");
+  if (root == std::string::npos) return {};
+  size_t end = document.find('>', root);
+  std::string pattern = std::string(name) + "=\"";
+  size_t at = document.find(pattern, root);
+  if (at == std::string::npos || at > end) return {};
+  at += pattern.size();
+  size_t close = document.find('"', at);
+  return close == std::string::npos ? std::string{} : document.substr(at, close - at);
+}
+
+// A size rounded up to a step of about an eighth, so small changes reuse one texture.
+int Quantise(float pixels) {
+  int want = std::max(1, static_cast<int>(std::ceil(pixels)));
+  int step = std::max(2, want / 8);
+  return (want + step - 1) / step * step;
+}
+
+}  // namespace
+
+SpriteLibrary::~SpriteLibrary() {
+  if (!m_engine.GetServices().host) return;
+  for (Cached& cached : m_textures)
+    m_engine.Renderer().DestroyTexture(cached.texture);
+}
+
+std::string SpriteLibrary::Normalise(std::string_view path) {
+  std::string key(path);
+  if (!key.ends_with(".svg")) key += ".svg";
+  return key;
+}
+
+const Sprite* SpriteLibrary::Load(const std::string& key, bool reportMissing) {
+  if (auto found = m_sprites.find(key); found != m_sprites.end()) return found->second.get();
+  if (m_missing.count(key)) {
+    if (reportMissing) m_engine.ReportError("missing sprite: " + key);
+    return nullptr;
+  }
+  Resources& resources = m_engine.GetResources();
+  std::string file = "art/" + key;
+  if (!resources.Exists(file)) {
+    m_missing[key] = true;
+    if (reportMissing) m_engine.ReportError("missing sprite: " + key);
+    return nullptr;
+  }
+  auto sprite = std::make_unique<Sprite>();
+  sprite->path = key;
+  size_t slash = key.rfind('/');
+  sprite->name = key.substr(slash == std::string::npos ? 0 : slash + 1);
+  sprite->name.resize(sprite->name.size() - 4);
+  sprite->document = resources.ReadText(file).value_or("");
+  platform::Vec2 size = platform::SvgSize(sprite->document);
+  sprite->size = {size.x, size.y};
+  std::string slice = RootAttribute(sprite->document, "data-slice");
+  if (!slice.empty()) {
+    SpriteSlice& s = sprite->slice;
+    if (std::sscanf(slice.c_str(), "%f %f %f %f", &s.left, &s.top, &s.right, &s.bottom) != 4) s = {};
+  }
+  std::string pivot = RootAttribute(sprite->document, "data-pivot");
+  if (!pivot.empty()) std::sscanf(pivot.c_str(), "%f %f", &sprite->pivot.x, &sprite->pivot.y);
+  const Sprite* ref = sprite.get();
+  m_sprites.emplace(key, std::move(sprite));
+  return ref;
+}
+
+const Sprite* SpriteLibrary::Get(std::string_view path) {
+  return Load(Normalise(path), true);
+}
+
+bool SpriteLibrary::Has(std::string_view path) {
+  return Load(Normalise(path), false) != nullptr;
+}
+
+std::vector<const Sprite*> SpriteLibrary::LoadAll(std::string_view folder) {
+  std::vector<const Sprite*> all;
+  for (const std::string& file : m_engine.GetResources().List("art/" + std::string(folder))) {
+    if (!file.ends_with(".svg")) continue;
+    if (const Sprite* sprite = Load(file.substr(4), true)) all.push_back(sprite);
+  }
+  return all;
+}
+
+platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  if (!m_engine.GetServices().host) return 0;
+  int width = Quantise(std::min(pixelWidth, 4096.0f));
+  int height = Quantise(std::min(pixelHeight, 4096.0f));
+  ++m_useClock;
+  auto key = std::make_tuple(&sprite, width, height);
+  if (auto found = m_index.find(key); found != m_index.end()) {
+    auto it = found->second;
+    it->lastUsed = m_useClock;
+    if (it != m_textures.begin()) m_textures.splice(m_textures.begin(), m_textures, it);
+    return it->texture;
+  }
+  platform::Image image = platform::RasteriseSvg(sprite.document, width, height);
+  if (image.Empty()) {
+    m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
+    return 0;
+  }
+  platform::TextureId texture = m_engine.Renderer().CreateTexture(image);
+  m_textures.push_front({&sprite, width, height, texture, m_useClock});
+  m_index[key] = m_textures.begin();
+  Evict();
+  return texture;
+}
+
+void SpriteLibrary::Evict() {
+  long pixels = 0;
+  for (const Cached& cached : m_textures)
+    pixels += static_cast<long>(cached.width) * cached.height;
+  while (pixels > kPixelBudget && m_textures.size() > 1) {
+    Cached& last = m_textures.back();
+    if (last.lastUsed == m_useClock) break;  // never drop what this frame draws
+    pixels -= static_cast<long>(last.width) * last.height;
+    m_engine.Renderer().DestroyTexture(last.texture);
+    m_index.erase(std::make_tuple(last.sprite, last.width, last.height));
+    m_textures.pop_back();
+  }
+}
+
+void SpriteLibrary::DropTextures() {
+  if (m_engine.GetServices().host)
+    for (Cached& cached : m_textures)
+      m_engine.Renderer().DestroyTexture(cached.texture);
+  m_textures.clear();
+  m_index.clear();
+}
+
+size_t SpriteLibrary::KeyHash::operator()(const std::tuple<const Sprite*, int, int>& key) const {
+  auto [sprite, width, height] = key;
+  return std::hash<const void*>()(sprite) ^ (static_cast<size_t>(width) * 73856093u) ^
+         (static_cast<size_t>(height) * 19349663u);
+}
+
+void SpriteLibrary::OnPreload(Engine&, const std::string& path) {
+  if (path.starts_with("art/") && path.ends_with(".svg")) Load(path.substr(4), false);
+}
+
+}  // namespace engine

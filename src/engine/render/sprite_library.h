@@ -1,0 +1,60 @@
+#pragma once
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/system.h"
+#include "platform/renderer.h"
+
+namespace engine {
+
+// Loads pictures by path and keeps their rasterised textures, a few sizes each. A sprite stays valid for the
+// engine's life. Sizes are rounded up to steps so an animated scale does not rasterise every frame.
+class SpriteLibrary : public System {
+ public:
+  explicit SpriteLibrary(Engine& engine) : m_engine(engine) {}
+  ~SpriteLibrary() override;
+  // "common/coin" or "common/coin.svg" under art/; null (and a counted error) when missing.
+  const Sprite* Get(std::string_view path);
+  // Whether the picture exists, without counting an error.
+  bool Has(std::string_view path);
+  // Every picture of a folder, sorted by name: an atlas.
+  std::vector<const Sprite*> LoadAll(std::string_view folder);
+  // The texture for drawing at about this many pixels; 0 when it cannot be made.
+  platform::TextureId Texture(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // Frees every texture, as after the window's pixel density changed.
+  void DropTextures();
+  size_t TextureCount() const { return m_textures.size(); }
+
+  void OnPreload(Engine& engine, const std::string& path) override;
+
+ private:
+  struct Cached {
+    const Sprite* sprite;
+    int width;
+    int height;
+    platform::TextureId texture;
+    long lastUsed;
+  };
+  static std::string Normalise(std::string_view path);
+  const Sprite* Load(const std::string& key, bool reportMissing);
+  void Evict();
+
+  Engine& m_engine;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
+  std::map<std::string, bool, std::less<>> m_missing;
+  std::list<Cached> m_textures;
+  struct KeyHash {
+    size_t operator()(const std::tuple<const Sprite*, int, int>& key) const;
+  };
+  std::unordered_map<std::tuple<const Sprite*, int, int>, std::list<Cached>::iterator, KeyHash> m_index;
+  long m_useClock = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object, tinted, in its own size in world units unless a size is set.
+class SpriteRenderer : public Drawable {
+ public:
+  const Sprite* GetSprite() const { return m_sprite; }
+  void SetSprite(const Sprite* sprite) { m_sprite = sprite; }
+  Color GetColor() const { return m_colour; }
+  void SetColor(Color colour);
+  bool FlipX() const { return m_flipX; }
+  bool FlipY() const { return m_flipY; }
+  void SetFlip(bool x, bool y) { m_flipX = x, m_flipY = y; }
+  // Nine-sliced to this size (world units) when set; otherwise the sprite's own size.
+  void SetSize(Vec2 size, bool sliced = false) { m_size = size, m_sliced = sliced; }
+  Vec2 Size() const;
+  bool Additive() const { return m_additive; }
+  void SetAdditive(bool additive) { m_additive = additive; }
+  // The world rectangle the sprite covers, before rotation.
+  Rect LocalBounds() const;
+
+  void Draw(const WorldView& view) override;
+
+ private:
+  const Sprite* m_sprite = nullptr;
+  Color m_colour = Color::White();
+  Vec2 m_size;
+  bool m_sliced = false;
+  bool m_flipX = false;
+  bool m_flipY = false;
+  bool m_additive = false;
+};
+
+}  // namespace engine
