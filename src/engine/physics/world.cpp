@@ -485,11 +485,11 @@ bool World::IsEnabled(ColliderId id) const {
   return collider && collider->def.enabled;
 }
 
-std::optional<platform::RectF> World::Bounds(ColliderId id) const {
+std::optional<Rect> World::Bounds(ColliderId id) const {
   const ColliderRec* collider = m_impl->Collider(id);
   if (!collider || !m_impl->Live(*collider)) return std::nullopt;
   const Box2 box = BoundsOf(collider->world);
-  return platform::RectF{static_cast<float>(box.lower.x), static_cast<float>(box.lower.y),
+  return Rect{static_cast<float>(box.lower.x), static_cast<float>(box.lower.y),
                          static_cast<float>(box.upper.x - box.lower.x), static_cast<float>(box.upper.y - box.lower.y)};
 }
 
