@@ -490,7 +490,7 @@ std::optional<Rect> World::Bounds(ColliderId id) const {
   if (!collider || !m_impl->Live(*collider)) return std::nullopt;
   const Box2 box = BoundsOf(collider->world);
   return Rect{static_cast<float>(box.lower.x), static_cast<float>(box.lower.y),
-                         static_cast<float>(box.upper.x - box.lower.x), static_cast<float>(box.upper.y - box.lower.y)};
+              static_cast<float>(box.upper.x - box.lower.x), static_cast<float>(box.upper.y - box.lower.y)};
 }
 
 }  // namespace engine::physics
