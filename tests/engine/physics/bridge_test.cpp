@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
@@ -30,6 +33,14 @@ class Listener : public Component {
  private:
   void Note(const char* hook, Object* other) { heard.push_back(std::string(hook) + ":" + other->Name()); }
 };
+
+// The object's component of type T; the tests build every one they ask for.
+template <class T>
+T& Must(const Object& object) {
+  T* found = object.Get<T>();
+  if (!found) throw std::logic_error("missing component");
+  return *found;
+}
 
 class PhysicsBridge : public ::testing::Test, public testing::EngineFixture {
  protected:
@@ -63,9 +74,9 @@ TEST_F(PhysicsBridge, BodiesMoveTheirObjectsAndContactsReachBothObjects) {
   Settle();
   RunFor(1.5);
   EXPECT_NEAR(ball.GetTransform().Position().y, 0.25f, 0.02f);  // fell and came to rest on the ground
-  EXPECT_EQ(ball.Get<Listener>()->Count("begin:Ground"), 1);
-  EXPECT_EQ(ground.Get<Listener>()->Count("begin:Ball"), 1);
-  EXPECT_NEAR(ball.Get<Listener>()->lastNormal.y, 1, 1e-4f);
+  EXPECT_EQ(Must<Listener>(ball).Count("begin:Ground"), 1);
+  EXPECT_EQ(Must<Listener>(ground).Count("begin:Ball"), 1);
+  EXPECT_NEAR(Must<Listener>(ball).lastNormal.y, 1, 1e-4f);
 }
 
 TEST_F(PhysicsBridge, ACollidersOnAChildMovesWithItsBodyAndTellsBothObjects) {
@@ -82,15 +93,17 @@ TEST_F(PhysicsBridge, ACollidersOnAChildMovesWithItsBodyAndTellsBothObjects) {
   RunFor(1.5);
   // The child's circle rests on the ground, half a unit below the body's object.
   EXPECT_NEAR(ball.GetTransform().Position().y, 0.7f, 0.02f);
-  EXPECT_EQ(child.Get<Listener>()->Count("begin:Ground"), 1);
-  EXPECT_EQ(ball.Get<Listener>()->Count("begin:Ground"), 1);
+  EXPECT_EQ(Must<Listener>(child).Count("begin:Ground"), 1);
+  EXPECT_EQ(Must<Listener>(ball).Count("begin:Ground"), 1);
 }
 
 TEST_F(PhysicsBridge, CollidersFollowTheirObjectsAndQueriesSeeItAtOnce) {
   Object& brick = engine.CreateObject("Brick");
   brick.Add<BoxCollider>();
   Settle();
-  EXPECT_EQ(physics.RayCast({-5, 0}, {1, 0}, kUnlimited)->collider, brick.Get<BoxCollider>());
+  const auto first = physics.RayCast({-5, 0}, {1, 0}, kUnlimited);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->collider, &Must<BoxCollider>(brick));
   brick.GetTransform().SetPosition({0, 3});
   EXPECT_FALSE(physics.RayCast({-5, 0}, {1, 0}, kUnlimited));
   brick.GetTransform().SetLocalScale({1, 7});
@@ -110,19 +123,19 @@ TEST_F(PhysicsBridge, TriggersReachComponentsAndASwitchedOffColliderLeavesSilent
   zone.Add<BoxCollider>().SetTrigger(true);
   zone.Add<Listener>();
   Object& ball = Ball({-3, 0}, BodyKind::Swept);
-  ball.Get<RigidBody>()->SetVelocity({10, 0});
+  Must<RigidBody>(ball).SetVelocity({10, 0});
   Settle();
   RunFor(0.3);  // the ball is now in the middle of the zone
-  EXPECT_EQ(zone.Get<Listener>()->Count("enter:Ball"), 1);
-  EXPECT_EQ(ball.Get<Listener>()->Count("enter:Zone"), 1);
-  ball.Get<CircleCollider>()->SetEnabled(false);
+  EXPECT_EQ(Must<Listener>(zone).Count("enter:Ball"), 1);
+  EXPECT_EQ(Must<Listener>(ball).Count("enter:Zone"), 1);
+  Must<CircleCollider>(ball).SetEnabled(false);
   RunFor(0.5);
-  EXPECT_EQ(zone.Get<Listener>()->Count("exit:Ball"), 0);
-  ball.Get<CircleCollider>()->SetEnabled(true);
+  EXPECT_EQ(Must<Listener>(zone).Count("exit:Ball"), 0);
+  Must<CircleCollider>(ball).SetEnabled(true);
   ball.GetTransform().SetPosition({0, 0});
   RunFor(0.3);
-  EXPECT_EQ(zone.Get<Listener>()->Count("enter:Ball"), 2);
-  EXPECT_EQ(zone.Get<Listener>()->Count("exit:Ball"), 1);  // it then flew out
+  EXPECT_EQ(Must<Listener>(zone).Count("enter:Ball"), 2);
+  EXPECT_EQ(Must<Listener>(zone).Count("exit:Ball"), 1);  // it then flew out
 }
 
 TEST_F(PhysicsBridge, ABodyAtRestLeavesItsObjectToWhateverMovesIt) {
@@ -135,14 +148,14 @@ TEST_F(PhysicsBridge, ABodyAtRestLeavesItsObjectToWhateverMovesIt) {
     Frames(1);
     ASSERT_FLOAT_EQ(ball.GetTransform().Position().x, 0.1f * static_cast<float>(i));
   }
-  EXPECT_NEAR(ball.Get<RigidBody>()->InterpolatedPosition(1).x, 3, 1e-5f);
+  EXPECT_NEAR(Must<RigidBody>(ball).InterpolatedPosition(1).x, 3, 1e-5f);
 }
 
 TEST_F(PhysicsBridge, ACollidersWhoseBodyIsRemovedStandsOnItsOwn) {
   Object& ball = Ball({0, 5});
   Settle();
   Frames(3);
-  ball.Get<RigidBody>()->Destroy();
+  Must<RigidBody>(ball).Destroy();
   Frames(2);
   const float y = ball.GetTransform().Position().y;
   Frames(10);
