@@ -1,6 +1,6 @@
 #include <SDL2/SDL.h>
-#include <unistd.h>
 #include <SDL2/SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kChannels = 32;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // What plays where, shared by both devices so tests read the same answers.
 class PlayLog {
@@ -38,7 +40,8 @@ class MixerAudio final : public Audio {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (m_music) Mix_FreeMusic(m_music);
-    for (Mix_Chunk* chunk : m_chunks) Mix_FreeChunk(chunk);
+    for (Mix_Chunk* chunk : m_chunks)
+      Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -163,6 +166,8 @@ std::unique_ptr<Audio> OpenMixerAudio() {
   return std::make_unique<MixerAudio>();
 }
 
-std::unique_ptr<Audio> MakeSilentAudio() { return std::make_unique<SilentAudio>(); }
+std::unique_ptr<Audio> MakeSilentAudio() {
+  return std::make_unique<SilentAudio>();
+}
 
 }  // namespace platform

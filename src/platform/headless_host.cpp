@@ -55,7 +55,8 @@ class Headless final : public HeadlessHost {
 
  private:
   void MakeSurface(SizeI size) {
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 32, SDL_PIXELFORMAT_ABGR8888);
+    m_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 32, SDL_PIXELFORMAT_ABGR8888);
     m_sdlRenderer = SDL_CreateSoftwareRenderer(m_surface);
     SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
     m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
@@ -80,6 +81,8 @@ class Headless final : public HeadlessHost {
 
 }  // namespace
 
-std::unique_ptr<HeadlessHost> MakeHeadlessHost(const HostConfig& config) { return std::make_unique<Headless>(config); }
+std::unique_ptr<HeadlessHost> MakeHeadlessHost(const HostConfig& config) {
+  return std::make_unique<Headless>(config);
+}
 
 }  // namespace platform

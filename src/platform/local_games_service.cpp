@@ -63,6 +63,8 @@ class LocalGamesService final : public GamesService {
 
 }  // namespace
 
-std::unique_ptr<GamesService> MakeLocalGamesService() { return std::make_unique<LocalGamesService>(); }
+std::unique_ptr<GamesService> MakeLocalGamesService() {
+  return std::make_unique<LocalGamesService>();
+}
 
 }  // namespace platform

@@ -52,7 +52,8 @@ RectF OverlayCard::Draw(Renderer& renderer, const std::vector<Line>& lines, cons
 }
 
 void OverlayCard::Forget(Renderer& renderer) {
-  for (auto& [key, entry] : m_cache) renderer.DestroyTexture(entry.first);
+  for (auto& [key, entry] : m_cache)
+    renderer.DestroyTexture(entry.first);
   m_cache.clear();
 }
 

@@ -7,14 +7,19 @@
 namespace platform {
 namespace {
 
-SDL_BlendMode ToSdl(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode ToSdl(Blend blend) {
+  return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 }  // namespace
 
-SdlRenderer::~SdlRenderer() { DropAll(); }
+SdlRenderer::~SdlRenderer() {
+  DropAll();
+}
 
 void SdlRenderer::DropAll() {
-  for (auto& [id, entry] : m_textures) SDL_DestroyTexture(entry.texture);
+  for (auto& [id, entry] : m_textures)
+    SDL_DestroyTexture(entry.texture);
   m_textures.clear();
 }
 
@@ -67,8 +72,8 @@ void SdlRenderer::DrawTexture(TextureId texture, const std::optional<RectF>& sou
   SDL_SetTextureBlendMode(raw, ToSdl(blend));
   SDL_Rect src;
   if (source) {
-    src = {static_cast<int>(source->x + 0.5f), static_cast<int>(source->y + 0.5f),
-           static_cast<int>(source->w + 0.5f), static_cast<int>(source->h + 0.5f)};
+    src = {static_cast<int>(source->x + 0.5f), static_cast<int>(source->y + 0.5f), static_cast<int>(source->w + 0.5f),
+           static_cast<int>(source->h + 0.5f)};
   }
   SDL_FRect dst{target.x, target.y, target.w, target.h};
   SDL_FPoint pivot{centre.x, centre.y};
@@ -96,9 +101,8 @@ void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int c
   std::vector<SDL_Vertex> converted(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
-    converted[static_cast<size_t>(i)] = {{v.position.x, v.position.y},
-                                         {v.colour.r, v.colour.g, v.colour.b, v.colour.a},
-                                         {v.uv.x, v.uv.y}};
+    converted[static_cast<size_t>(i)] = {
+        {v.position.x, v.position.y}, {v.colour.r, v.colour.g, v.colour.b, v.colour.a}, {v.uv.x, v.uv.y}};
   }
   SDL_RenderGeometry(m_renderer, raw, converted.data(), count, nullptr, 0);
 }
@@ -130,6 +134,8 @@ Image SdlRenderer::ReadPixels() {
   return image;
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderer::Present() {
+  SDL_RenderPresent(m_renderer);
+}
 
 }  // namespace platform

@@ -51,7 +51,8 @@ class StandInAds final : public Ads {
     bool rewarded = m_kind == AdKind::Rewarded;
     switch (m_policy) {
       case AdPolicy::Finish:
-        if (m_elapsed >= (rewarded ? kRewardSeconds : kWatchSeconds)) End(rewarded ? AdOutcome::Rewarded : AdOutcome::Closed);
+        if (m_elapsed >= (rewarded ? kRewardSeconds : kWatchSeconds))
+          End(rewarded ? AdOutcome::Rewarded : AdOutcome::Closed);
         return;
       case AdPolicy::Abandon:
         if (m_elapsed >= kAbandonSeconds) End(AdOutcome::Closed);
@@ -97,6 +98,8 @@ class StandInAds final : public Ads {
 
 }  // namespace
 
-std::unique_ptr<Ads> MakeStandInAds() { return std::make_unique<StandInAds>(); }
+std::unique_ptr<Ads> MakeStandInAds() {
+  return std::make_unique<StandInAds>();
+}
 
 }  // namespace platform

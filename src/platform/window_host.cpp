@@ -35,12 +35,15 @@ class WindowHost final : public Host {
 
   void PollEvents(std::vector<InputEvent>& events) override {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Translate(event, events);
+    while (SDL_PollEvent(&event))
+      Translate(event, events);
   }
   Renderer& Draw() override { return m_renderer; }
   Audio& Sound() override { return *m_audio; }
   SizeI OutputPixels() const override { return m_renderer.OutputSize(); }
-  bool IsHidden() const override { return (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
+  bool IsHidden() const override {
+    return (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
   void SetClipboard(std::string_view text) override { SDL_SetClipboardText(std::string(text).c_str()); }
   std::string Clipboard() const override {
     char* text = SDL_GetClipboardText();

@@ -20,8 +20,8 @@ class SdlRenderer final : public Renderer {
   void DestroyTexture(TextureId texture) override;
   SizeI TextureSize(TextureId texture) const override;
   void Clear(Rgba colour) override;
-  void DrawTexture(TextureId texture, const std::optional<RectF>& source, const RectF& target, float angle,
-                   Vec2 centre, Rgba colour, Flip flip, Blend blend) override;
+  void DrawTexture(TextureId texture, const std::optional<RectF>& source, const RectF& target, float angle, Vec2 centre,
+                   Rgba colour, Flip flip, Blend blend) override;
   void DrawTriangles(TextureId texture, const Vertex* vertices, int count, Blend blend) override;
   void FillRect(const RectF& rect, Rgba colour) override;
   void SetClip(const std::optional<RectI>& clip) override;
