@@ -9,12 +9,12 @@ struct InputEvent {
     PointerDown,
     PointerMove,
     PointerUp,
-    Wheel,     // dy lines, positive away from the user
-    BackKey,   // pressed; Escape on the desktop
-    Pause,     // minimised, lost focus: the application pause begins
-    Resume,    // the application pause ends
-    Resized,   // the window's pixels changed
-    Quit,      // the user closed the window
+    Wheel,    // dy lines, positive away from the user
+    BackKey,  // pressed; Escape on the desktop
+    Pause,    // minimised, lost focus: the application pause begins
+    Resume,   // the application pause ends
+    Resized,  // the window's pixels changed
+    Quit,     // the user closed the window
   };
   Kind kind = Kind::PointerMove;
   float x = 0;

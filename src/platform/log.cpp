@@ -21,9 +21,9 @@ LogState& State() {
 }
 
 const char* ColourCode(std::string_view name) {
-  static const std::map<std::string_view, const char*> codes = {
-      {"red", "31"},  {"green", "32"}, {"yellow", "33"}, {"orange", "33"}, {"blue", "34"},
-      {"cyan", "36"}, {"white", "37"}, {"grey", "90"},   {"magenta", "35"}};
+  static const std::map<std::string_view, const char*> codes = {{"red", "31"},    {"green", "32"}, {"yellow", "33"},
+                                                                {"orange", "33"}, {"blue", "34"},  {"cyan", "36"},
+                                                                {"white", "37"},  {"grey", "90"},  {"magenta", "35"}};
   auto found = codes.find(name);
   return found == codes.end() ? "37" : found->second;
 }
@@ -57,7 +57,9 @@ std::string RichTextToTerminal(std::string_view text, bool colour) {
   return out;
 }
 
-void SetConsoleVerbose(bool verbose) { State().verbose = verbose; }
+void SetConsoleVerbose(bool verbose) {
+  State().verbose = verbose;
+}
 
 void Log(LogLevel level, std::string_view text) {
   LogState& state = State();
@@ -70,7 +72,8 @@ void Log(LogLevel level, std::string_view text) {
   if (state.listeners.empty()) return;
   LogLine line{level, std::string(text)};
   auto listeners = state.listeners;  // A listener may remove itself while it is called.
-  for (auto& [id, listener] : listeners) listener(line);
+  for (auto& [id, listener] : listeners)
+    listener(line);
 }
 
 int AddLogListener(std::function<void(const LogLine&)> listener) {
@@ -80,6 +83,8 @@ int AddLogListener(std::function<void(const LogLine&)> listener) {
   return id;
 }
 
-void RemoveLogListener(int id) { State().listeners.erase(id); }
+void RemoveLogListener(int id) {
+  State().listeners.erase(id);
+}
 
 }  // namespace platform

@@ -16,10 +16,18 @@ struct LogLine {
 
 // Writes one line to the console sink and to every listener.
 void Log(LogLevel level, std::string_view text);
-inline void LogError(std::string_view text) { Log(LogLevel::Error, text); }
-inline void LogWarning(std::string_view text) { Log(LogLevel::Warning, text); }
-inline void LogInfo(std::string_view text) { Log(LogLevel::Info, text); }
-inline void LogDebug(std::string_view text) { Log(LogLevel::Debug, text); }
+inline void LogError(std::string_view text) {
+  Log(LogLevel::Error, text);
+}
+inline void LogWarning(std::string_view text) {
+  Log(LogLevel::Warning, text);
+}
+inline void LogInfo(std::string_view text) {
+  Log(LogLevel::Info, text);
+}
+inline void LogDebug(std::string_view text) {
+  Log(LogLevel::Debug, text);
+}
 
 // The console shows warnings and errors; verbose shows everything.
 void SetConsoleVerbose(bool verbose);

@@ -14,11 +14,11 @@ enum class TextAlign { Left, Centre, Right };
 struct TextRequest {
   std::string_view utf8;
   float pixelSize = 32;
-  float maxWidth = 0;      // 0: one line per explicit line break
-  float lineSpacing = 1;   // multiple of the font's line height
+  float maxWidth = 0;     // 0: one line per explicit line break
+  float lineSpacing = 1;  // multiple of the font's line height
   TextAlign align = TextAlign::Centre;
   Rgba colour{255, 255, 255, 255};
-  bool richText = false;   // honours <color=#RRGGBB> ... </color> and <b> tags
+  bool richText = false;  // honours <color=#RRGGBB> ... </color> and <b> tags
 };
 
 // How much room a request takes, in output pixels.

@@ -161,6 +161,8 @@ class Engine {
   // The application pause: hooks run, preferences are committed, no frame runs until it ends.
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return m_appPaused; }
+  // Draws the current state again without running a frame, as under a full-screen ad.
+  void Redraw() { DrawFrame(); }
 
   // Runs a callback so that an error in it ends that callback only: it is logged and counted.
   void Guard(const char* what, const std::function<void()>& fn);

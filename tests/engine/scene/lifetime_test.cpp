@@ -10,7 +10,12 @@ using testing::EngineFixture;
 using testing::HookLog;
 using Log = std::vector<std::string>;
 
-class Lifetime : public ::testing::Test, public EngineFixture {
+// Declared before the engine so that it outlives the destroy hooks that write to it.
+struct LogHolder {
+  Log log;
+};
+
+class Lifetime : public ::testing::Test, public LogHolder, public EngineFixture {
  protected:
   void SetUp() override {
     engine.RegisterScene({"first", [this](Scene& scene) { Build(scene); }, {}});
@@ -27,7 +32,6 @@ class Lifetime : public ::testing::Test, public EngineFixture {
     shown.Add<HookLog>(log, "shown").SetEnabled(false);
     EXPECT_TRUE(log.empty()) << "no hook may run while the builder runs";
   }
-  Log log;
 };
 
 TEST_F(Lifetime, BuildingRunsCreateAndEnableInTreeOrderThenStartOnceBeforeUpdates) {

@@ -1,0 +1,151 @@
+#include "app/core/application.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/audio/audio_library.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/engine.h"
+#include "engine/support/random.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/stand_ins.h"
+
+namespace app {
+namespace {
+
+std::string OpenErrorLine(const platform::OpenResult& result, const std::string& folder) {
+  switch (result.error) {
+    case platform::OpenError::FolderUnwritable:
+      return fmt::format("pentacade: cannot write to the data folder {}", folder);
+    case platform::OpenError::InUseByAnotherCopy:
+      return fmt::format("pentacade: another copy is already running on {}", folder);
+    default:
+      return fmt::format("pentacade: cannot open the saved progress in {}: {}", folder, result.message);
+  }
+}
+
+void AddSystems(engine::Engine& engine) {
+  engine.AddSystem<engine::SpriteLibrary>(engine);
+  engine.AddSystem<engine::AudioLibrary>(engine);
+  engine.AddSystem<engine::RenderSystem>();
+}
+
+}  // namespace
+
+std::unique_ptr<Application> Application::Create(const Options& options, std::string& error) {
+  auto app = std::unique_ptr<Application>(new Application());
+  app->m_options = options;
+  Options& o = app->m_options;
+  platform::SetConsoleVerbose(o.verbose);
+  if (o.assetFolder.empty()) o.assetFolder = FindAssetFolder("");
+  std::error_code fsError;
+  if (o.assetFolder.empty() || !std::filesystem::is_regular_file(o.assetFolder + "/settings.json", fsError)) {
+    error = "pentacade: cannot find the game's assets (settings.json)";
+    return nullptr;
+  }
+  if (o.dataFolder.empty()) o.dataFolder = DefaultDataFolder();
+  platform::OpenResult opened = platform::OpenPreferenceFile(o.dataFolder);
+  if (!opened.store) {
+    error = OpenErrorLine(opened, o.dataFolder);
+    return nullptr;
+  }
+  app->m_preferences = std::move(opened.store);
+
+  platform::HostConfig config;
+  config.size = o.size;
+  if (o.headless) {
+    auto headless = platform::MakeHeadlessHost(config);
+    app->m_headless = headless.get();
+    app->m_host = std::move(headless);
+  } else {
+    std::string hostError;
+    app->m_host = platform::MakeWindowHost(config, hostError);
+    if (!app->m_host) {
+      error = "pentacade: " + hostError;
+      return nullptr;
+    }
+  }
+  if (o.localTicks || o.headless) {
+    auto manual = std::make_unique<platform::ManualClock>(o.localTicks.value_or(0));
+    app->m_manualClock = manual.get();
+    app->m_clock = std::move(manual);
+  } else {
+    app->m_clock = platform::MakeSystemClock();
+  }
+  std::uint64_t seed = o.seed ? o.seed : static_cast<std::uint64_t>(app->m_clock->UtcTicks());
+  app->m_random = std::make_unique<engine::Random>(seed);
+  app->m_ads = platform::MakeStandInAds();
+  app->m_games = platform::MakeLocalGamesService();
+
+  engine::Services services;
+  services.host = app->m_host.get();
+  services.clock = app->m_clock.get();
+  services.preferences = app->m_preferences.get();
+  services.ads = app->m_ads.get();
+  services.games = app->m_games.get();
+  services.random = app->m_random.get();
+  services.assetRoot = o.assetFolder;
+  services.dataFolder = o.dataFolder;
+  app->m_engine = std::make_unique<engine::Engine>(services);
+  AddSystems(*app->m_engine);
+  RegisterScenes(*app->m_engine);
+  app->m_engine->LoadScene(0);
+  return app;
+}
+
+Application::~Application() {
+  m_engine.reset();
+  if (m_preferences) m_preferences->Commit();
+}
+
+bool Application::Frame(double seconds) {
+  m_events.clear();
+  m_host->PollEvents(m_events);
+  if (m_ads->IsShowingFullScreen() || m_adPause) {
+    // A full-screen ad takes every input and holds the game as an application pause.
+    bool pressed = false;
+    platform::Vec2 at;
+    for (const platform::InputEvent& event : m_events) {
+      if (event.kind == platform::InputEvent::Kind::PointerDown) pressed = true, at = {event.x, event.y};
+      if (event.kind == platform::InputEvent::Kind::Quit) m_engine->Quit();
+    }
+    if (!m_adPause) {
+      m_adPause = true;
+      m_engine->SetApplicationPaused(true);
+    }
+    m_ads->Update(seconds, pressed, at);
+    if (!m_ads->IsShowingFullScreen()) {
+      m_adPause = false;
+      m_engine->SetApplicationPaused(false);
+    }
+    m_engine->Redraw();
+  } else {
+    m_ads->Update(seconds, false, {});
+    if (!m_engine->RunFrame(seconds, m_events)) return false;
+  }
+  if (!m_host->IsHidden()) {
+    m_ads->DrawOverlay(m_host->Draw());
+    m_games->DrawOverlay(m_host->Draw());
+    m_host->Draw().Present();
+  }
+  return !m_engine->QuitRequested();
+}
+
+int Application::RunLoop() {
+  double last = m_clock->MonotonicSeconds();
+  while (true) {
+    double now = m_clock->MonotonicSeconds();
+    if (!Frame(now - last)) break;
+    last = now;
+    m_host->SleepUntil(now + 1.0 / m_engine->FrameCap());
+  }
+  return 0;
+}
+
+}  // namespace app

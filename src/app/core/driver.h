@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/support/math.h"
+
+namespace app {
+
+class Application;
+
+// A control or text on screen as a player sees it; rectangles are fractions of the window from its top left.
+struct ShownControl {
+  std::string name;
+  std::string caption;
+  engine::Rect rect;  // x, y, w, h as fractions, y down
+  bool usable = false;
+};
+struct ShownText {
+  std::string name;
+  std::string text;
+  engine::Rect rect;
+};
+
+// Drives a headless application as a player would: frames at the frame cap on a simulated clock, input by
+// position or by a control's name or caption. The playtest tool reads commands into it; tests call it.
+class Driver {
+ public:
+  explicit Driver(Application& app);
+
+  // One command line in, one line of JSON out: {"ok":true,...} or {"ok":false,"error":"..."}.
+  std::string Execute(std::string_view line);
+  bool LastOk() const { return m_lastOk; }
+
+  // The same commands for tests. Each returns false (with Error() set) where the command would fail.
+  void Wait(double seconds);
+  bool Until(std::string_view what, double seconds = 10);
+  bool Tap(std::string_view control);
+  void TapAt(float x, float y);
+  void Press(float x, float y);
+  void Move(float x, float y);
+  void Release();
+  void Back();
+  void Background();
+  void Foreground();
+  std::vector<ShownControl> Controls() const;
+  std::vector<ShownText> Texts() const;
+  std::string SceneName() const;
+  const std::string& Error() const { return m_error; }
+  // Errors the engine caught since the driver started.
+  int CaughtErrors() const;
+
+  // Runs one frame at the frame cap in force.
+  void Frame();
+
+ private:
+  std::string Run(std::string_view command, std::vector<std::string>& args);
+  std::string Fail(std::string message);
+  std::string Look() const;
+  std::string Find(std::string_view what) const;
+  std::string Record() const;
+  std::string Shot(const std::string& file);
+  std::string Stats();
+  std::string Monkey(int steps);
+  bool Shown(std::string_view what) const;
+  std::optional<ShownControl> UsableControl(std::string_view what, bool& covered) const;
+  void PushPointer(int kind, float x, float y);
+
+  Application& m_app;
+  std::string m_error;
+  bool m_lastOk = true;
+  float m_pointerX = 0.5f;
+  float m_pointerY = 0.5f;
+  int m_errorsAtStart = 0;
+  std::vector<double> m_frameMs;
+  std::set<std::string> m_visited;
+};
+
+}  // namespace app

@@ -1,0 +1,94 @@
+// The monkey: seeded random play that looks for crashes, caught errors and broken balances.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/core/application.h"
+#include "app/core/driver.h"
+#include "app/core/screen_query.h"
+#include "engine/scene/engine.h"
+#include "engine/support/random.h"
+#include "engine/support/ticks.h"
+#include "platform/clock.h"
+#include "platform/stand_ins.h"
+
+namespace app {
+namespace {
+
+// Controls the monkey never presses: the one that confirms quitting the application.
+bool Forbidden(const ShownControl& control) {
+  return control.name == "QuitYes";
+}
+
+// The first object whose position is not a finite number, or null.
+const engine::Object* FirstNonFinite(engine::Engine& engine) {
+  const engine::Object* bad = nullptr;
+  engine.VisitActive([&](engine::Object& object) {
+    engine::Vec2 at = object.GetTransform().Position();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) bad = &object;
+    return !bad;
+  });
+  return bad;
+}
+
+std::string NegativeBalance(const Application& app) {
+  for (auto& [name, value] : RecordProperties(app)) {
+    if (name != "Totalgold" && name != "Totaldiamond") continue;
+    if (!value.empty() && value[0] == '-') return fmt::format("{} is {}", name, value);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string Driver::Monkey(int steps) {
+  engine::SeededRandom random(static_cast<std::int64_t>(m_app.GetOptions().seed) * 7919 + steps);
+  auto chance = [&]() { return random.NextDouble(); };
+  int errorsBefore = m_app.Engine().CaughtErrors();
+  for (int step = 0; step < steps; ++step) {
+    double roll = chance();
+    std::vector<ShownControl> usable;
+    for (const ShownControl& control : Controls())
+      if (control.usable && !Forbidden(control)) usable.push_back(control);
+    if (roll < 0.55 && !usable.empty()) {
+      const ShownControl& pick = usable[static_cast<size_t>(random.Next(static_cast<int>(usable.size())))];
+      TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
+    } else if (roll < 0.65) {
+      TapAt(static_cast<float>(chance()), static_cast<float>(chance()));
+    } else if (roll < 0.73) {
+      float x = static_cast<float>(chance()), y = static_cast<float>(chance());
+      Press(x, y);
+      for (int i = 1; i <= 6; ++i)
+        Move(x + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i),
+             y + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i));
+      Release();
+    } else if (roll < 0.80) {
+      Back();
+    } else if (roll < 0.83) {
+      Background();
+      Wait(0.2);
+      Foreground();
+    } else if (roll < 0.86) {
+      static const platform::AdPolicy policies[] = {platform::AdPolicy::None, platform::AdPolicy::Finish,
+                                                    platform::AdPolicy::Abandon};
+      m_app.Ads().SetPolicy(policies[random.Next(3)]);
+    } else if (roll < 0.88) {
+      if (platform::ManualClock* clock = m_app.ManualClock())
+        clock->SetLocalTicks(clock->LocalTicks() + random.Next(1, 49) * engine::kTicksPerHour);
+    } else {
+      Wait(0.1 + chance() * 2.9);
+    }
+    for (const std::string& screen : ShownScreens(m_app))
+      m_visited.insert(screen);
+    if (m_app.Engine().CaughtErrors() > errorsBefore)
+      return Fail(fmt::format("step {}: the engine caught an error; see the log", step));
+    if (std::string balance = NegativeBalance(m_app); !balance.empty())
+      return Fail(fmt::format("step {}: {}", step, balance));
+    if (const engine::Object* bad = FirstNonFinite(m_app.Engine()))
+      return Fail(fmt::format("step {}: {} is at a position that is not a number", step, bad->Name()));
+  }
+  return nlohmann::json{{"ok", true}, {"visited", m_visited}}.dump();
+}
+
+}  // namespace app

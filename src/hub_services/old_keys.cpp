@@ -1,0 +1,61 @@
+#include "hub_services/protected_prefs.h"
+
+namespace hub_services {
+
+const std::vector<OldKey>& ProtectedPrefs::OldKeys() {
+  static const std::vector<OldKey> _oldkey = {
+      {"SFX", "NEW_SFX", "int"},
+      {"MUSIC", "NEW_MUSIC", "int"},
+      {"Rateus", "NEW_Rateus", "int"},
+      {"Ratecounter", "NEW_Ratecounter", "int"},
+      {"DM_FirstTime", "NEW_DM_FirstTime", "int"},
+      {"PlayDate", "NEW_PlayDate", "string"},
+      {"DayChange", "NEW_DayChange", "int"},
+      {"TotalGold", "NEW_TotalGold", "int"},
+      {"TotalDiamond", "NEW_TotalDiamond", "int"},
+      {"Diamond", "NEW_Diamond", "int"},
+      {"playtime", "NEW_playtime", "int"},
+      {"rank", "NEW_rank", "int"},
+      {"BESTSCORE_NEW", "NEW_BESTSCORE_NEW", "int"},
+      {"ColorCount", "NEW_ColorCount", "int"},
+      {"DM_Score_clm", "NEW_DM_Score_clm", "int"},
+      {"DM_Length_clm", "NEW_DM_Length_clm", "int"},
+      {"DM_Playtime_clm", "NEW_DM_Playtime_clm", "int"},
+      {"DM_Score_chk", "NEW_DM_Score_chk", "int"},
+      {"DM_Length_chk", "NEW_DM_Length_chk", "int"},
+      {"DM_Playtime_chk", "NEW_DM_Playtime_chk", "int"},
+      {"DM_Score", "NEW_DM_Score", "int"},
+      {"DM_Length", "NEW_DM_Length", "int"},
+      {"DM_Playtime", "NEW_DM_Playtime", "int"},
+      {"DM_Playtime_Count", "NEW_DM_Playtime_Count", "int"},
+      {"ChallengeHitBox", "NEW_ChallengeHitBox", "int"},
+      {"ChallengeHitBox21", "NEW_ChallengeHitBox21", "int"},
+      {"ChallengeHitBox31", "NEW_ChallengeHitBox31", "int"},
+      {"Task11", "NEW_Task11", "int"},
+      {"Task21", "NEW_Task21", "int"},
+      {"DestoyBoxNo", "NEW_DestoyBoxNo", "int"},
+      {"Dpower", "NEW_Dpower", "int"},
+      {"MagnetPower", "NEW_MagnetPower", "int"},
+      {"2xSpeedPower", "NEW_2xSpeedPower", "int"},
+      {"2xScorePower", "NEW_2xScorePower", "int"},
+      {"DPowerCount", "NEW_DPowerCount", "int"},
+      {"MagnetPowerCount", "NEW_MagnetPowerCount", "int"},
+      {"2xSpeedPowerCount", "NEW_2xSpeedPowerCount", "int"},
+      {"2xScorePowerCount", "NEW_2xScorePowerCount", "int"},
+      {"MissionMagneticPowerNo", "NEW_MissionMagneticPowerNo", "int"},
+      {"MissionBombPowerNo", "NEW_MissionBombPowerNo", "int"},
+      {"MissionSpeedPowerNo", "NEW_MissionSpeedPowerNo", "int"},
+      {"MissionScorePowerNo", "NEW_MissionScorePowerNo", "int"},
+      {"TotalScore", "NEW_TotalScore", "int"},
+      {"SnakeLength", "NEW_SnakeLength", "int"},
+      {"DPowerNo", "NEW_DPowerNo", "int"},
+      {"MagnetPowerNo", "NEW_MagnetPowerNo", "int"},
+      {"2xScorePowerNo", "NEW_2xScorePowerNo", "int"},
+      {"2xSpeedPowerNo", "NEW_2xSpeedPowerNo", "int"},
+      {"ranking", "NEW_ranking", "float"},
+      {"ButtonClaimClick", "NEW_ButtonClaimClick", "int"},
+  };
+  return _oldkey;
+}
+
+}  // namespace hub_services
