@@ -10,6 +10,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
+#include "engine/ui/ui_system.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/log.h"
@@ -34,6 +35,7 @@ void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::SpriteLibrary>(engine);
   engine.AddSystem<engine::AudioLibrary>(engine);
   engine.AddSystem<engine::RenderSystem>();
+  engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ float& Axis(Vec2& v, int axis) {
 
 }  // namespace
 
+void ScrollRect::SetContent(Object* content) {
+  m_content = content;
+  m_hasNotified = content && content->Rect();
+  if (m_hasNotified) m_notifiedPosition = content->Rect()->AnchoredPosition();
+}
+
 Object& ScrollRect::Viewport() const {
   Object* viewport = m_viewport.Get();
   return viewport ? *viewport : GetObject();

@@ -23,7 +23,7 @@ class ScrollRect : public Component, public PointerHandler {
   UiEvent<Vec2> onValueChanged;
 
   Object* Content() const { return m_content.Get(); }
-  void SetContent(Object* content) { m_content = content; }
+  void SetContent(Object* content);
   // The rect that shows the content; the scroll view's own object unless set.
   Object& Viewport() const;
   void SetViewport(Object* viewport) { m_viewport = viewport; }

@@ -41,7 +41,7 @@ void Selectable::OnPointerUp(const PointerEvent&) {
 
 void Selectable::OnDisable() {
   m_pressed = false;
-  ApplyScale(false);
+  m_dipped = false;
   m_applied = false;
 }
 
@@ -65,7 +65,7 @@ void Selectable::UpdateVisual() {
     ApplyTint(tint);
   else
     ApplyTint(m_colours.normal);
-  ApplyScale(scales && state == State::Pressed);
+  m_dipped = scales && state == State::Pressed;
 }
 
 void Selectable::ApplyTint(Color tint) {
@@ -84,17 +84,6 @@ void Selectable::ApplyTint(Color tint) {
       walk(*child);
   };
   walk(GetObject());
-}
-
-void Selectable::ApplyScale(bool dipped) {
-  Transform& transform = GetTransform();
-  if (dipped && !m_dipped) {
-    m_restScale = transform.LocalScale();
-    transform.SetLocalScaleRaw(m_restScale * m_pressedScale);
-  } else if (!dipped && m_dipped) {
-    transform.SetLocalScaleRaw(m_restScale);
-  }
-  m_dipped = dipped;
 }
 
 }  // namespace engine

@@ -30,9 +30,12 @@ class Selectable : public Component, public PointerHandler {
   Transition GetTransition() const { return m_transition; }
   void SetTransition(Transition transition) { m_transition = transition; }
   StateColours& Colours() { return m_colours; }
-  // The scale of the control's object while pressed, as a fraction of its scale at rest.
+  // The scale a pressed control is drawn at, about its pivot. Only the drawing dips: the control still
+  // takes the pointer over its whole rect, so a release near its edge still clicks.
   float PressedScale() const { return m_pressedScale; }
   void SetPressedScale(float scale) { m_pressedScale = scale; }
+  // The scale to draw the control and everything beneath it at now.
+  float DrawnScale() const { return m_dipped ? m_pressedScale : 1; }
   // The graphic that takes the tint; by default every graphic of the control that no other control owns.
   void SetTargetGraphic(Graphic* graphic);
 
@@ -49,7 +52,6 @@ class Selectable : public Component, public PointerHandler {
   enum class State { Normal, Pressed, Disabled };
   State Current() const;
   void ApplyTint(Color tint);
-  void ApplyScale(bool dipped);
 
   bool m_interactable = true;
   bool m_pressed = false;
@@ -60,7 +62,6 @@ class Selectable : public Component, public PointerHandler {
   State m_shown = State::Normal;
   bool m_applied = false;
   bool m_dipped = false;
-  Vec2 m_restScale{1, 1};
 };
 
 }  // namespace engine

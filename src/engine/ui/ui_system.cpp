@@ -23,7 +23,8 @@ struct UiSystem::Node {
   Object* object;
   Graphic* graphic;  // null for a control's own entry
   Selectable* control;
-  Affine toPixel;
+  Affine toPixel;  // for the pointer
+  Affine paint;    // for drawing: with the dip of a pressed control above
   platform::RectF clip;
   float alpha;
   bool blocks;
@@ -135,7 +136,7 @@ void UiSystem::Build() {
   for (Canvas* canvas : canvases) {
     Layer layer{canvas, {}, {}, m_nodes.size(), 0, canvas->Mode() == CanvasMode::World, canvas->SortingOrder()};
     if (!LayOut(*canvas, layer)) continue;
-    Walk(canvas->GetObject(), layer, layer.clip, 1, true);
+    Walk(canvas->GetObject(), layer, {layer.clip, 1, true, Affine{}});
     layer.count = m_nodes.size() - layer.first;
     m_layers.push_back(layer);
   }
@@ -173,28 +174,35 @@ bool UiSystem::LayOut(Canvas& canvas, Layer& layer) {
   return true;
 }
 
-void UiSystem::Walk(Object& object, Layer& layer, platform::RectF clip, float alpha, bool blocks) {
+void UiSystem::Walk(Object& object, Layer& layer, Inherited inherited) {
   if (!object.ActiveSelf() || object.IsDestroying()) return;
   RectTransform* rect = object.Rect();
   if (rect && &object != &layer.canvas->GetObject()) rect->Apply();  // top-down, so parents are placed first
-  for (auto& component : object.Components()) {
-    if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->Enabled()) {
-      alpha *= group->Alpha();
-      blocks = blocks && group->BlocksRaycasts();
-    }
-  }
   Affine toPixel = layer.base * object.GetTransform().WorldMatrix();
   for (auto& component : object.Components()) {
     if (!component->Enabled()) continue;
+    if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+      inherited.alpha *= group->Alpha();
+      inherited.blocks = inherited.blocks && group->BlocksRaycasts();
+    }
+    if (auto* control = dynamic_cast<Selectable*>(component.get()); control && control->DrawnScale() != 1) {
+      // A pressed control is drawn smaller about its pivot, with all that is on it.
+      float s = control->DrawnScale();
+      inherited.dip = inherited.dip * toPixel * Affine{s, 0, 0, s, 0, 0} * toPixel.Inverse();
+    }
+  }
+  Affine paint = inherited.dip * toPixel;
+  for (auto& component : object.Components()) {
+    if (!component->Enabled()) continue;
     if (auto* control = dynamic_cast<Selectable*>(component.get()))
-      m_nodes.push_back({&object, nullptr, control, toPixel, clip, alpha, blocks});
+      m_nodes.push_back({&object, nullptr, control, toPixel, paint, inherited.clip, inherited.alpha, inherited.blocks});
     if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      m_nodes.push_back({&object, graphic, nullptr, toPixel, clip, alpha, blocks});
+      m_nodes.push_back({&object, graphic, nullptr, toPixel, paint, inherited.clip, inherited.alpha, inherited.blocks});
   }
   if (auto* mask = object.Get<RectMask>(); mask && mask->Enabled() && rect)
-    clip = Intersect(clip, Bounds(toPixel, rect->LocalRect()));
+    inherited.clip = Intersect(inherited.clip, Bounds(toPixel, rect->LocalRect()));
   for (auto& child : object.Children())
-    Walk(*child, layer, clip, alpha, blocks);
+    Walk(*child, layer, inherited);
 }
 
 void UiSystem::Refresh() {
@@ -373,7 +381,7 @@ void UiSystem::Paint(const Layer& layer, platform::Renderer& renderer, std::opti
       renderer.SetClip(Pixels(node.clip));
       current = node.clip;
     }
-    UiPaint paint{renderer, sprites, *m_text, node.toPixel, node.alpha};
+    UiPaint paint{renderer, sprites, *m_text, node.paint, node.alpha};
     m_engine.Guard("interface draw", [&] { node.graphic->Paint(paint); });
   }
   renderer.SetClip(restore ? std::optional<platform::RectI>(Pixels(*restore)) : std::nullopt);

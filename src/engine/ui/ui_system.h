@@ -82,10 +82,17 @@ class UiSystem : public System {
   struct Node;
   struct Layer;
   struct Press;
+  // What a node takes from those above it.
+  struct Inherited {
+    platform::RectF clip;  // output pixels
+    float alpha = 1;
+    bool blocks = true;
+    Affine dip;  // in output pixels
+  };
   void Build();
   void CollectCanvases(Object& object, std::vector<Canvas*>& out) const;
   bool LayOut(Canvas& canvas, Layer& layer);
-  void Walk(Object& object, Layer& layer, platform::RectF clip, float alpha, bool blocks);
+  void Walk(Object& object, Layer& layer, Inherited inherited);
   void Paint(const Layer& layer, platform::Renderer& renderer, std::optional<platform::RectF> restore);
   const Node* Hit(Vec2 pixel) const;
   void HandlePointer();

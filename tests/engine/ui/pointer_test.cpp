@@ -28,12 +28,12 @@ TEST_F(Pointer, TheTopmostElementTakesThePress) {
   EXPECT_EQ(below, 0);
   EXPECT_TRUE(engine.GetInput().PressTakenByUi());
 
-  Tap({300, 940});
+  Tap({400, 940});
   EXPECT_EQ(later, 1) << "within a canvas the later in tree order is on top";
   EXPECT_EQ(sibling, 0);
 
   Tap({20, 20});
-  EXPECT_EQ(below, 1);
+  EXPECT_EQ(below, 1) << "a release near the edge clicks, though the button is drawn dipped";
 }
 
 TEST_F(Pointer, PressesOutsideTheInterfaceAreLeftToTheGame) {
@@ -111,13 +111,13 @@ TEST_F(Pointer, AButtonDipsWhilePressedAndAReleaseElsewhereDoesNotClick) {
   Frames(1);
   Press({360, 640});
   EXPECT_TRUE(button.IsPressed());
-  EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 0.95f);
+  EXPECT_FLOAT_EQ(button.DrawnScale(), 0.95f);
   EXPECT_LT(button.GetObject().Get<Image>()->Tint().r, 1);
   Move({360, 900});
   Release({360, 900});
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button.IsPressed());
-  EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(button.DrawnScale(), 1);
   EXPECT_EQ(button.GetObject().Get<Image>()->Tint(), Color::White());
 }
 
@@ -165,7 +165,7 @@ TEST_F(Pointer, ListenersEndWithTheirOwnerAndOneThatFailsEndsAlone) {
   Object& canvas = MakeCanvas();
   Button& button = MakeButton(canvas, "Play", {0, 0}, {200, 100});
   Object& owner = engine.CreateObject("Owner");
-  auto& listener = owner.Add<testing::HookLog>(heard, "owner");
+  auto& listener = owner.Add<Component>();
   button.onClick.AddListener([] { throw std::runtime_error("a broken listener"); });
   button.onClick.AddListener(listener, [&] { heard.push_back("owned"); });
   int removed = button.onClick.AddListener([&] { heard.push_back("removed"); });
