@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+using testing::Must;
+using testing::Of;
 using testing::UiFixture;
 
 // Notes what is drawn, in order.
@@ -125,7 +127,7 @@ TEST_F(Drawing, APressedButtonIsDrawnSmallerWithItsCaption) {
 
 TEST_F(Drawing, TextIsRasterisedAtTheRealPixelsAndOnlyAgainWhenItChanges) {
   Object& canvas = MakeCanvas();
-  canvas.Get<Canvas>()->Scaler().referenceResolution = {360, 640};  // two pixels a unit
+  Of<Canvas>(canvas).Scaler().referenceResolution = {360, 640};  // two pixels a unit
   Object& label = MakeRect(canvas, "Score", {0, 0}, {300, 100});
   Text& text = label.Add<Text>();
   text.SetFontSize(20);
@@ -156,7 +158,7 @@ TEST_F(Drawing, AWorldCanvasTakesThePointerWhereItIsSeen) {
   Object& eye = engine.CreateObject("Camera");
   eye.Add<Camera>();  // 10 units tall over 1280: 128 reference units a world unit
   Object& sign = MakeCanvas("Sign");
-  sign.Get<Canvas>()->SetMode(CanvasMode::World);
+  Of<Canvas>(sign).SetMode(CanvasMode::World);
   sign.Rect()->SetSizeDelta({200, 100});
   sign.GetTransform().SetLocalScale(0.01f);  // 2 x 1 world units
   int clicks = 0;

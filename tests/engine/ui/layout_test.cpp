@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 using testing::FixedWidthText;
+using testing::Must;
+using testing::Of;
 using testing::UiFixture;
 
 class Layout : public ::testing::Test, public UiFixture {};
@@ -86,10 +88,10 @@ TEST(CanvasScaler, KeepsTheWidthFrom9By16To9By21AndBarsWiderWindows) {
 TEST_F(Layout, TheSafeAreaIsTheWholeScreenUnlessSet) {
   Object& canvas = MakeCanvas();
   Frames(1);
-  EXPECT_EQ(canvas.Get<Canvas>()->SafeArea(), (Rect{0, 0, 720, 1280}));
+  EXPECT_EQ(Of<Canvas>(canvas).SafeArea(), (Rect{0, 0, 720, 1280}));
   ui.SetSafeArea(platform::RectF{0, 80, 720, 1160});  // a notch of 80 pixels at the top, 40 at the bottom
   Frames(1);
-  EXPECT_EQ(canvas.Get<Canvas>()->SafeArea(), (Rect{0, 40, 720, 1160}));
+  EXPECT_EQ(Of<Canvas>(canvas).SafeArea(), (Rect{0, 40, 720, 1160}));
 }
 
 TEST(TextFit, BestFitShrinksUntilTheTextFitsAndNoFurtherThanTheMinimum) {
@@ -120,6 +122,27 @@ TEST(TextFit, BestFitShrinksUntilTheTextFitsAndNoFurtherThanTheMinimum) {
 
   style.bestFit = false;
   EXPECT_EQ(FitText(setter, "Leave Pentacade now?", style, {200, 60}, 1).size, 40);
+}
+
+TEST(TextFit, CaptionsInEveryScriptFitAButtonWithTheSystemFonts) {
+  std::unique_ptr<TextSetter> fonts = MakeFontTextSetter();
+  TextStyle style;
+  style.fontSize = 40;
+  const char* captions[] = {
+      "Spiel wiederholen und weiterspielen",  // German runs long
+      "Reprendre la partie",
+      "ゲームをもう一度プレイする",
+      "다시 플레이하기",
+      "เล่นอีกครั้งเพื่อรับรางวัล",
+      "العب مرة أخرى",
+      "Сыграть ещё раз",
+  };
+  for (const char* caption : captions) {
+    FittedText fitted = FitText(*fonts, caption, style, {260, 72}, 1.5f);
+    EXPECT_TRUE(fitted.fits) << caption;
+    EXPECT_GE(fitted.size, style.minSize) << caption;
+    EXPECT_LE(fitted.metrics.width, 260 * 1.5f + 0.5f) << caption;
+  }
 }
 
 TEST_F(Layout, TextsAreListedWithTheirRects) {

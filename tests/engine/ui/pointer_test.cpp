@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+using testing::Must;
+using testing::Of;
 using testing::UiFixture;
 
 class Pointer : public ::testing::Test, public UiFixture {};
@@ -65,7 +67,7 @@ TEST_F(Pointer, ACoveredButtonDoesNotClickAndIsListedAsNotUsable) {
   EXPECT_TRUE(controls[0].covered);
   EXPECT_FALSE(controls[0].usable);
 
-  dim.Get<Image>()->SetRaycastTarget(false);
+  Of<Image>(dim).SetRaycastTarget(false);
   controls = ui.Controls();
   EXPECT_TRUE(controls[0].usable);
   EXPECT_NEAR(controls[0].rect.x, 210.0f / 720, 1e-5f);
@@ -95,11 +97,11 @@ TEST_F(Pointer, CanvasGroupsBlockOrPassThePointerAndMakeControlsUnusable) {
   EXPECT_EQ(inGroup, 0) << "an unusable group's buttons do not click";
   EXPECT_EQ(below, 1) << "but still block";
   EXPECT_FALSE(button.IsInteractable());
-  EXPECT_LT(button.GetObject().Get<Image>()->Tint().a, 1) << "and look unusable";
+  EXPECT_LT(Of<Image>(button.GetObject()).Tint().a, 1) << "and look unusable";
 
   group.SetInteractable(true);
   Frames(1);
-  EXPECT_EQ(button.GetObject().Get<Image>()->Tint(), Color::White());
+  EXPECT_EQ(Of<Image>(button.GetObject()).Tint(), Color::White());
   Tap({360, 640});
   EXPECT_EQ(inGroup, 1);
 }
@@ -112,13 +114,13 @@ TEST_F(Pointer, AButtonDipsWhilePressedAndAReleaseElsewhereDoesNotClick) {
   Press({360, 640});
   EXPECT_TRUE(button.IsPressed());
   EXPECT_FLOAT_EQ(button.DrawnScale(), 0.95f);
-  EXPECT_LT(button.GetObject().Get<Image>()->Tint().r, 1);
+  EXPECT_LT(Of<Image>(button.GetObject()).Tint().r, 1);
   Move({360, 900});
   Release({360, 900});
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button.IsPressed());
   EXPECT_FLOAT_EQ(button.DrawnScale(), 1);
-  EXPECT_EQ(button.GetObject().Get<Image>()->Tint(), Color::White());
+  EXPECT_EQ(Of<Image>(button.GetObject()).Tint(), Color::White());
 }
 
 TEST_F(Pointer, AnUnusableButtonDoesNotClick) {

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+using testing::Must;
+using testing::Of;
 using testing::UiFixture;
 
 // A view 400 x 500 in the middle of the screen (x 160..560, y 390..890) over a content of 2000 units.
@@ -29,13 +31,14 @@ class Scrolling : public ::testing::Test, public UiFixture {
     scroll.SetContent(&content);
     return scroll;
   }
-  float ContentY(ScrollRect& scroll) { return scroll.Content()->Rect()->AnchoredPosition().y; }
+  float ContentY(ScrollRect& scroll) { return Must(Must(scroll.Content()).Rect()).AnchoredPosition().y; }
 };
 
 TEST_F(Scrolling, ADragMovesTheContentAndIsNotAClick) {
   int clicks = 0;
   ScrollRect& scroll = MakeScrollView();
-  MakeButton(*scroll.Content(), "Row", {0, -50}, {400, 100}, &clicks).GetObject().Rect()->SetAnchor({0.5f, 1});
+  Must(MakeButton(Must(scroll.Content()), "Row", {0, -50}, {400, 100}, &clicks).GetObject().Rect())
+      .SetAnchor({0.5f, 1});
   Frames(1);
   Tap({360, 830});
   Press({360, 830});
@@ -44,7 +47,7 @@ TEST_F(Scrolling, ADragMovesTheContentAndIsNotAClick) {
   EXPECT_EQ(ContentY(scroll), 0);
 
   Drag({360, 830}, {360, 890}, 4, false);
-  Button& row = *scroll.Content()->FindChild("Row")->Get<Button>();
+  Button& row = Of<Button>(Must(Must(scroll.Content()).FindChild("Row")));
   EXPECT_FALSE(row.IsPressed()) << "the drag took the press from the row";
   EXPECT_NEAR(ContentY(scroll), 60, 1e-3f) << "the content stays under the finger";
   Release({360, 890});
@@ -121,12 +124,13 @@ class Recycling : public Scrolling {
     Template row{"Row", [](Object& object) {
                    object.MakeRect();
                    object.Add<Image>();
-                   object.CreateChild("Label").MakeRect().Fill();
-                   object.FindChild("Label")->Add<Text>();
+                   Object& label = object.CreateChild("Label");
+                   label.MakeRect().Fill();
+                   label.Add<Text>();
                  }};
     list.Setup({row, 100, 10, 0, axis, [this](Object& object, int index) {
                   ++binds[index];
-                  object.FindChild("Label")->Get<Text>()->SetText("Row " + std::to_string(index));
+                  Of<Text>(Must(object.FindChild("Label"))).SetText("Row " + std::to_string(index));
                 }});
     list.SetCount(count);
     return list;
@@ -141,12 +145,12 @@ TEST_F(Recycling, BindsOnlyTheVisibleRowsAndReusesThem) {
   EXPECT_EQ(list.Visible().last, 4);  // 0..4 start at 0, 110, 220, 330, 440 < 500
   EXPECT_EQ(list.RowObjects(), 5);
   EXPECT_EQ(binds.size(), 5u);
-  EXPECT_EQ(ScreenRect(*list.RowAt(1)), (Rect{160, 890 - 210, 400, 100}));
+  EXPECT_EQ(ScreenRect(Must(list.RowAt(1))), (Rect{160, 890 - 210, 400, 100}));
 
   binds.clear();
   Drag({360, 420}, {360, 640}, 4);  // 220 units down the list
   RunFor(0.05);
-  list.GetObject().Get<ScrollRect>()->StopMovement();
+  Of<ScrollRect>(list.GetObject()).StopMovement();
   RowRange shown = list.Visible();
   EXPECT_GE(shown.first, 2);
   EXPECT_LE(list.RowObjects(), 6) << "rows that scroll out are used again";
@@ -154,7 +158,8 @@ TEST_F(Recycling, BindsOnlyTheVisibleRowsAndReusesThem) {
     EXPECT_GT(index, 4) << "rows still in view are not bound again";
     EXPECT_EQ(count, 1);
   }
-  EXPECT_EQ(list.RowAt(shown.first)->FindChild("Label")->Get<Text>()->String(), "Row " + std::to_string(shown.first));
+  EXPECT_EQ(Of<Text>(Must(Must(list.RowAt(shown.first)).FindChild("Label"))).String(),
+            "Row " + std::to_string(shown.first));
   std::vector<TextInfo> texts = ui.Texts();
   EXPECT_EQ(static_cast<int>(texts.size()), shown.Count()) << "spare rows are hidden";
 
@@ -170,10 +175,10 @@ TEST_F(Recycling, AHorizontalListRunsLeftToRight) {
   RecyclingList& list = MakeList(ListAxis::Horizontal, 50);
   Frames(1);
   EXPECT_EQ(list.Visible().last, 3);  // 400 wide: rows at 0, 110, 220, 330
-  EXPECT_EQ(ScreenRect(*list.RowAt(2)), (Rect{160 + 220, 390, 100, 500}));
+  EXPECT_EQ(ScreenRect(Must(list.RowAt(2))), (Rect{160 + 220, 390, 100, 500}));
   list.ScrollTo(10);
   EXPECT_EQ(list.Visible().first, 10);
-  EXPECT_NEAR(ScreenRect(*list.RowAt(10)).x, 160, 1e-3f);
+  EXPECT_NEAR(ScreenRect(Must(list.RowAt(10))).x, 160, 1e-3f);
   EXPECT_LE(list.RowObjects(), 5);
 }
 

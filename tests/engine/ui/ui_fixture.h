@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,17 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine::testing {
+
+// What a test expects to be there; a missing one fails the test rather than crashing it.
+template <class T>
+T& Must(T* found) {
+  if (!found) throw std::logic_error("expected to be there, but missing");
+  return *found;
+}
+template <class T>
+T& Of(const Object& object) {
+  return Must(object.Get<T>());
+}
 
 // Text of fixed widths, so that layouts are exact on any machine: every character is half the size wide,
 // a line 1.25 times the size high, and lines break greedily at spaces.
