@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/animation/tween_system.h"
 #include "engine/audio/audio_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
@@ -34,6 +35,7 @@ std::string OpenErrorLine(const platform::OpenResult& result, const std::string&
 void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::SpriteLibrary>(engine);
   engine.AddSystem<engine::AudioLibrary>(engine);
+  engine.AddSystem<engine::TweenSystem>();
   engine.AddSystem<engine::RenderSystem>();
   engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
