@@ -15,9 +15,9 @@ void Graphic::SetAlpha(float alpha) {
   m_colour.a = alpha;
 }
 
-Color Graphic::DrawnColour(float groupAlpha) const {
-  Color drawn = m_colour * m_tint;
-  drawn.a *= groupAlpha;
+Color Graphic::DrawnColour(const UiPaint& paint) const {
+  Color drawn = m_colour * paint.tint;
+  drawn.a *= paint.groupAlpha;
   return drawn;
 }
 

@@ -19,6 +19,7 @@ struct UiPaint {
   TextSetter& text;
   Affine toPixel;
   float groupAlpha = 1;
+  Color tint = Color::White();  // a pressed or unusable control's look, over everything on it
 };
 
 // Something an interface object shows over its rect: an image or a text. It may take the pointer.
@@ -37,11 +38,8 @@ class Graphic : public Component {
   bool RaycastTarget() const { return m_raycastTarget; }
   void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 
-  // A control's pressed or unusable look, laid over the colour; kept apart so that neither ends the other.
-  Color Tint() const { return m_tint; }
-  void SetTint(Color tint) { m_tint = tint; }
-  // Colour, tint and group alpha together: what is drawn.
-  Color DrawnColour(float groupAlpha) const;
+  // Colour, a control's tint and group alpha together: what is drawn.
+  Color DrawnColour(const UiPaint& paint) const;
 
   // The object's rect in its own space, interface units; empty when it has none.
   Rect LocalRect() const;
@@ -51,7 +49,6 @@ class Graphic : public Component {
 
  private:
   Color m_colour = Color::White();
-  Color m_tint = Color::White();
   bool m_raycastTarget = true;
 };
 

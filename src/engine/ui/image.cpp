@@ -48,7 +48,7 @@ void Image::PaintPlain(const UiPaint& paint, const Rect& local, Color colour) co
 }
 
 void Image::Paint(const UiPaint& paint) {
-  Color colour = DrawnColour(paint.groupAlpha);
+  Color colour = DrawnColour(paint);
   if (colour.a <= 0) return;
   Rect local = DrawnRect();
   if (local.w <= 0 || local.h <= 0) return;

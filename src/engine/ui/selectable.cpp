@@ -1,16 +1,8 @@
 #include "engine/ui/selectable.h"
 
-#include <functional>
-
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
-
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-  m_target = graphic;
-  m_applied = false;
-}
 
 void Selectable::SetInteractable(bool interactable) {
   m_interactable = interactable;
@@ -61,29 +53,8 @@ void Selectable::UpdateVisual() {
                : state == State::Pressed ? m_colours.pressed
                                          : m_colours.normal;
   // An unusable control is dimmed even when it does not tint on a press: it must look unusable.
-  if (tints || state == State::Disabled)
-    ApplyTint(tint);
-  else
-    ApplyTint(m_colours.normal);
+  m_tint = tints || state == State::Disabled ? tint : m_colours.normal;
   m_dipped = scales && state == State::Pressed;
-}
-
-void Selectable::ApplyTint(Color tint) {
-  if (Graphic* target = m_target.Get()) {
-    target->SetTint(tint);
-    return;
-  }
-  std::function<void(Object&)> walk = [&](Object& object) {
-    for (auto& component : object.Components()) {
-      if (component.get() != this && &object != &GetObject() && dynamic_cast<Selectable*>(component.get()))
-        return;  // a control inside this one shows its own state
-    }
-    for (auto& component : object.Components())
-      if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->SetTint(tint);
-    for (auto& child : object.Children())
-      walk(*child);
-  };
-  walk(GetObject());
 }
 
 }  // namespace engine

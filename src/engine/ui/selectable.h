@@ -6,8 +6,6 @@
 
 namespace engine {
 
-class Graphic;
-
 // How a control shows that it is pressed or unusable.
 enum class Transition { None, Tint, Scale, TintAndScale };
 
@@ -36,8 +34,8 @@ class Selectable : public Component, public PointerHandler {
   void SetPressedScale(float scale) { m_pressedScale = scale; }
   // The scale to draw the control and everything beneath it at now.
   float DrawnScale() const { return m_dipped ? m_pressedScale : 1; }
-  // The graphic that takes the tint; by default every graphic of the control that no other control owns.
-  void SetTargetGraphic(Graphic* graphic);
+  // The tint laid over the control and everything beneath it now, so a caption added later dims too.
+  Color StateTint() const { return m_tint; }
 
   unsigned PointerEventsTaken() const override { return kPointerPress; }
   void OnPointerDown(const PointerEvent& event) override;
@@ -51,14 +49,13 @@ class Selectable : public Component, public PointerHandler {
  private:
   enum class State { Normal, Pressed, Disabled };
   State Current() const;
-  void ApplyTint(Color tint);
 
   bool m_interactable = true;
   bool m_pressed = false;
   Transition m_transition = Transition::TintAndScale;
   StateColours m_colours;
   float m_pressedScale = 0.95f;
-  Ref<Graphic> m_target;
+  Color m_tint = Color::White();
   State m_shown = State::Normal;
   bool m_applied = false;
   bool m_dipped = false;

@@ -38,7 +38,7 @@ void Text::Paint(const UiPaint& paint) {
   Rect local = LocalRect();
   Vec2 scale = PixelScale(paint.toPixel);
   if (m_text.empty() || scale.x <= 0 || scale.y <= 0) return;
-  Color colour = DrawnColour(paint.groupAlpha);
+  Color colour = DrawnColour(paint);
   if (colour.a <= 0) return;
   float ppu = scale.y;
   m_pixelsPerUnit = ppu;

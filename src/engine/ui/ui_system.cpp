@@ -25,6 +25,7 @@ struct UiSystem::Node {
   Selectable* control;
   Affine toPixel;  // for the pointer
   Affine paint;    // for drawing: with the dip of a pressed control above
+  Color tint;
   platform::RectF clip;
   float alpha;
   bool blocks;
@@ -136,7 +137,7 @@ void UiSystem::Build() {
   for (Canvas* canvas : canvases) {
     Layer layer{canvas, {}, {}, m_nodes.size(), 0, canvas->Mode() == CanvasMode::World, canvas->SortingOrder()};
     if (!LayOut(*canvas, layer)) continue;
-    Walk(canvas->GetObject(), layer, {layer.clip, 1, true, Affine{}});
+    Walk(canvas->GetObject(), layer, {layer.clip, 1, true, Affine{}, Color::White()});
     layer.count = m_nodes.size() - layer.first;
     m_layers.push_back(layer);
   }
@@ -185,19 +186,22 @@ void UiSystem::Walk(Object& object, Layer& layer, Inherited inherited) {
       inherited.alpha *= group->Alpha();
       inherited.blocks = inherited.blocks && group->BlocksRaycasts();
     }
-    if (auto* control = dynamic_cast<Selectable*>(component.get()); control && control->DrawnScale() != 1) {
-      // A pressed control is drawn smaller about its pivot, with all that is on it.
-      float s = control->DrawnScale();
-      inherited.dip = inherited.dip * toPixel * Affine{s, 0, 0, s, 0, 0} * toPixel.Inverse();
+    if (auto* control = dynamic_cast<Selectable*>(component.get())) {
+      control->UpdateVisual();
+      inherited.tint = inherited.tint * control->StateTint();
+      if (float s = control->DrawnScale(); s != 1)  // drawn smaller about its pivot, with all that is on it
+        inherited.dip = inherited.dip * toPixel * Affine{s, 0, 0, s, 0, 0} * toPixel.Inverse();
     }
   }
   Affine paint = inherited.dip * toPixel;
   for (auto& component : object.Components()) {
     if (!component->Enabled()) continue;
     if (auto* control = dynamic_cast<Selectable*>(component.get()))
-      m_nodes.push_back({&object, nullptr, control, toPixel, paint, inherited.clip, inherited.alpha, inherited.blocks});
+      m_nodes.push_back({&object, nullptr, control, toPixel, paint, inherited.tint, inherited.clip, inherited.alpha,
+                         inherited.blocks});
     if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      m_nodes.push_back({&object, graphic, nullptr, toPixel, paint, inherited.clip, inherited.alpha, inherited.blocks});
+      m_nodes.push_back({&object, graphic, nullptr, toPixel, paint, inherited.tint, inherited.clip, inherited.alpha,
+                         inherited.blocks});
   }
   if (auto* mask = object.Get<RectMask>(); mask && mask->Enabled() && rect)
     inherited.clip = Intersect(inherited.clip, Bounds(toPixel, rect->LocalRect()));
@@ -381,7 +385,7 @@ void UiSystem::Paint(const Layer& layer, platform::Renderer& renderer, std::opti
       renderer.SetClip(Pixels(node.clip));
       current = node.clip;
     }
-    UiPaint paint{renderer, sprites, *m_text, node.paint, node.alpha};
+    UiPaint paint{renderer, sprites, *m_text, node.paint, node.alpha, node.tint};
     m_engine.Guard("interface draw", [&] { node.graphic->Paint(paint); });
   }
   renderer.SetClip(restore ? std::optional<platform::RectI>(Pixels(*restore)) : std::nullopt);

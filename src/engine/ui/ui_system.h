@@ -88,6 +88,7 @@ class UiSystem : public System {
     float alpha = 1;
     bool blocks = true;
     Affine dip;  // in output pixels
+    Color tint;
   };
   void Build();
   void CollectCanvases(Object& object, std::vector<Canvas*>& out) const;

@@ -120,9 +120,23 @@ TEST_F(Drawing, APressedButtonIsDrawnSmallerWithItsCaption) {
   EXPECT_NEAR(renderer.draws[0].target.w, 190, 0.01f);
   EXPECT_NEAR(renderer.draws[0].target.x, 360 - 95, 0.01f) << "about its pivot";
   EXPECT_LT(renderer.draws[1].target.w, 200 * 0.95f) << "the caption dips with it";
+  EXPECT_LT(renderer.draws[1].colour.r, 255) << "and darkens with it";
   Release({360, 640});
   DrawFrame();
   EXPECT_NEAR(renderer.draws[0].target.w, 200, 0.01f);
+}
+
+TEST_F(Drawing, AnUnusableButtonDimsAllThatIsOnItEvenWhatCameLater) {
+  Object& canvas = MakeCanvas();
+  Button& button = MakeButton(canvas, "Play", {0, 0}, {200, 100});
+  button.SetInteractable(false);
+  Object& caption = MakeRect(button.GetObject(), "Caption", {0, 0}, {200, 100});
+  caption.Add<Text>().SetText("Play");
+  Frames(1);
+  DrawFrame();
+  ASSERT_EQ(renderer.draws.size(), 2u);
+  for (const RecordingRenderer::Draw& draw : renderer.draws)
+    EXPECT_LT(draw.colour.a, 255);
 }
 
 TEST_F(Drawing, TextIsRasterisedAtTheRealPixelsAndOnlyAgainWhenItChanges) {

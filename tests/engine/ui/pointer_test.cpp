@@ -97,11 +97,11 @@ TEST_F(Pointer, CanvasGroupsBlockOrPassThePointerAndMakeControlsUnusable) {
   EXPECT_EQ(inGroup, 0) << "an unusable group's buttons do not click";
   EXPECT_EQ(below, 1) << "but still block";
   EXPECT_FALSE(button.IsInteractable());
-  EXPECT_LT(Of<Image>(button.GetObject()).Tint().a, 1) << "and look unusable";
+  EXPECT_LT(button.StateTint().a, 1) << "and look unusable";
 
   group.SetInteractable(true);
   Frames(1);
-  EXPECT_EQ(Of<Image>(button.GetObject()).Tint(), Color::White());
+  EXPECT_EQ(button.StateTint(), Color::White());
   Tap({360, 640});
   EXPECT_EQ(inGroup, 1);
 }
@@ -114,13 +114,13 @@ TEST_F(Pointer, AButtonDipsWhilePressedAndAReleaseElsewhereDoesNotClick) {
   Press({360, 640});
   EXPECT_TRUE(button.IsPressed());
   EXPECT_FLOAT_EQ(button.DrawnScale(), 0.95f);
-  EXPECT_LT(Of<Image>(button.GetObject()).Tint().r, 1);
+  EXPECT_LT(button.StateTint().r, 1);
   Move({360, 900});
   Release({360, 900});
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button.IsPressed());
   EXPECT_FLOAT_EQ(button.DrawnScale(), 1);
-  EXPECT_EQ(Of<Image>(button.GetObject()).Tint(), Color::White());
+  EXPECT_EQ(button.StateTint(), Color::White());
 }
 
 TEST_F(Pointer, AnUnusableButtonDoesNotClick) {
