@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 
 #include "engine/animation/tween_system.h"
@@ -139,17 +142,30 @@ bool Application::Frame(double seconds) {
     m_ads->DrawOverlay(m_host->Draw());
     m_games->DrawOverlay(m_host->Draw());
     m_host->Draw().Present();
+    ReportFirstFrame();
   }
   return !m_engine->QuitRequested();
+}
+
+void Application::ReportFirstFrame() {
+  // The launch benchmark asks for this: how long until the named scene showed, and what it cost in memory.
+  static const char* wanted = std::getenv("PENTACADE_EXIT_AFTER_FIRST_FRAME_OF");
+  if (!wanted || m_engine->LastDrawnScene() != wanted) return;
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  std::printf("resident %.1f MiB\n", static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  m_engine->Quit();
 }
 
 int Application::RunLoop() {
   double last = m_clock->MonotonicSeconds();
   while (true) {
-    double now = m_clock->MonotonicSeconds();
-    if (!Frame(now - last)) break;
-    last = now;
-    m_host->SleepUntil(now + 1.0 / m_engine->FrameCap());
+    double start = m_clock->MonotonicSeconds();
+    if (!Frame(start - last)) break;
+    last = start;
+    // Keep to the frame cap: sleep for what is left of this frame's share of a second.
+    m_host->Sleep(start + 1.0 / m_engine->FrameCap() - m_clock->MonotonicSeconds());
   }
   return 0;
 }

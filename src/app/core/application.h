@@ -48,6 +48,7 @@ class Application {
 
  private:
   Application() = default;
+  void ReportFirstFrame();
   Options m_options;
   std::unique_ptr<platform::Host> m_host;
   platform::HeadlessHost* m_headless = nullptr;

@@ -406,6 +406,7 @@ void Engine::DrawFrame() {
   DrawContext context{renderer, m_viewport};
   for (auto& system : m_systems)
     system->OnDraw(*this, context);
+  m_lastDrawnScene = m_active->Name();
 }
 
 bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent>& events) {

@@ -163,6 +163,8 @@ class Engine {
   bool ApplicationPaused() const { return m_appPaused; }
   // Draws the current state again without running a frame, as under a full-screen ad.
   void Redraw() { DrawFrame(); }
+  // The scene that the last drawn frame showed.
+  const std::string& LastDrawnScene() const { return m_lastDrawnScene; }
 
   // Runs a callback so that an error in it ends that callback only: it is logged and counted.
   void Guard(const char* what, const std::function<void()>& fn);
@@ -222,6 +224,7 @@ class Engine {
   int m_caughtErrors = 0;
   bool m_quit = false;
   bool m_appPaused = false;
+  std::string m_lastDrawnScene;
 };
 
 }  // namespace engine
