@@ -18,6 +18,7 @@
 #include "engine/ui/ui_system.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/stand_ins.h"
@@ -99,6 +100,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   services.ads = app->m_ads.get();
   services.games = app->m_games.get();
   services.random = app->m_random.get();
+  services.language = platform::SystemLanguage();
   services.assetRoot = o.assetFolder;
   services.dataFolder = o.dataFolder;
   app->m_engine = std::make_unique<engine::Engine>(services);

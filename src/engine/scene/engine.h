@@ -131,6 +131,10 @@ class Engine {
   // Frames a second that the host aims for; 0 or less: as fast as the display allows (60 here).
   void SetFrameCap(int framesPerSecond) { m_frameCap = framesPerSecond; }
   int FrameCap() const { return m_frameCap > 0 ? m_frameCap : 60; }
+  // How far game time has gone past the last physics step, as a share of a step (0 to 1).
+  float PhysicsStepFraction() const {
+    return m_time.fixedDeltaTime > 0 ? static_cast<float>(m_physicsDebt / m_time.fixedDeltaTime) : 0.0f;
+  }
 
   const Input& GetInput() const { return m_input; }
   Input& MutableInput() { return m_input; }
