@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/animation/tween_system.h"
 #include "engine/audio/audio_library.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
@@ -33,6 +35,8 @@ std::string OpenErrorLine(const platform::OpenResult& result, const std::string&
 void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::SpriteLibrary>(engine);
   engine.AddSystem<engine::AudioLibrary>(engine);
+  engine.AddSystem<engine::PhysicsSystem>();
+  engine.AddSystem<engine::TweenSystem>();
   engine.AddSystem<engine::RenderSystem>();
 }
 
