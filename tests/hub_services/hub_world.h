@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_library.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
 #include "engine/ui/text_setter.h"
@@ -93,6 +94,7 @@ class HubWorld : public ProtectedStore {
     services.random = &random;
     if (const char* assets = std::getenv("PENTACADE_ASSETS")) services.assetRoot = assets;
     world = std::make_unique<engine::Engine>(services);
+    world->AddSystem<engine::SpriteLibrary>(*world);
     world->AddSystem<engine::AudioLibrary>(*world);
     world->AddSystem<engine::UiSystem>(*world, std::make_unique<StubText>());
   }
