@@ -67,7 +67,8 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainEitherWay) {
   engine::Component& owner = Owner();
   int paid = 0, unpaid = 0;
   ASSERT_TRUE(service.IsRewardedReady());
-  service.ShowRewardBasedVideo(owner, [&] { ++paid; }, [&] { ++unpaid; });
+  service.ShowRewardBasedVideo(
+      owner, [&] { ++paid; }, [&] { ++unpaid; });
   EXPECT_FALSE(service.IsRewardedReady());
   ads.End(AdOutcome::Closed);
   Frames(1);
@@ -75,7 +76,8 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainEitherWay) {
   EXPECT_EQ(unpaid, 1);
   ASSERT_TRUE(service.IsRewardedReady()) << "an abandoned ad is loaded again";
 
-  service.ShowRewardBasedVideo(owner, [&] { ++paid; }, [&] { ++unpaid; });
+  service.ShowRewardBasedVideo(
+      owner, [&] { ++paid; }, [&] { ++unpaid; });
   ads.End(AdOutcome::Rewarded);
   Frames(3);
   EXPECT_EQ(paid, 1);

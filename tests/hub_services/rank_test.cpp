@@ -21,7 +21,8 @@ TEST(RankRule, BarMaximumAndRankUpCoins) {
   EXPECT_EQ(RankBarMaximum(7), 700);
   const std::pair<int, int> coins[] = {{1, 500},   {5, 500},   {6, 1000},  {10, 1000}, {11, 1500},
                                        {16, 2000}, {21, 2500}, {25, 2500}, {26, 5000}, {40, 5000}};
-  for (auto [rank, paid] : coins) EXPECT_EQ(LevelUpCoins(rank), paid) << "rank " << rank;
+  for (auto [rank, paid] : coins)
+    EXPECT_EQ(LevelUpCoins(rank), paid) << "rank " << rank;
 }
 
 // A result screen's rank bar on a canvas, as a game builds it.
@@ -57,9 +58,9 @@ TEST_F(RankBarTest, FillsAndRanksUpOnlyPastTheMaximumKeepingTheRest) {
     int coinsPaid;
   };
   const Case cases[] = {
-      {0, 60, 40, 0, 100, 0},    // exactly full is not a rank-up
-      {0, 60, 45, 1, 5, 500},    // one rank, the rest kept
-      {1, 0, 450, 3, 150, 1000}, // two ranks in a row, maximum 100 then 200
+      {0, 60, 40, 0, 100, 0},     // exactly full is not a rank-up
+      {0, 60, 45, 1, 5, 500},     // one rank, the rest kept
+      {1, 0, 450, 3, 150, 1000},  // two ranks in a row, maximum 100 then 200
       {24, 0, 2401, 25, 1, 2500},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_library.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"

@@ -17,7 +17,6 @@ CardParts Card(engine::Object& parent, const CardSpec& spec) {
   face.SetType(engine::ImageType::Sliced);
   face.SetColor(palette::panel);
   auto& button = root.Add<engine::Button>();
-  button.SetTargetGraphic(&face);
   if (spec.onClick) button.onClick.AddListener(spec.onClick);
 
   float width = spec.place.size.x;
@@ -25,7 +24,7 @@ CardParts Card(engine::Object& parent, const CardSpec& spec) {
   engine::Object& art = Node(
       root, "Art", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -12}, .size = {width - 24, artHeight}});
   auto& picture = art.Add<engine::Image>();
-  picture.SetSprite(spec.art);
+  if (!spec.art.empty()) picture.SetSprite(spec.art);
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
 
