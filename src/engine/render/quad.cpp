@@ -61,8 +61,8 @@ void DrawSprite(platform::Renderer& renderer, SpriteLibrary& sprites, const Spri
       platform::RectF source{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
       if (piece.w <= 0 || piece.h <= 0 || source.w <= 0 || source.h <= 0) continue;
       // Overlap the pieces by a hair so no seam shows between them.
-      Rect padded{piece.x - 0.01f / scale.x, piece.y - 0.01f / scale.y, piece.w + 0.02f / scale.x,
-                  piece.h + 0.02f / scale.y};
+      Rect padded{piece.x - 0.5f / scale.x, piece.y - 0.5f / scale.y, piece.w + 1.0f / scale.x,
+                  piece.h + 1.0f / scale.y};
       DrawQuad(renderer, texture, source, padded, toPixel, colour, blend);
     }
   }
