@@ -4,16 +4,35 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
 #include "engine/support/number_text.h"
+#include "engine/ui/ui_system.h"
 #include "hub_services/player_data_manager.h"
 
 namespace app {
 
-std::vector<ShownControl> ScreenControls(const Application&) {
-  return {};
+namespace {
+
+engine::Rect FromWindowRect(const platform::RectF& rect) {
+  return {rect.x, rect.y, rect.w, rect.h};
 }
 
-std::vector<ShownText> ScreenTexts(const Application&) {
-  return {};
+}  // namespace
+
+std::vector<ShownControl> ScreenControls(const Application& app) {
+  std::vector<ShownControl> shown;
+  auto* ui = app.Engine().GetSystem<engine::UiSystem>();
+  if (!ui) return shown;
+  for (const engine::ControlInfo& control : ui->Controls())
+    shown.push_back({control.name, control.caption, FromWindowRect(control.rect), control.usable});
+  return shown;
+}
+
+std::vector<ShownText> ScreenTexts(const Application& app) {
+  std::vector<ShownText> shown;
+  auto* ui = app.Engine().GetSystem<engine::UiSystem>();
+  if (!ui) return shown;
+  for (const engine::TextInfo& text : ui->Texts())
+    shown.push_back({text.name, text.text, FromWindowRect(text.rect)});
+  return shown;
 }
 
 std::string ObjectLabel(const engine::Object& object) {
