@@ -8,6 +8,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "engine/support/random.h"
 #include "engine/ui/text.h"
 #include "grid_snake/detect_player.h"
@@ -193,7 +194,7 @@ void GameMa::EatFruit() {
   excessLength += fruitScore;
   counterScore += 1;
   if (score) score->SetText(std::to_string(counterScore));
-  platform::LogDebug("fruit collect" + std::to_string(counterScore));
+  platform::LogDebug(engine::Format("fruit collect{0}", counterScore));
   auto& record = hub_services::PlayerDataManager::inter(GetEngine());
   record.SetTotalgold(record.Totalgold() + 1);
   hub_services::VibrateOnHit(GetEngine());
@@ -285,8 +286,8 @@ void GameMa::ShowGameOver() {
   if (prefs.GetInt(kHighScore, 0) < counterScore) prefs.SetInt(kHighScore, counterScore);
   if (backButton) backButton->SetActive(false);
   if (gameOverScore) gameOverScore->SetText(std::to_string(counterScore));
-  platform::LogDebug("game score is" + std::to_string(counterScore));
-  if (gameOverHighScore) gameOverHighScore->SetText("Best " + std::to_string(prefs.GetInt(kHighScore, 0)));
+  platform::LogDebug(engine::Format("game score is{0}", counterScore));
+  if (gameOverHighScore) gameOverHighScore->SetText(engine::Format("Best {0}", prefs.GetInt(kHighScore, 0)));
   if (gameOverPanel) gameOverPanel->SetActive(true);
   if (TotalCointxt) TotalCointxt->SetText(std::to_string(hub_services::PlayerDataManager::inter(engine).Totalgold()));
   PlaySfx(gameOver);

@@ -37,7 +37,9 @@ using engine::Vec2;
 // player sees them, and the arrows sit below.
 constexpr int kLeftColumn = 13, kRightColumn = 27, kBottomRow = 14, kTopRow = 34;
 constexpr float kSpacing = 0.25f;
-constexpr float kFrame = 0.3f;  // the board's frame beyond the play area
+// The board's rim stands half a cell beyond the play area, where the walls are; its lip hangs below.
+constexpr float kRim = 0.125f;
+constexpr float kLip = 0.1f;
 
 float CellX(int column) {
   return -5 + kSpacing * static_cast<float>(column);
@@ -78,8 +80,8 @@ Field BuildField(engine::Scene& scene, GameMa& game) {
   Vec2 centre{(field.left + field.right) / 2, (field.bottom + field.top) / 2};
   Vec2 area{field.right - field.left, field.top - field.bottom};
   engine::Object& board = root.CreateChild("Board");
-  board.GetTransform().SetLocalPosition(centre);
-  Picture(board, "grid_snake/field", area + Vec2{2 * kFrame, 2 * kFrame}, 0, true);
+  board.GetTransform().SetLocalPosition(centre - Vec2{0, kLip / 2});
+  Picture(board, "grid_snake/field", area + Vec2{2 * kRim, 2 * kRim + kLip}, 0, true);
   for (int row = kBottomRow; row <= kTopRow; ++row) {
     for (int column = kLeftColumn; column <= kRightColumn; ++column) {
       if ((row + column) % 2) continue;
@@ -181,7 +183,7 @@ void BuildQuitDialog(engine::Object& canvas, GameMa& game) {
 
 void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& rank,
                    hub_services::ExperienceCounter& xp) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "GameOver", .title = "Game over", .size = {620, 720}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "GameOver", .title = "Game over", .size = {620, 664}});
   engine::Object& body = dialog.body;
   auto top = [](float y, Vec2 size) {
     return look::Place{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};

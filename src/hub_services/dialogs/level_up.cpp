@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub_services/look/dialog.h"
@@ -34,29 +35,43 @@ engine::Routine LevelUp::CountCoins() {
   while (elapsed < duration) {
     float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
     score = static_cast<int>(std::floor(static_cast<float>(start) + static_cast<float>(coincount - start) * t));
-    if (Yourscore) Yourscore->SetText("+" + std::to_string(score));
+    if (Yourscore) Yourscore->SetText(engine::Format("+{0}", score));
     co_await engine::NextFrame();
     elapsed += GetEngine().GetTime().deltaTime;
   }
   score = coincount;
-  if (Yourscore) Yourscore->SetText("+" + std::to_string(coincount));
+  if (Yourscore) Yourscore->SetText(engine::Format("+{0}", coincount));
 }
 
 namespace {
 
 void BuildLevelUp(engine::Object& root) {
   using namespace look;
-  root.MakeRect();
   Apply(root, Fill());
-  DialogParts dialog = Dialog(
-      root,
-      {.name = "Dialog", .title = "Rank up!", .size = {520, 420}, .offsetY = 80, .blocks = false, .actionsHeight = 0});
-  PillParts badge = Badge(dialog.body, {.place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {120, 120}}});
-  PillParts coins = Pill(dialog.body, {.name = "Coins",
-                                       .icon = "common/coin",
-                                       .text = "+0",
-                                       .ground = palette::dusk,
-                                       .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {260, 72}}});
+  // A banner along the top, in a lighter ground than any result panel, so it reads as news laid over it.
+  DialogParts dialog = Dialog(root, {.name = "Dialog",
+                                     .size = {600, 208},
+                                     .fromTop = 104,
+                                     .ground = palette::raised,
+                                     .blocks = false,
+                                     .actionsHeight = 0});
+  engine::Object& glow = Node(dialog.panel, "Glow", {.anchor = {0, 0.5f}, .position = {96, 6}, .size = {190, 190}});
+  auto& light = glow.Add<engine::Image>();
+  light.SetSprite("common/glow");
+  light.SetColor(palette::ricochet);
+  light.SetRaycastTarget(false);
+  PillParts badge = Badge(dialog.panel, {.place = {.anchor = {0, 0.5f}, .position = {96, 6}, .size = {112, 112}}});
+  Label(dialog.panel, {.name = "Title",
+                       .text = "Rank up!",
+                       .size = type::kHeading,
+                       .align = platform::TextAlign::Left,
+                       .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {176, -30}, .size = {380, 60}}});
+  PillParts coins =
+      Pill(dialog.panel, {.name = "Coins",
+                          .icon = "common/coin",
+                          .text = "+0",
+                          .ground = palette::dusk,
+                          .place = {.anchor = {0, 0}, .pivot = {0, 0}, .position = {176, 40}, .size = {240, 68}}});
   coins.value.SetColor(palette::coin);
   auto& levelUp = root.Add<LevelUp>();
   levelUp.Rankscore = &badge.value;

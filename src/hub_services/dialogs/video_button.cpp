@@ -97,14 +97,20 @@ void BuildContinueOffer(engine::Object& root) {
   auto& offer = root.Add<VideoButton>();
   offer.GoldDialog = &InsufficentcoinTemplate();
   DialogParts dialog =
-      Dialog(root, {.name = "Dialog", .title = "Continue?", .size = {600, 640}, .onClose = [&offer] { offer.Skip(); }});
+      Dialog(root, {.name = "Dialog", .title = "Continue?", .size = {600, 560}, .onClose = [&offer] { offer.Skip(); }});
   engine::Object& ring = Node(dialog.body, "Countdown", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {150, 150}});
   auto& ringFace = ring.Add<engine::Image>();
   ringFace.SetSprite("common/rank_badge");
   ringFace.SetColor(palette::alert);
   ringFace.SetRaycastTarget(false);
   offer.Updatetime = &Label(ring, {.name = "Seconds", .text = "5", .size = type::kScore, .place = Fill(16)});
-  engine::Object& notice = Node(dialog.body, "Nonet", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {500, 48}});
+  Label(dialog.body, {.name = "Message",
+                      .text = "Keep your score and play on.",
+                      .size = type::kBody,
+                      .colour = palette::muted,
+                      .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {500, 48}}});
+  engine::Object& notice =
+      Node(dialog.body, "Nonet", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, -44}, .size = {500, 40}});
   Label(notice,
         {.name = "Offline", .text = "No connection: try the coins", .size = type::kCaption, .colour = palette::alert});
   notice.SetActive(false);
@@ -117,6 +123,7 @@ void BuildContinueOffer(engine::Object& root) {
   Button(dialog.actions, {.name = "Coin",
                           .caption = "500",
                           .icon = "common/coin",
+                          .tintIcon = false,
                           .style = Style::Accent,
                           .accent = palette::coin,
                           .onClick = [&offer] { offer.Coin(); }});

@@ -46,7 +46,7 @@ void AddContent(engine::Object& root, const ButtonSpec& spec, ButtonParts& parts
     image.SetSprite(spec.icon);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
-    image.SetColor(ink);
+    if (spec.tintIcon) image.SetColor(ink);
     parts.icon = &image;
   }
   if (!iconOnly) {

@@ -26,6 +26,7 @@ struct ButtonSpec {
   std::string name{};     // the control's name, as tests and the driver find it
   std::string caption{};  // may be empty for an icon button
   std::string icon{};     // sprite path ("common/icon_home"), or empty
+  bool tintIcon = true;   // line icons take the caption's colour; full-colour ones (a coin) keep their own
   Style style = Style::Secondary;
   engine::Color accent = palette::go;  // the Accent style's face
   Place place{.size = {260, 96}};

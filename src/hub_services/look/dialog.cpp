@@ -30,11 +30,14 @@ DialogParts Dialog(engine::Object& canvas, const DialogSpec& spec) {
   auto& group = root.Add<engine::CanvasGroup>();
   group.SetBlocksRaycasts(spec.blocks);
 
-  engine::Object& panel = Node(root, "Panel", {.position = {0, spec.offsetY}, .size = spec.size});
+  Place at = spec.fromTop >= 0
+                 ? Place{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -spec.fromTop}, .size = spec.size}
+                 : Place{.position = {0, spec.offsetY}, .size = spec.size};
+  engine::Object& panel = Node(root, "Panel", at);
   auto& face = panel.Add<engine::Image>();
   face.SetSprite("common/dialog_panel");
   face.SetType(engine::ImageType::Sliced);
-  face.SetColor(palette::panel);
+  face.SetColor(spec.ground);
   face.SetRaycastTarget(spec.blocks);
   panel.Add<engine::CanvasGroup>();
   panel.Add<PanelIntro>();

@@ -16,7 +16,9 @@ struct DialogSpec {
   std::string name{};   // the root's name
   std::string title{};  // empty: no title line
   engine::Vec2 size{600, 560};
-  float offsetY = 0;                // the panel's centre above the screen's centre
+  float offsetY = 0;   // the panel's centre above the screen's centre
+  float fromTop = -1;  // 0 or more: the panel hangs this far below the screen's top instead
+  engine::Color ground = engine::Color::Hex(0x2C2768);  // the panel's face
   bool blocks = true;               // dims and blocks what is beneath; false for a notice that must not
   std::function<void()> onClose{};  // set: a round close button at the top right
   float actionsHeight = 96;         // the height of the row of buttons along the bottom

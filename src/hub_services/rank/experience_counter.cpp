@@ -2,6 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "engine/ui/text.h"
 #include "hub_services/sound/sound_manager.h"
 
@@ -16,7 +17,7 @@ void ExperienceCounter::Begin(int award, float delay) {
 }
 
 void ExperienceCounter::Show(int value) {
-  if (showXp) showXp->SetText("+" + std::to_string(value));
+  if (showXp) showXp->SetText(engine::Format("+{0}", value));
 }
 
 void ExperienceCounter::Finish() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "hub_services/player_data_manager.h"
@@ -15,9 +16,9 @@ namespace hub_services {
 void RankBar::Award(float experience) {
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   record.SetRanking(record.Ranking() + experience);
-  platform::LogDebug("ranking value is:" + std::to_string(record.Ranking()));
+  platform::LogDebug(engine::Format("ranking value is:{0}", record.Ranking()));
   ShowMaximum();
-  platform::LogDebug("max value slider is:" + std::to_string(maxvalue));
+  platform::LogDebug(engine::Format("max value slider is:{0}", maxvalue));
   ShowRank(record.Rank());
   StartRoutine(DelayedSlide());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/protected_prefs.h"
 #include "platform/log.h"
@@ -62,8 +63,8 @@ void SoundManager::SetSfxMuted(bool muted) {
 void SoundManager::OnStart() {
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   record.Load();
-  platform::LogDebug("music value is::" + std::to_string(record.Music()));
-  platform::LogDebug("sound value is::" + std::to_string(ProtectedPrefs::GetInt("NEW_SFX", 1)));
+  platform::LogDebug(engine::Format("music value is::{0}", record.Music()));
+  platform::LogDebug(engine::Format("sound value is::{0}", ProtectedPrefs::GetInt("NEW_SFX", 1)));
   SetMusicMuted(record.Music() == 0);
   SetSfxMuted(record.SFX() == 0);
   if (Slot()) return;  // a second "Init" keeps its copy in its own scene, unregistered
