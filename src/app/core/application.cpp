@@ -39,7 +39,7 @@ void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::PhysicsSystem>();
   engine.AddSystem<engine::TweenSystem>();
   engine.AddSystem<engine::RenderSystem>();
-  engine.AddSystem<engine::UiSystem>(engine);
+  engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
 
 }  // namespace

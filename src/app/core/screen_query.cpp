@@ -10,28 +10,24 @@
 namespace app {
 
 namespace {
-
-engine::Rect FromWindowRect(const platform::RectF& rect) {
-  return {rect.x, rect.y, rect.w, rect.h};
+engine::Rect ToRect(const platform::RectF& r) {
+  return {r.x, r.y, r.w, r.h};
 }
-
 }  // namespace
 
 std::vector<ShownControl> ScreenControls(const Application& app) {
   std::vector<ShownControl> shown;
-  auto* ui = app.Engine().GetSystem<engine::UiSystem>();
-  if (!ui) return shown;
-  for (const engine::ControlInfo& control : ui->Controls())
-    shown.push_back({control.name, control.caption, FromWindowRect(control.rect), control.usable});
+  if (auto* ui = app.Engine().GetSystem<engine::UiSystem>())
+    for (const engine::ControlInfo& control : ui->Controls())
+      shown.push_back({control.name, control.caption, ToRect(control.rect), control.usable});
   return shown;
 }
 
 std::vector<ShownText> ScreenTexts(const Application& app) {
   std::vector<ShownText> shown;
-  auto* ui = app.Engine().GetSystem<engine::UiSystem>();
-  if (!ui) return shown;
-  for (const engine::TextInfo& text : ui->Texts())
-    shown.push_back({text.name, text.text, FromWindowRect(text.rect)});
+  if (auto* ui = app.Engine().GetSystem<engine::UiSystem>())
+    for (const engine::TextInfo& text : ui->Texts())
+      shown.push_back({text.name, text.text, ToRect(text.rect)});
   return shown;
 }
 
@@ -47,12 +43,13 @@ std::vector<std::pair<std::string, std::string>> RecordProperties(const Applicat
   for (const hub_services::RecordField& field : hub_services::RecordFields()) {
     hub_services::RecordValue value = hub_services::ValueOf(manager->fields, field);
     std::string text;
-    if (const int* whole = std::get_if<int>(&value))
+    if (const int* whole = std::get_if<int>(&value)) {
       text = std::to_string(*whole);
-    else if (const float* decimal = std::get_if<float>(&value))
+    } else if (const float* decimal = std::get_if<float>(&value)) {
       text = engine::FloatText(*decimal);
-    else
+    } else {
       text = std::get<std::string>(value);
+    }
     properties.emplace_back(field.property, std::move(text));
   }
   return properties;
