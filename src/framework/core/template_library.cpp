@@ -29,11 +29,11 @@ const engine::Template* TemplateLibrary::Find(std::string_view path) {
   return found == Library().end() ? nullptr : found->second.get();
 }
 
-std::vector<const engine::Template*> TemplateLibrary::FindAll(std::string_view folder) {
-  std::vector<const engine::Template*> all;
+std::vector<std::pair<std::string, const engine::Template*>> TemplateLibrary::FindAll(std::string_view folder) {
+  std::vector<std::pair<std::string, const engine::Template*>> all;
   std::string prefix = std::string(folder) + "/";
   for (auto it = Library().lower_bound(prefix); it != Library().end() && it->first.rfind(prefix, 0) == 0; ++it)
-    all.push_back(it->second.get());
+    all.emplace_back(it->first.substr(prefix.size()), it->second.get());
   return all;
 }
 

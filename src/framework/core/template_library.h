@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene.h"
 
@@ -17,8 +19,9 @@ class TemplateLibrary {
   static void Unregister(std::string_view path);
   // The template at a path, or null.
   static const engine::Template* Find(std::string_view path);
-  // Every template whose path lies in the folder ("Cell" holds "Cell/Brick"), in path order.
-  static std::vector<const engine::Template*> FindAll(std::string_view folder);
+  // Every template whose path lies in the folder ("Cell" holds "Cell/Brick"), with the name after the
+  // folder, in path order.
+  static std::vector<std::pair<std::string, const engine::Template*>> FindAll(std::string_view folder);
   static void Clear();
 };
 
