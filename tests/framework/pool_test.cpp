@@ -51,7 +51,10 @@ TEST_F(Pool, ASecondReturnDestroysTheInstanceAndItLeavesEveryList) {
   Frames(1);
   engine::Object* next = ObjectPoolManager::InstantiateWithPool(&ball);
   EXPECT_EQ(next->Name(), "Ball_1");  // never the destroyed one
-  Internal::ObjectCache* cache = ObjectPoolManager::Instance()->FindCache(&ball);
+  ObjectPoolManager* manager = ObjectPoolManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  Internal::ObjectCache* cache = manager->FindCache(&ball);
+  ASSERT_NE(cache, nullptr);
   EXPECT_EQ(cache->UsedCount() + cache->AvailableCount(), 1u);
 }
 
@@ -62,7 +65,9 @@ TEST_F(Pool, AnInstanceDestroyedElsewhereIsNeverHandedOut) {
   Frames(1);
   engine::Object* next = ObjectPoolManager::InstantiateWithPool(&ball);
   EXPECT_EQ(next->Name(), "Ball_1");
-  EXPECT_TRUE(ObjectPoolManager::Instance()->IsHandedOut(*next));
+  ObjectPoolManager* manager = ObjectPoolManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->IsHandedOut(*next));
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ void ObjectCacheHelper::Initialize(ObjectCache& cache, int index) {
 void ObjectCacheHelper::OnDestroy() {
   if (!m_cache) return;
   m_cache->Forget(GetObject());
-  if (ObjectPoolManager::IsValidInstance()) ObjectPoolManager::Instance()->Forget(GetObject());
+  ObjectPoolManager* manager = ObjectPoolManager::IsValidInstance() ? ObjectPoolManager::Instance() : nullptr;
+  if (manager) manager->Forget(GetObject());
   m_cache = nullptr;
 }
 

@@ -46,7 +46,7 @@ class TableOf : public Table {
   void Initialize() override {
     Table::Initialize();
     for (auto& row : m_tables)
-      IndexRow(*row);
+      IndexRow(row);
   }
   std::unique_ptr<Element> CreateElement() const override { return std::make_unique<T>(); }
   Element* IndexOf(int index) const override { return Row(index); }
@@ -54,29 +54,35 @@ class TableOf : public Table {
   T* Row(int index) const {
     return index >= 0 && index < Count() ? m_tables[static_cast<size_t>(index)].get() : nullptr;
   }
-  void AddElement() override { m_tables.push_back(std::make_unique<T>()); }
+  void AddElement() override { m_tables.push_back(std::make_shared<T>()); }
   void Delete(Element* row) override {
-    std::erase_if(m_tables, [row](const std::unique_ptr<T>& entry) { return entry.get() == row; });
+    std::erase_if(m_tables, [row](const std::shared_ptr<T>& entry) { return entry.get() == row; });
   }
   Element* Find(std::string_view id) const override { return FindRow(id); }
   // The typed row of an id; null for an empty or unknown id.
   T* FindRow(std::string_view id) const {
     if (id.empty()) return nullptr;
     auto found = m_dictionary.find(id);
+    return found == m_dictionary.end() ? nullptr : found->second.get();
+  }
+  // The same row, held: a record that refers to it keeps it even past the table's end.
+  std::shared_ptr<T> FindShared(std::string_view id) const {
+    if (id.empty()) return nullptr;
+    auto found = m_dictionary.find(id);
     return found == m_dictionary.end() ? nullptr : found->second;
   }
   std::vector<Column> Columns() const override { return T::Columns(); }
   void Append(std::unique_ptr<Element> row) override {
-    m_tables.push_back(std::unique_ptr<T>(static_cast<T*>(row.release())));
+    m_tables.push_back(std::shared_ptr<T>(static_cast<T*>(row.release())));
   }
-  const std::vector<std::unique_ptr<T>>& Rows() const { return m_tables; }
+  const std::vector<std::shared_ptr<T>>& Rows() const { return m_tables; }
 
  protected:
-  std::vector<std::unique_ptr<T>> m_tables;
-  std::map<std::string, T*, std::less<>> m_dictionary;
+  std::vector<std::shared_ptr<T>> m_tables;
+  std::map<std::string, std::shared_ptr<T>, std::less<>> m_dictionary;
 
  private:
-  void IndexRow(T& row);
+  void IndexRow(const std::shared_ptr<T>& row);
 };
 
 namespace detail {
@@ -84,13 +90,13 @@ void ReportDuplicateKey(const std::string& id);
 }
 
 template <class T>
-void TableOf<T>::IndexRow(T& row) {
-  if (m_dictionary.count(row.m_id)) {
-    detail::ReportDuplicateKey(row.m_id);
+void TableOf<T>::IndexRow(const std::shared_ptr<T>& row) {
+  if (m_dictionary.count(row->m_id)) {
+    detail::ReportDuplicateKey(row->m_id);
     return;
   }
-  m_dictionary.emplace(row.m_id, &row);
-  row.Update();
+  m_dictionary.emplace(row->m_id, row);
+  row->Update();
 }
 
 }  // namespace QIB::Table

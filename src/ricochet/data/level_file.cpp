@@ -13,6 +13,12 @@ namespace {
 
 using Ricochet::Point;
 
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).append(1, '"');
+  return quoted;
+}
+
 class LevelReader {
  public:
   LevelReader(std::string_view text, std::string_view source) : m_text(text), m_source(source) {}
@@ -37,7 +43,7 @@ class LevelReader {
         inRows = true;
         continue;
       }
-      if (!seen.emplace(std::string(key), m_number).second) Fail("\"" + std::string(key) + "\" given twice");
+      if (!seen.emplace(std::string(key), m_number).second) Fail(Quoted(key) + " given twice");
       ReadSetting(level, key, words);
     }
     if (!inRows) Fail("no \"rows\" line");
@@ -76,21 +82,19 @@ class LevelReader {
   std::int32_t Number(std::string_view word, int line = 0) const {
     std::int32_t value = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size())
-      Fail("\"" + std::string(word) + "\" is not a whole number", line);
+    if (error != std::errc() || end != word.data() + word.size()) Fail(Quoted(word) + " is not a whole number", line);
     return value;
   }
 
   void Expect(const std::vector<std::string_view>& words, size_t count) const {
-    if (words.size() != count + 1)
-      Fail("\"" + std::string(words.front()) + "\" takes " + std::to_string(count) + " value(s)");
+    if (words.size() != count + 1) Fail(Quoted(words.front()) + " takes " + std::to_string(count) + " value(s)");
   }
 
   void ReadSetting(LevelData& level, std::string_view key, const std::vector<std::string_view>& words) {
     if (key == "mode") {
       Expect(words, 1);
       auto mode = QIB::Table::TryEnumParse<LevelData::Mode>(words[1]);
-      if (!mode || QIB::Table::detail::WholeNumber(words[1])) Fail("unknown mode \"" + std::string(words[1]) + "\"");
+      if (!mode || QIB::Table::detail::WholeNumber(words[1])) Fail("unknown mode " + Quoted(words[1]));
       level.m_mode = *mode;
     } else if (key == "level") {
       Expect(words, 1);
@@ -122,7 +126,7 @@ class LevelReader {
       level.m_baseCellCount = Number(words[3]);
       level.m_totalScore = Number(words[4]);
     } else {
-      Fail("unknown setting \"" + std::string(key) + "\"");
+      Fail("unknown setting " + Quoted(key));
     }
   }
 
@@ -205,7 +209,10 @@ std::string LevelData::ToText() const {
         cell = std::to_string(slot.m_type) + ":" + std::to_string(slot.m_durability);
         if (!slot.m_param.empty()) cell += ":" + slot.m_param;
       } else if (slot.m_type < 0) {
-        cell = "^" + std::to_string(slot.m_point.x) + "," + std::to_string(slot.m_point.y);
+        cell.assign(1, '^')
+            .append(std::to_string(slot.m_point.x))
+            .append(1, ',')
+            .append(std::to_string(slot.m_point.y));
       }
       out << (column ? " " : "") << cell;
     }

@@ -8,8 +8,7 @@ namespace Ricochet {
 
 void Player::Launcher::Update() {
   const Data::ShipTable* ships = Data::GetTable<Data::ShipTable>();
-  const Data::Ship* row = ships ? ships->FindRow(m_shipId) : nullptr;
-  Reference = row ? std::make_shared<Data::Ship>(*row) : nullptr;
+  Reference = ships ? ships->FindShared(m_shipId) : nullptr;
 }
 
 std::shared_ptr<Player::Achievement> Player::Achievement::Create(const std::string& id) {
@@ -23,8 +22,7 @@ std::shared_ptr<Player::Achievement> Player::Achievement::Create(const std::stri
 
 void Player::Achievement::Update() {
   const Data::AchievementTable* table = Data::GetTable<Data::AchievementTable>();
-  const Data::Achievement* row = table ? table->FindRow(m_id) : nullptr;
-  Reference = row ? std::make_shared<Data::Achievement>(*row) : nullptr;
+  Reference = table ? table->FindShared(m_id) : nullptr;
 }
 
 bool Player::Achievement::UpdatePoint(std::int32_t point) {

@@ -37,13 +37,17 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+const ContentConfigure* Config() {
+  return ContentConfigure::IsValidInstance() ? ContentConfigure::Instance() : nullptr;
+}
+
 hub_services::PlayerDataManager* Shared() {
   return hub_services::PlayerDataManager::Instance();
 }
 
 void ReportProgress(AchievementCondition condition, std::int32_t points, std::vector<std::string> parameters) {
-  if (AchievementsManager::IsValidInstance())
-    AchievementsManager::Instance()->UpdateAchievements(condition, points, parameters);
+  AchievementsManager* manager = AchievementsManager::IsValidInstance() ? AchievementsManager::Instance() : nullptr;
+  if (manager) manager->UpdateAchievements(condition, points, parameters);
 }
 
 }  // namespace
@@ -95,20 +99,21 @@ Player& PlayerManager::CreateNewPlayer() {
   engine::Engine* engine = QIB::Sys::Context::Engine();
   if (engine && engine->GetServices().random) s_player->m_uniqueId = engine::NewGuidText(engine->GetRandom());
   s_player->Initialize();
-  if (ContentConfigure::IsValidInstance())
-    for (const Data::Reward& supply : ContentConfigure::Instance()->m_supplies)
+  if (const ContentConfigure* config = Config())
+    for (const Data::Reward& supply : config->m_supplies)
       AddReward(supply);
   return *s_player;
 }
 
 void PlayerManager::Prepare() {
-  if (AchievementsManager::IsValidInstance()) AchievementsManager::Instance()->Initialize(Rec());
+  AchievementsManager* manager = AchievementsManager::IsValidInstance() ? AchievementsManager::Instance() : nullptr;
+  if (manager) manager->Initialize(Rec());
   PrepareLauncher();
 }
 
 void PlayerManager::AddDefaultLauncher() {
   Log::Trace("Add default launcher.");
-  if (ContentConfigure::IsValidInstance()) AddLauncher(ContentConfigure::Instance()->m_defLauncher);
+  if (const ContentConfigure* config = Config()) AddLauncher(config->m_defLauncher);
 }
 
 void PlayerManager::PrepareLauncher() {
@@ -174,7 +179,7 @@ void PlayerManager::AddItem(const std::string& id, std::int32_t count) {
   if (!owned) {
     auto added = std::make_shared<Player::Item>();
     added->m_refId = id;
-    added->Reference = std::make_shared<Data::Item>(*row);
+    added->Reference = items->FindShared(id);
     Rec().m_itemInventory.push_back(added);
     owned = added.get();
   }

@@ -38,7 +38,9 @@ constexpr const char* kCondition = "Ricochet.AchievementCondition";
 constexpr const char* kCategory = "Ricochet.AchievementCategory";
 
 std::string Backing(std::string_view property) {
-  return "<" + std::string(property) + ">k__BackingField";
+  std::string name(1, '<');
+  name.append(property).append(">k__BackingField");
+  return name;
 }
 
 ClassLayout User(std::string name, std::vector<std::pair<std::string, MemberType>> members) {

@@ -12,8 +12,7 @@ Reward::Reward(std::string_view typeText, std::string value, std::int32_t count)
 const Data::Item* Reward::GetItem() const {
   if (m_type != RewardType::Item) return nullptr;
   if (!m_item) {
-    if (auto* items = GetTable<ItemTable>())
-      if (const Data::Item* row = items->FindRow(m_value)) m_item = std::make_shared<Data::Item>(*row);
+    if (auto* items = GetTable<ItemTable>()) m_item = items->FindShared(m_value);
   }
   return m_item.get();
 }

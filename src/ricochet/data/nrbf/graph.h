@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,14 +29,14 @@ struct Record {
   std::int32_t id = 0;
   std::int32_t layout = -1;   // for Class: index into Graph::layouts
   std::vector<Value> values;  // members in layout order, or elements
-  std::string text;           // for String
+  std::string_view text;      // for String: a view into the stream's bytes, which outlive the graph's use
   MemberType element;         // for Array
 };
 
 // Every object of one stream by id, unresolved: references may point forwards.
 struct Graph {
   std::int32_t rootId = 0;
-  std::vector<ClassLayout> layouts;
+  std::deque<ClassLayout> layouts;  // a deque: records read later keep references to earlier layouts
   std::vector<Record> records;
   std::unordered_map<std::int32_t, size_t> byId;
   std::unordered_map<std::int32_t, std::string> libraries;
@@ -53,9 +54,9 @@ struct ReadLimits {
   size_t maxRecords = 1 << 20;
 };
 
-// Reads a stream up to its end record; the bytes after it (zero padding) are ignored. Throws FormatError
-// for a stream that breaks the format: lengths past the end, unknown records or types, duplicate ids, a
-// class reference to no class, a stream without its end record or root.
+// Reads a stream up to its end record (the graph's strings point into bytes, which must outlive it); the bytes after it
+// (zero padding) are ignored. Throws FormatError for a stream that breaks the format: lengths past the end, unknown
+// records or types, duplicate ids, a class reference to no class, a stream without its end record or root.
 Graph Parse(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});
 
 }  // namespace Ricochet::Nrbf

@@ -1,5 +1,6 @@
 #include "ricochet/data/nrbf/graph.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Ricochet::Nrbf {
@@ -10,6 +11,10 @@ class Parser {
   Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : m_bytes(bytes), m_limits(limits) {}
 
   Graph Run() {
+    // Each object takes a handful of bytes at least; reserving for that spares the regrowth.
+    size_t expected = std::min<size_t>(m_bytes.size() / 6, 1 << 16);
+    m_graph.records.reserve(expected);
+    m_graph.byId.reserve(expected);
     if (Read<std::uint8_t>() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
       Fail("the stream does not begin with its header");
     m_graph.rootId = Read<std::int32_t>();
@@ -52,7 +57,8 @@ class Parser {
     if (count < 0) Fail("a negative length");
     return count;
   }
-  std::string ReadString() {
+  std::string ReadString() { return std::string(ReadView()); }
+  std::string_view ReadView() {
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("a string length of more than five bytes");
@@ -62,7 +68,7 @@ class Parser {
     }
     if (length > 0x7FFFFFFF) Fail("a string length out of range");
     Need(length);
-    std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_at), length);
+    std::string_view text(reinterpret_cast<const char*>(m_bytes.data() + m_at), length);
     m_at += length;
     return text;
   }
@@ -227,8 +233,8 @@ class Parser {
     switch (type) {
       case RecordType::BinaryObjectString: {
         std::int32_t id = Read<std::int32_t>();
-        std::string text = ReadString();
-        NewRecord(id, Record::Kind::String).text = std::move(text);
+        std::string_view text = ReadView();
+        NewRecord(id, Record::Kind::String).text = text;
         return id;
       }
       case RecordType::ClassWithMembersAndTypes:
@@ -285,13 +291,11 @@ class Parser {
   std::int32_t ReadMembers(std::int32_t id, size_t layoutIndex, int depth) {
     size_t recordIndex = m_graph.records.size();
     NewRecord(id, Record::Kind::Class).layout = static_cast<std::int32_t>(layoutIndex);
-    size_t count = m_graph.layouts[layoutIndex].memberTypes.size();
+    const ClassLayout& layout = m_graph.layouts[layoutIndex];
     std::vector<Value> values;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-      MemberType type = m_graph.layouts[layoutIndex].memberTypes[i];  // a copy: layouts may grow while reading
+    values.reserve(layout.memberTypes.size());
+    for (const MemberType& type : layout.memberTypes)
       values.push_back(ReadSlot(type, depth, nullptr));
-    }
     m_graph.records[recordIndex].values = std::move(values);
     return id;
   }

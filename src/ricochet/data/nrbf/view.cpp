@@ -1,5 +1,6 @@
 #include "ricochet/data/nrbf/view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ricochet::Nrbf {
@@ -54,13 +55,20 @@ std::optional<std::string> View::Text(const Value& value) const {
   if (value.kind == Value::Kind::Primitive && value.primitive == Primitive::String) return std::string();
   const Record& record = Resolve(value);
   if (record.kind != Record::Kind::String) Fail("not a string where one was expected");
-  return record.text;
+  return std::string(record.text);
 }
 
 const Value* View::Member(const Record& record, std::string_view name) const {
   const ClassLayout& layout = LayoutOf(record);
-  for (size_t i = 0; i < layout.memberNames.size() && i < record.values.size(); ++i)
-    if (layout.memberNames[i] == name) return &record.values[i];
+  size_t count = std::min(layout.memberNames.size(), record.values.size());
+  // Members are mostly asked for in their stored order: start just past the last one found.
+  for (size_t step = 0; step < count; ++step) {
+    size_t i = (m_hint + step) % count;
+    if (layout.memberNames[i] == name) {
+      m_hint = i + 1;
+      return &record.values[i];
+    }
+  }
   return nullptr;
 }
 

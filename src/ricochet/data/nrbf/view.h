@@ -65,6 +65,7 @@ class View {
   const Record& Resolve(const Value& value) const;
   const Graph& m_graph;
   mutable std::unordered_set<std::int32_t> m_path;
+  mutable size_t m_hint = 0;
 };
 
 }  // namespace Ricochet::Nrbf
