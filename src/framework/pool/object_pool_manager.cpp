@@ -1,5 +1,6 @@
 #include "framework/pool/object_pool_manager.h"
 
+#include "engine/animation/tween_system.h"
 #include "engine/scene/engine.h"
 #include "framework/core/context.h"
 #include "framework/core/log.h"
@@ -11,6 +12,13 @@ namespace {
 void (*&TweenEnder())(engine::Object&) {
   static void (*ender)(engine::Object&) = nullptr;
   return ender;
+}
+
+// A returned instance comes back still: a tween left running would move it while idle, or when reused.
+void EndTweens(engine::TweenSystem& tweens, engine::Object& object) {
+  tweens.KillTweensOf(object);
+  for (auto& child : object.Children())
+    EndTweens(tweens, *child);
 }
 
 Internal::IReusableObject* ReusableOf(engine::Object& object) {
@@ -81,7 +89,7 @@ void ObjectPoolManager::Return(engine::Object& instance) {
     return;
   }
   if (auto* reusable = ReusableOf(instance)) reusable->OnInactiveResuable();
-  // A returned instance comes back still; a tween left running would move it while idle or when reused.
+  if (auto* tweens = GetEngine().GetSystem<engine::TweenSystem>()) EndTweens(*tweens, instance);
   if (TweenEnder()) TweenEnder()(instance);
   if (auto* helper = instance.Get<Internal::ObjectCacheHelper>(); helper && helper->Cache())
     helper->Cache()->Restore(instance);

@@ -30,7 +30,7 @@ class ObjectPoolManager : public Generic::SingletonBehaviour<ObjectPoolManager> 
   }
   // The live manager, made on demand in the bound engine's active scene.
   static ObjectPoolManager* CreateInstance();
-  // Ends the tweens that drive a returned instance; the animation system hands this in.
+  // Also ends, on a returned instance, timed animation that the engine's tweens do not cover.
   static void SetTweenEnder(void (*endTweens)(engine::Object&));
 
   // Templates warmed up with one idle instance each at initialisation.
