@@ -27,7 +27,8 @@ TEST_F(Achievements, ASetReportCanLowerProgressAndAFinishedEntryStops) {
   achievements->UpdateAchievements(AchievementCondition::ACQUIRE, 3, {"launcher", "normal"});
   achievements->UpdateAchievements(AchievementCondition::ACQUIRE, 2, {"launcher", "normal"});
   EXPECT_EQ(Entry("ships_normal").m_point, 2);
-  Player::Achievement& destroy = *Player::Achievement::Create("destroy_all");
+  std::shared_ptr<Player::Achievement> held = Player::Achievement::Create("destroy_all");
+  Player::Achievement& destroy = *held;
   destroy.m_point = 97;
   EXPECT_TRUE(destroy.IncrementPoint(5));
   EXPECT_EQ(destroy.m_point, 100);
