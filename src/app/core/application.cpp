@@ -12,6 +12,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
+#include "engine/ui/ui_system.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/log.h"
@@ -38,6 +39,7 @@ void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::PhysicsSystem>();
   engine.AddSystem<engine::TweenSystem>();
   engine.AddSystem<engine::RenderSystem>();
+  engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
 
 }  // namespace
