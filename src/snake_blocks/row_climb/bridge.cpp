@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "snake_blocks/core/draws.h"
 #include "snake_blocks/race/ai_guide.h"
+#include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/leading_snake.h"
 #include "snake_blocks/row_climb/game_progress.h"
 #include "snake_blocks/row_climb/life.h"
@@ -20,20 +21,6 @@
 namespace snake_blocks {
 
 int Bridge::amount_of_food = 0;
-
-int EasiestColumn(const std::array<int, 5>& values, int from, int to, float c) {
-  int lowest = values[static_cast<size_t>(from + 2)];
-  for (int column = from; column <= to; ++column)
-    lowest = std::min(lowest, values[static_cast<size_t>(column + 2)]);
-  int best = from;
-  float bestDistance = 5;
-  for (int column = from; column <= to; ++column) {
-    if (values[static_cast<size_t>(column + 2)] != lowest) continue;
-    float distance = std::abs(static_cast<float>(column) - c);
-    if (distance < bestDistance) best = column, bestDistance = distance;
-  }
-  return best;
-}
 
 void Bridge::OnCreate() {
   engine::Engine& engine = GetEngine();

@@ -43,7 +43,4 @@ class Bridge : public engine::Component {
   void MoveGuideTo(int from, int to, int c);
 };
 
-// Of the columns from..to (-2 to 2) holding the lowest value, the one nearest to column c.
-int EasiestColumn(const std::array<int, 5>& values, int from, int to, float c);
-
 }  // namespace snake_blocks
