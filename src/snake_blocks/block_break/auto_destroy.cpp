@@ -110,8 +110,14 @@ void AutoDestroy::Break() {
   DisableColliders(GetObject());
   DisableSides(GetObject());
   engine::Object* burstObject = GetObject().FindChild("burst");
-  if (auto* burst = burstObject ? burstObject->Get<engine::ParticleSystem>() : nullptr)
+  if (auto* burst = burstObject ? burstObject->Get<engine::ParticleSystem>() : nullptr) {
+    // The burst takes the block's own colour.
+    if (auto* sprite = GetObject().Get<engine::SpriteRenderer>()) {
+      burst->Settings().startColour = sprite->GetColor();
+      burst->Settings().endColour = sprite->GetColor().WithAlpha(0);
+    }
     if (!burst->IsEmitting()) burst->Play();
+  }
   engine::Ref<engine::Object> self(GetObject());
   Invoke(
       [self] {

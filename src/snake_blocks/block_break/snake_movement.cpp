@@ -106,6 +106,8 @@ void SnakeMovement::Move(engine::Object& head) {
   LerpTimeY = speed <= 3 ? 0.3f : speed < 4 ? 0.35f : speed < 5 ? 0.4f : 0.45f;
   engine::Transform& transform = head.GetTransform();
   transform.Translate({0, speed * GetEngine().GetTime().deltaTime});
+  // The climb moves the body by hand; a resting body would sleep through its contacts.
+  if (auto* body = head.Get<engine::RigidBody>()) body->WakeUp();
   float halfWidth = ColumnsOf(GetEngine()).halfWidth;
   engine::Vec2 at = transform.Position();
   if (at.x > halfWidth) transform.SetPosition({halfWidth - 0.01f, at.y});

@@ -169,6 +169,8 @@ void Slither::Climb(engine::Transform& head) {
   if (Speed::active) at.y += step * move_speed;
   head_pos = at;
   head.SetPosition(at);
+  // The climb moves the body by hand; a resting body would sleep through its contacts.
+  if (body) body->WakeUp();
 }
 
 void Slither::SteerByPointer(engine::Transform& head) {
