@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/stand_ins.h"
+#include "platform/text.h"
 
 namespace app {
 namespace {
@@ -67,6 +70,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   }
   app->m_preferences = std::move(opened.store);
 
+  platform::WarmFontsInBackground();  // while the window opens
   platform::HostConfig config;
   config.size = o.size;
   if (o.headless) {
@@ -106,7 +110,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   app->m_engine = std::make_unique<engine::Engine>(services);
   AddSystems(*app->m_engine);
   RegisterScenes(*app->m_engine);
-  app->m_engine->LoadScene(0);
+  app->m_engine->StartWith(0);
   return app;
 }
 
@@ -156,7 +160,11 @@ void Application::ReportFirstFrame() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
-  std::printf("resident %.1f MiB\n", static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("shown %ld.%09ld\nresident %.1f MiB\n", static_cast<long>(now.tv_sec), now.tv_nsec,
+              static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  std::fflush(stdout);
   m_engine->Quit();
 }
 
@@ -166,8 +174,10 @@ int Application::RunLoop() {
     double start = m_clock->MonotonicSeconds();
     if (!Frame(start - last)) break;
     last = start;
-    // Keep to the frame cap: sleep for what is left of this frame's share of a second.
-    m_host->Sleep(start + 1.0 / m_engine->FrameCap() - m_clock->MonotonicSeconds());
+    // Keep to the frame cap: sleep for what is left of this frame's share of a second. A frame that
+    // changed scene has drawn the old one; the new one is shown at once.
+    if (!m_engine->SceneChangedLastFrame())
+      m_host->Sleep(start + 1.0 / m_engine->FrameCap() - m_clock->MonotonicSeconds());
   }
   return 0;
 }
