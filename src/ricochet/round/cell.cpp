@@ -176,6 +176,15 @@ void Cell::ActivateHitFx(bool hit) {
   PlaySfx(GetEngine(), m_hitSfx);
 }
 
+void Cell::TintEffect(engine::Object& effect) {
+  if (!m_renderer) return;
+  engine::Color colour = m_renderer->GetColor().WithAlpha(1);
+  for (auto* ps : effect.GetAllInChildren<engine::ParticleSystem>()) {
+    ps->Settings().startColour = colour;
+    ps->Settings().endColour = colour.WithAlpha(0);
+  }
+}
+
 void Cell::OnHitFailedLine() {
   if (BrickPlayBoard* board = m_board.Get()) board->ForceFailed();
 }

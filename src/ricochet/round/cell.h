@@ -83,6 +83,7 @@ class Cell : public Entity, public ISlotEntity {
   void OnUpdate() override;
 
  protected:
+  void TintEffect(engine::Object& effect) override;
   engine::Ref<Action::Fader> m_fader;
   engine::Ref<Action::Motor> m_motor;
   std::vector<engine::Ref<Function::Function>> m_functions;

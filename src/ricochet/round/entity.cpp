@@ -75,7 +75,9 @@ void Entity::MoveBy(engine::Vec2 delta, float duration, std::function<void()> ca
 void Entity::OnDestroyed() {
   TurnOffCollider();
   if (IsActive && m_destroyFxTemplate)
-    QIB::ObjectPoolManager::InstantiateWithPool(m_destroyFxTemplate, GetTransform().Position());
+    if (engine::Object* fx =
+            QIB::ObjectPoolManager::InstantiateWithPool(m_destroyFxTemplate, GetTransform().Position()))
+      TintEffect(*fx);
   BrickPlayBoard* board = m_board.Get();
   if (!board) return;
   if (board->OnDestroyedEntity(*this)) QIB::ObjectPoolManager::DestroyWithPool(&GetObject());

@@ -68,6 +68,8 @@ class Entity : public engine::Component, public QIB::Internal::IReusableObject {
   void OnEnable() override;
 
  protected:
+  // Colours an effect spawned where the entity went; cells burst in their own colour.
+  virtual void TintEffect(engine::Object& /*effect*/) {}
   engine::Ref<BrickPlayBoard> m_board;
   Point m_fieldPosition{};
   std::map<Provider::ProviderType, const Provider::IProvider*> m_providerDict;
