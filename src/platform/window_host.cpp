@@ -59,7 +59,9 @@ class WindowHost final : public Host {
     if (m_haptic) SDL_HapticRumblePlay(m_haptic, 0.5f, static_cast<Uint32>(milliseconds));
   }
   void SleepUntil(double seconds) override {
-    double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    // The system clock's monotonic time, which the frame loop reads; SDL's counter runs on another base,
+    // and the difference between the two was slept on every frame.
+    double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     if (seconds > now) std::this_thread::sleep_for(std::chrono::duration<double>(seconds - now));
   }
   bool IsHeadless() const override { return false; }
