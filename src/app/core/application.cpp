@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/animation/tween_system.h"
 #include "engine/audio/audio_library.h"
@@ -42,7 +45,29 @@ void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
 
+// Resident memory of this process, in MiB.
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
 }  // namespace
+
+int Application::ReportFirstHome() const {
+  // The benchmark hands in the wall-clock moment it launched the program, so start-up is timed from exec
+  // to this frame, without the time the program takes to close.
+  double sinceLaunch = -1;
+  if (const char* launched = std::getenv("PENTACADE_LAUNCH_NS")) {
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    sinceLaunch =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - std::atoll(launched)) /
+        1e6;
+  }
+  std::printf("first home frame: %.1f ms, %.1f MiB resident\n", sinceLaunch, ResidentMiB());
+  return 0;
+}
 
 std::unique_ptr<Application> Application::Create(const Options& options, std::string& error) {
   auto app = std::unique_ptr<Application>(new Application());
@@ -147,7 +172,9 @@ int Application::RunLoop() {
   double last = m_clock->MonotonicSeconds();
   while (true) {
     double now = m_clock->MonotonicSeconds();
+    bool homeBefore = m_engine->ActiveScene().Name() == "home";
     if (!Frame(now - last)) break;
+    if (m_options.exitAtFirstHome && homeBefore) return ReportFirstHome();
     last = now;
     m_host->SleepUntil(now + 1.0 / m_engine->FrameCap());
   }

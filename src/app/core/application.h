@@ -48,6 +48,8 @@ class Application {
 
  private:
   Application() = default;
+  // The home screen has been drawn once: prints what the start-up benchmark reads.
+  int ReportFirstHome() const;
   Options m_options;
   std::unique_ptr<platform::Host> m_host;
   platform::HeadlessHost* m_headless = nullptr;
