@@ -58,11 +58,8 @@ class WindowHost final : public Host {
   void Vibrate(int milliseconds) override {
     if (m_haptic) SDL_HapticRumblePlay(m_haptic, 0.5f, static_cast<Uint32>(milliseconds));
   }
-  void SleepUntil(double seconds) override {
-    // The system clock's monotonic time, which the frame loop reads; SDL's counter runs on another base,
-    // and the difference between the two was slept on every frame.
-    double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    if (seconds > now) std::this_thread::sleep_for(std::chrono::duration<double>(seconds - now));
+  void Sleep(double seconds) override {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
   bool IsHeadless() const override { return false; }
 

@@ -1,53 +1,38 @@
-// The start-up benchmark's baseline: a bare window opened as the game opens its own, with the same
-// libraries loaded, drawn once. It prints what the game prints at its first home frame.
-#include <SDL.h>
+// A bare SDL window with the game's libraries: opens, draws one frame and leaves, printing its resident memory.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL_ttf.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
-namespace {
-
-double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
-
-}  // namespace
-
 int main() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Window* window = SDL_CreateWindow("Pentacade", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  Mix_Init(MIX_INIT_OGG);
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-  }
-  SDL_SetRenderDrawColor(renderer, 0x12, 0x10, 0x2A, 0xFF);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetRenderDrawColor(renderer, 0x12, 0x10, 0x2A, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  double sinceLaunch = -1;
-  if (const char* launched = std::getenv("PENTACADE_LAUNCH_NS")) {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    sinceLaunch =
-        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - std::atoll(launched)) /
-        1e6;
-  }
-  std::printf("first frame: %.1f ms, %.1f MiB resident\n", sinceLaunch, ResidentMiB());
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("shown %ld.%09ld\nresident %.1f MiB\n", static_cast<long>(now.tv_sec), now.tv_nsec,
+              static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
+  Mix_Quit();
+  TTF_Quit();
+  IMG_Quit();
   SDL_Quit();
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +20,11 @@
 #include "engine/ui/ui_system.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/language.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/stand_ins.h"
+#include "platform/text.h"
 
 namespace app {
 namespace {
@@ -45,29 +49,7 @@ void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
 
-// Resident memory of this process, in MiB.
-double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
-
 }  // namespace
-
-int Application::ReportFirstHome() const {
-  // The benchmark hands in the wall-clock moment it launched the program, so start-up is timed from exec
-  // to this frame, without the time the program takes to close.
-  double sinceLaunch = -1;
-  if (const char* launched = std::getenv("PENTACADE_LAUNCH_NS")) {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    sinceLaunch =
-        static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() - std::atoll(launched)) /
-        1e6;
-  }
-  std::printf("first home frame: %.1f ms, %.1f MiB resident\n", sinceLaunch, ResidentMiB());
-  return 0;
-}
 
 std::unique_ptr<Application> Application::Create(const Options& options, std::string& error) {
   auto app = std::unique_ptr<Application>(new Application());
@@ -88,6 +70,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   }
   app->m_preferences = std::move(opened.store);
 
+  platform::WarmFontsInBackground();  // while the window opens
   platform::HostConfig config;
   config.size = o.size;
   if (o.headless) {
@@ -121,12 +104,13 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   services.ads = app->m_ads.get();
   services.games = app->m_games.get();
   services.random = app->m_random.get();
+  services.language = platform::SystemLanguage();
   services.assetRoot = o.assetFolder;
   services.dataFolder = o.dataFolder;
   app->m_engine = std::make_unique<engine::Engine>(services);
   AddSystems(*app->m_engine);
   RegisterScenes(*app->m_engine);
-  app->m_engine->LoadScene(0);
+  app->m_engine->StartWith(0);
   return app;
 }
 
@@ -164,19 +148,36 @@ bool Application::Frame(double seconds) {
     m_ads->DrawOverlay(m_host->Draw());
     m_games->DrawOverlay(m_host->Draw());
     m_host->Draw().Present();
+    ReportFirstFrame();
   }
   return !m_engine->QuitRequested();
+}
+
+void Application::ReportFirstFrame() {
+  // The launch benchmark asks for this: how long until the named scene showed, and what it cost in memory.
+  static const char* wanted = std::getenv("PENTACADE_EXIT_AFTER_FIRST_FRAME_OF");
+  if (!wanted || m_engine->LastDrawnScene() != wanted) return;
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("shown %ld.%09ld\nresident %.1f MiB\n", static_cast<long>(now.tv_sec), now.tv_nsec,
+              static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  std::fflush(stdout);
+  m_engine->Quit();
 }
 
 int Application::RunLoop() {
   double last = m_clock->MonotonicSeconds();
   while (true) {
-    double now = m_clock->MonotonicSeconds();
-    bool homeBefore = m_engine->ActiveScene().Name() == "home";
-    if (!Frame(now - last)) break;
-    if (m_options.exitAtFirstHome && homeBefore) return ReportFirstHome();
-    last = now;
-    m_host->SleepUntil(now + 1.0 / m_engine->FrameCap());
+    double start = m_clock->MonotonicSeconds();
+    if (!Frame(start - last)) break;
+    last = start;
+    // Keep to the frame cap: sleep for what is left of this frame's share of a second. A frame that
+    // changed scene has drawn the old one; the new one is shown at once.
+    if (!m_engine->SceneChangedLastFrame())
+      m_host->Sleep(start + 1.0 / m_engine->FrameCap() - m_clock->MonotonicSeconds());
   }
   return 0;
 }

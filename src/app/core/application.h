@@ -48,8 +48,7 @@ class Application {
 
  private:
   Application() = default;
-  // The home screen has been drawn once: prints what the start-up benchmark reads.
-  int ReportFirstHome() const;
+  void ReportFirstFrame();
   Options m_options;
   std::unique_ptr<platform::Host> m_host;
   platform::HeadlessHost* m_headless = nullptr;

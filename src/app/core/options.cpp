@@ -14,7 +14,6 @@ constexpr const char* kHelp =
     "A home screen with one shared economy, and five games that pay into it.\n"
     "\n"
     "  --data-dir DIR  keep progress and settings in DIR\n"
-    "  --exit-at-first-home  leave once the home screen is shown, printing the memory it took\n"
     "  --verbose       show every log line, not only warnings and errors\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n";
@@ -40,8 +39,6 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
       parsed.options.dataFolder = argv[++i];
     } else if (arg.starts_with("--data-dir=")) {
       parsed.options.dataFolder = std::string(arg.substr(11));
-    } else if (arg == "--exit-at-first-home") {
-      parsed.options.exitAtFirstHome = true;
     } else {
       parsed.exitNow = 2;
       parsed.message = "pentacade: unknown option '" + std::string(arg) + "' (try --help)\n";

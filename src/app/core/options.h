@@ -16,7 +16,6 @@ struct Options {
   platform::SizeI size{540, 960};
   std::uint64_t seed = 0;                  // 0: from the clock
   std::optional<std::int64_t> localTicks;  // a simulated clock starting here, for repeatable runs
-  bool exitAtFirstHome = false;            // leave once the home screen is on screen (the start-up benchmark)
 };
 
 // What the command line asked for: run, or print and leave with a status.

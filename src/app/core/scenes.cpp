@@ -7,6 +7,7 @@
 #include "home/home_scene.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/start/init_controller.h"
+#include "snake_blocks/scenes/block_break_scene.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,13 @@ namespace {
 // The games on the home screen, in card order. A game adds its card here when it lands.
 home::HomeConfig HomeGames() {
   home::HomeConfig config;
+  config.games.push_back({.name = "BlockSnake",
+                          .caption = "Block snake",
+                          .subtitle = "Break the blocks",
+                          .art = "home/card_block_snake",
+                          .accent = hub_services::look::palette::snake,
+                          .play = [](home::HomeManager& home) { home.PlayScene("Game"); },
+                          .best = home::BestScore::Bestscore});
   config.games.push_back({.name = "ClassicSnake",
                           .caption = "Classic snake",
                           .subtitle = "Eat and grow",
@@ -35,7 +43,7 @@ void EmptyScene(engine::Scene& scene) {
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Init", hub_services::BuildInitScene, {}});
   engine.RegisterScene({"home", [](engine::Scene& scene) { home::BuildHomeScene(scene, HomeGames()); }, {}});
-  engine.RegisterScene({"Game", EmptyScene, {}});
+  engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
   engine.RegisterScene({"BallShooter", EmptyScene, {}});
   engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});
 }
