@@ -1,11 +1,13 @@
 #include "platform/backend/overlay_card.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 TextureId OverlayCard::Text(Renderer& renderer, const std::string& text, float pixels, Rgba colour, SizeI& size) {
-  std::string key = text + "|" + std::to_string(static_cast<int>(pixels)) + "|" + std::to_string(colour.r);
+  std::string key = text + "|" + std::to_string(static_cast<int>(pixels)) + "|" + std::to_string(colour.r) + "," +
+                    std::to_string(colour.g) + "," + std::to_string(colour.b) + "," + std::to_string(colour.a);
   if (auto found = m_cache.find(key); found != m_cache.end()) {
     size = found->second.second;
     return found->second.first;
@@ -49,6 +51,14 @@ RectF OverlayCard::Draw(Renderer& renderer, const std::vector<Line>& lines, cons
                          {255, 255, 255, 255}, Flip::None, Blend::Alpha);
   }
   return knob;
+}
+
+void OverlayCard::Label(Renderer& renderer, const std::string& text, const RectF& box, float share, Rgba colour) {
+  SizeI size;
+  TextureId texture = Text(renderer, text, box.h * share, colour, size);
+  float tw = static_cast<float>(size.w), th = static_cast<float>(size.h);
+  renderer.DrawTexture(texture, std::nullopt, {box.x + (box.w - tw) / 2, box.y + (box.h - th) / 2, tw, th}, 0, {},
+                       {255, 255, 255, 255}, Flip::None, Blend::Alpha);
 }
 
 void OverlayCard::Forget(Renderer& renderer) {

@@ -1,4 +1,5 @@
 // The advertising stand-in: every kind of ad as a plainly labelled placeholder, offline.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr double kRewardSeconds = 3;
 constexpr double kAbandonSeconds = 0.5;
 constexpr double kWatchSeconds = 1;
+constexpr float kBannerHeight = 50.0f / 320.0f;  // of the screen's width, as a phone banner is
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kMuted{0xBD, 0xB8, 0xEC, 255};
 
@@ -20,11 +22,17 @@ class StandInAds final : public Ads {
   void SetUnits(std::map<AdKind, std::string> units) override { m_units = std::move(units); }
   void SetPolicy(AdPolicy policy) override {
     m_policy = policy;
-    if (policy == AdPolicy::None) m_loaded.clear();
+    if (policy == AdPolicy::None) {
+      m_loaded.clear();
+      m_banner = false;
+    }
   }
   void Load(AdKind kind) override {
-    if (!m_units.count(kind) || m_units[kind].empty()) return;  // a kind with no unit never loads, quietly
     if (m_policy == AdPolicy::None) return;
+    // A kind with no unit never loads, quietly; a driven run asks for every kind to load all the same.
+    bool driven = m_policy == AdPolicy::Finish || m_policy == AdPolicy::Abandon;
+    auto unit = m_units.find(kind);
+    if (!driven && (unit == m_units.end() || unit->second.empty())) return;
     m_loaded.insert(kind);
   }
   bool IsLoaded(AdKind kind) const override { return m_loaded.count(kind) > 0; }
@@ -64,6 +72,7 @@ class StandInAds final : public Ads {
   }
 
   void DrawOverlay(Renderer& renderer) override {
+    if (m_banner && !m_showing) DrawBanner(renderer);
     if (!m_showing) return;
     bool rewarded = m_kind == AdKind::Rewarded;
     int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed));
@@ -76,6 +85,16 @@ class StandInAds final : public Ads {
   }
 
  private:
+  // A strip of the standard banner's proportions across the window's top or bottom edge.
+  void DrawBanner(Renderer& renderer) {
+    SizeI out = renderer.OutputSize();
+    float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
+    float strip = std::min(w, h * 9 / 16) * kBannerHeight;
+    float y = m_bannerTop ? 0 : h - strip;
+    renderer.FillRect({0, y, w, strip}, {0x23, 0x1E, 0x52, 255});
+    renderer.FillRect({0, m_bannerTop ? y + strip - 2 : y, w, 2}, {0x3B, 0x35, 0x85, 255});
+    m_card.Label(renderer, "Advertisement banner (stand-in)", {0, y, w, strip}, 0.4f, kMuted);
+  }
   void End(AdOutcome outcome) {
     m_showing = false;
     auto done = std::move(m_done);
