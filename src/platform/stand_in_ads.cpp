@@ -13,6 +13,7 @@ namespace {
 constexpr double kRewardSeconds = 3;
 constexpr double kAbandonSeconds = 0.5;
 constexpr double kWatchSeconds = 1;
+constexpr double kSlack = 1e-6;                  // frame times summed in floating point fall a hair short
 constexpr float kBannerHeight = 50.0f / 320.0f;  // of the screen's width, as a phone banner is
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kMuted{0xBD, 0xB8, 0xEC, 255};
@@ -59,15 +60,15 @@ class StandInAds final : public Ads {
     bool rewarded = m_kind == AdKind::Rewarded;
     switch (m_policy) {
       case AdPolicy::Finish:
-        if (m_elapsed >= (rewarded ? kRewardSeconds : kWatchSeconds))
+        if (m_elapsed + kSlack >= (rewarded ? kRewardSeconds : kWatchSeconds))
           End(rewarded ? AdOutcome::Rewarded : AdOutcome::Closed);
         return;
       case AdPolicy::Abandon:
-        if (m_elapsed >= kAbandonSeconds) End(AdOutcome::Closed);
+        if (m_elapsed + kSlack >= kAbandonSeconds) End(AdOutcome::Closed);
         return;
       default:
         if (pressed && Inside(m_button, pixel))
-          End(rewarded && m_elapsed >= kRewardSeconds ? AdOutcome::Rewarded : AdOutcome::Closed);
+          End(rewarded && m_elapsed + kSlack >= kRewardSeconds ? AdOutcome::Rewarded : AdOutcome::Closed);
     }
   }
 
@@ -75,7 +76,7 @@ class StandInAds final : public Ads {
     if (m_banner && !m_showing) DrawBanner(renderer);
     if (!m_showing) return;
     bool rewarded = m_kind == AdKind::Rewarded;
-    int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed));
+    int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed - kSlack));
     std::vector<OverlayCard::Line> lines{{"Advertisement", 0.075f, kWhite},
                                          {"A stand-in: no ad network is used.", 0.04f, kMuted}};
     if (rewarded)
