@@ -23,10 +23,10 @@ class StandInAds final : public Ads {
   void SetUnits(std::map<AdKind, std::string> units) override { m_units = std::move(units); }
   void SetPolicy(AdPolicy policy) override {
     m_policy = policy;
-    if (policy == AdPolicy::None) {
-      m_loaded.clear();
-      m_banner = false;
-    }
+    if (policy == AdPolicy::None) m_loaded.clear();
+    // A driven run means every kind from now on, including those whose loads were asked for and came to nothing.
+    if (policy == AdPolicy::Finish || policy == AdPolicy::Abandon)
+      m_loaded = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen};
   }
   void Load(AdKind kind) override {
     if (m_policy == AdPolicy::None) return;
@@ -49,7 +49,7 @@ class StandInAds final : public Ads {
   }
   void ShowBanner(bool atTop) override {
     m_bannerTop = atTop;
-    m_banner = IsLoaded(AdKind::Banner);
+    m_banner = true;
   }
   void HideBanner() override { m_banner = false; }
   bool IsShowingFullScreen() const override { return m_showing; }
@@ -73,7 +73,7 @@ class StandInAds final : public Ads {
   }
 
   void DrawOverlay(Renderer& renderer) override {
-    if (m_banner && !m_showing) DrawBanner(renderer);
+    if (m_banner && IsLoaded(AdKind::Banner) && !m_showing) DrawBanner(renderer);
     if (!m_showing) return;
     bool rewarded = m_kind == AdKind::Rewarded;
     int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed - kSlack));
@@ -94,7 +94,7 @@ class StandInAds final : public Ads {
     float y = m_bannerTop ? 0 : h - strip;
     renderer.FillRect({0, y, w, strip}, {0x23, 0x1E, 0x52, 255});
     renderer.FillRect({0, m_bannerTop ? y + strip - 2 : y, w, 2}, {0x3B, 0x35, 0x85, 255});
-    m_card.Label(renderer, "Advertisement banner (stand-in)", {0, y, w, strip}, 0.4f, kMuted);
+    m_card.Label(renderer, "Advertisement banner (stand-in)", {0, y, w, strip}, 0.3f, kMuted);
   }
   void End(AdOutcome outcome) {
     m_showing = false;
@@ -110,7 +110,7 @@ class StandInAds final : public Ads {
   AdKind m_kind = AdKind::Interstitial;
   double m_elapsed = 0;
   std::function<void(AdOutcome)> m_done;
-  bool m_banner = false;
+  bool m_banner = false;  // asked for; shows while one is loaded
   bool m_bannerTop = false;
   RectF m_button;
   OverlayCard m_card;

@@ -88,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(StandIn, AdWatch,
                              Watch{AdPolicy::Abandon, AdKind::Rewarded, true, -1, true, AdOutcome::Closed, 0.5},
                              Watch{AdPolicy::Abandon, AdKind::AppOpen, false, -1, true, AdOutcome::Closed, 0.5}));
 
+TEST(StandInAds, ADrivenRunHasEveryKindReadyAndNoneDropsThemAll) {
+  std::unique_ptr<Ads> ads = MakeStandInAds();
+  ads->Load(AdKind::AppOpen);  // asked for with no unit: nothing
+  EXPECT_FALSE(ads->IsLoaded(AdKind::AppOpen));
+  ads->SetPolicy(AdPolicy::Finish);
+  for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen})
+    EXPECT_TRUE(ads->IsLoaded(kind));
+  ads->SetPolicy(AdPolicy::None);
+  for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen})
+    EXPECT_FALSE(ads->IsLoaded(kind));
+}
+
 TEST(StandInAds, NoneDropsWhatWasLoadedAndBannersAreNotFullScreen) {
   std::unique_ptr<Ads> ads = MakeStandInAds();
   ads->SetUnits({{AdKind::Rewarded, "unit"}, {AdKind::Banner, "unit"}});
@@ -114,6 +126,8 @@ TEST(StandInAds, TheBannerIsAStripAtTheAskedEdgeOnlyWhenItHasAUnit) {
   none->Load(AdKind::Banner);
   none->ShowBanner(false);
   EXPECT_EQ(PixelAt(frame(*none), 2, 955), black);
+  none->SetPolicy(AdPolicy::Finish);  // the banner asked for earlier now loads and shows
+  EXPECT_EQ(PixelAt(frame(*none), 2, 955), strip);
 
   std::unique_ptr<Ads> ads = MakeStandInAds();
   ads->SetUnits({{AdKind::Banner, "unit"}});
