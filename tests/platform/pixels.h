@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -15,9 +16,13 @@ inline std::array<int, 4> PixelAt(const Image& image, int x, int y) {
 
 // An image of one colour.
 inline Image Solid(int width, int height, Rgba colour) {
-  Image image{width, height, {}};
-  for (int i = 0; i < width * height; ++i)
-    image.rgba.insert(image.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+  Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)};
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    image.rgba[i] = colour.r;
+    image.rgba[i + 1] = colour.g;
+    image.rgba[i + 2] = colour.b;
+    image.rgba[i + 3] = colour.a;
+  }
   return image;
 }
 
