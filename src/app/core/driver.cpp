@@ -306,7 +306,7 @@ std::string Driver::Record() const {
 
 std::string Driver::Shot(const std::string& file) {
   if (!m_app.Headless()) return Fail("shot needs the headless host");
-  m_app.Engine().Redraw();
+  // The last presented frame, with the ad and games-service cards over the game when they show.
   platform::Image image = m_app.Host().Draw().ReadPixels();
   if (!platform::WritePng(image, file)) return Fail("cannot write " + file);
   return Json{{"ok", true}, {"file", file}}.dump();
