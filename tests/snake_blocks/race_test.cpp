@@ -17,7 +17,6 @@
 #include "hub_services/hub_world.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/menu/level_manager.h"
-#include "snake_blocks/race/ai_guide.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/race/start_game.h"
@@ -150,17 +149,9 @@ class RaceWorld : public hub_services::testing::HubWorld {
       } else {
         stall += kFrame;
         ending.longestStall = std::max(ending.longestStall, stall);
-        if (std::getenv("PENTACADE_DEBUG") && stall > 2 && stall < 2 + kFrame) {
-          AIGuide* g = AIGuide::First();
-          std::printf("stuck at %.3f %.3f guides %zu first %.3f %.3f speed %.2f collided %d\n",
-                      rival->GetTransform().Position().x, y, AIGuide::guides.size(),
-                      g ? g->GetTransform().Position().x : 0.0f, g ? g->GetTransform().Position().y : 0.0f,
-                      rival->speed, rival->isCollided);
-        }
       }
     }
     ending.ended = Referee().Finished();
-    std::printf("end %.1f %.1f\n", Snake(false)->GetTransform().Position().y, rival->GetTransform().Position().y);
     for (const char* screen : {"Win", "Lose", "Draw"})
       if (Shown(screen)) ending.screen = screen;
     return ending;

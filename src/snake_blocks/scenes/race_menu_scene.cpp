@@ -125,9 +125,11 @@ void BuildModes(engine::Object& canvas) {
 }
 
 // The level panels, one a world, side by side under one overlay so that their numbers run on.
-engine::Object& BuildLevelPanels(engine::Object& canvas, std::array<engine::Ref<engine::Object>, kWorlds>& panels) {
+engine::Object& BuildLevelPanels(engine::Object& canvas, std::array<engine::Ref<engine::Object>, kWorlds>& panels,
+                                 engine::Ref<engine::Text>& title) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "Levels", .title = "Pick a level", .size = {620, 640}});
   dialog.root.Add<HideDialog>();
+  if (dialog.title) title = dialog.title;
   engine::Object& holder = look::Node(dialog.body, "Panels", look::Fill());
   for (int w = 0; w < kWorlds; ++w) {
     engine::Object& panel = look::Node(holder, "Panel" + std::to_string(w + 1), look::Fill());
@@ -156,7 +158,7 @@ engine::Object& BuildLevelPanels(engine::Object& canvas, std::array<engine::Ref<
 
 // The four worlds with their progress; a tap opens the world's levels.
 void BuildWorlds(engine::Object& canvas, engine::Object& levels,
-                 const std::array<engine::Ref<engine::Object>, kWorlds>& panels) {
+                 const std::array<engine::Ref<engine::Object>, kWorlds>& panels, engine::Ref<engine::Text> title) {
   Heading(canvas, "WorldHeading", "WORLDS", 436);
   engine::Object& grid = look::Node(canvas, "Worlds", At({0.5f, 1}, {0, -476}, {660, 430}));
   for (int w = 0; w < kWorlds; ++w) {
@@ -194,7 +196,9 @@ void BuildWorlds(engine::Object& canvas, engine::Object& levels,
     map._screen = panels[static_cast<size_t>(w)];
     std::array<engine::Ref<engine::Object>, kWorlds> all = panels;
     engine::Ref<engine::Object> overlay(levels);
-    card.button.onClick.AddListener(map, [&map, all, overlay] {
+    std::string heading = "World " + std::to_string(w + 1);
+    card.button.onClick.AddListener(map, [&map, all, overlay, title, heading] {
+      if (title) title->SetText(heading);
       if (overlay) overlay->SetActive(true);
       for (const auto& panel : all)
         if (panel) panel->SetActive(false);
@@ -333,8 +337,9 @@ void BuildRaceMenuScene(engine::Scene& scene) {
   BuildTopBar(canvas, engine);
   BuildModes(canvas);
   std::array<engine::Ref<engine::Object>, kWorlds> panels;
-  engine::Object& levels = BuildLevelPanels(canvas, panels);
-  BuildWorlds(canvas, levels, panels);
+  engine::Ref<engine::Text> levelTitle;
+  engine::Object& levels = BuildLevelPanels(canvas, panels, levelTitle);
+  BuildWorlds(canvas, levels, panels, levelTitle);
   engine::Object& row = look::Node(canvas, "Shops", At({0.5f, 0}, {0, 60}, {660, 100}));
   engine::Object& skins = BuildSkins(canvas);
   engine::Object& themes = BuildThemes(canvas);

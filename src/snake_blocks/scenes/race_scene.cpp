@@ -138,7 +138,7 @@ struct ScreenText {
 engine::Object& BuildScreen(engine::Object& canvas, Players& referee, StartGame& start, const ScreenText& text,
                             bool rankRow) {
   look::DialogParts dialog =
-      look::Dialog(canvas, {.name = text.name, .title = text.title, .size = {620, rankRow ? 600.0f : 440.0f}});
+      look::Dialog(canvas, {.name = text.name, .title = text.title, .size = {620, rankRow ? 560.0f : 380.0f}});
   look::Label(dialog.body, {.name = "Line",
                             .text = text.line,
                             .size = look::type::kBody,
@@ -184,8 +184,14 @@ void BuildScreens(engine::Object& canvas, Players& referee, StartGame& start, co
     }
     return;
   }
-  referee.win = BuildScreen(canvas, referee, start, {"Win", "You win!", "First past your rival: 200 coins."}, true);
-  referee.lose = BuildScreen(canvas, referee, start, {"Lose", "You lose", "Your rival got there first."}, false);
+  bool clock = spec.timeBased;
+  referee.win = BuildScreen(
+      canvas, referee, start,
+      {"Win", "You win!", clock ? "Ahead when the clock ran out: 200 coins." : "First past your rival: 200 coins."},
+      true);
+  referee.lose = BuildScreen(
+      canvas, referee, start,
+      {"Lose", "You lose", clock ? "Your rival led when the clock ran out." : "Your rival got there first."}, false);
   referee.draw = BuildScreen(canvas, referee, start, {"Draw", "A draw", "Dead level: 100 coins."}, false);
 }
 
