@@ -275,10 +275,11 @@ TEST_F(RaceWorld, TenMinutesOfClimbingKeepTheObjectCountFlat) {
   Step();
   Engine().FindComponent<GameController>()->startGame();
   RunFor(1);
+  // The snake grows by what it eats, and rightly so: the course around it must not.
   auto live = [this] {
     long objects = 0;
     Engine().VisitActive([&](engine::Object&) { return ++objects, true; });
-    return objects;
+    return objects - Snake(false)->Segments();
   };
   long most = 0, atOneMinute = 0;
   for (int second = 0; second < 600; ++second) {
@@ -291,7 +292,8 @@ TEST_F(RaceWorld, TenMinutesOfClimbingKeepTheObjectCountFlat) {
   }
   ASSERT_EQ(GameController::gameState, GameController::GameState::GAME);
   EXPECT_GT(Snake(false)->GetTransform().Position().y, 1000.0f);
-  std::printf("live objects after 1 minute %ld, most from then to 10 minutes %ld\n", atOneMinute, most);
+  std::printf("live objects but the segments after 1 minute %ld, most from then to 10 minutes %ld\n", atOneMinute,
+              most);
   EXPECT_LT(most, atOneMinute + 60);
 }
 
