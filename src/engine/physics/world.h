@@ -1,0 +1,132 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/types.h"
+
+namespace engine::physics {
+
+struct WorldImpl;
+
+// World-wide settings.
+struct WorldSettings {
+  Vec2 gravity{0, -9.81f};  // units per second squared
+  float step = 0.02f;       // seconds a Step advances
+  int sweepBounces = 16;    // most bounces a swept ball makes in one step; the rest of its step is lost
+};
+
+// Bodies and colliders of one scene. Solved bodies are moved by the solver, swept balls by an exact
+// circle sweep; queries see every change at once. After each Step, PopEvent hands out its contacts
+// and trigger overlaps, both sides of each.
+class World {
+ public:
+  explicit World(WorldSettings settings = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Seconds one Step advances.
+  float StepLength() const;
+  // Advances by one step: solved bodies, then swept balls, then triggers; fills the event queue.
+  void Step();
+  // Takes the next event of the last Step; false when none is left. Events of a collider that was
+  // disabled or removed since the Step are dropped.
+  bool PopEvent(Event& out);
+
+  // World gravity, units per second squared.
+  Vec2 Gravity() const;
+  void SetGravity(Vec2 gravity);
+
+  // Layers a and b (0 to 31) collide and sense each other; all pairs do at first.
+  void SetLayersCollide(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const;
+  // Keeps two colliders from touching or sensing each other while ignore holds.
+  void IgnorePair(ColliderId a, ColliderId b, bool ignore);
+  bool IsPairIgnored(ColliderId a, ColliderId b) const;
+
+  // Bodies. A removed body takes its colliders along, silently.
+  BodyId CreateBody(const BodyDef& def);
+  void DestroyBody(BodyId body);
+  bool IsAlive(BodyId body) const;
+  BodyKind Kind(BodyId body) const;
+  // Changing between solved kinds keeps pose and velocity; swept balls lose their spin.
+  void SetKind(BodyId body, BodyKind kind);
+  std::uint64_t User(BodyId body) const;
+
+  // A disabled body takes no part in steps, queries or events; enabling it keeps its pose and velocity.
+  void SetEnabled(BodyId body, bool enabled);
+  bool IsEnabled(BodyId body) const;
+
+  // Moves the body at once, without sweeping, so the motion is not blended when drawn.
+  void SetPose(BodyId body, Pose pose);
+  Pose GetPose(BodyId body) const;
+  // The pose before and after the last Step, for drawing between them.
+  Pose PreviousPose(BodyId body) const;
+  // Blends the previous and current pose; alpha 0 gives the previous, 1 the current.
+  Pose InterpolatedPose(BodyId body, float alpha) const;
+
+  // Velocity, units per second; a non-zero one wakes the body.
+  Vec2 Velocity(BodyId body) const;
+  void SetVelocity(BodyId body, Vec2 velocity);
+  // Spin, radians per second.
+  float AngularVelocity(BodyId body) const;
+  void SetAngularVelocity(BodyId body, float radiansPerSecond);
+  // Forces act over the next Step; impulses change the velocity at once. Swept balls take impulses only.
+  void AddForce(BodyId body, Vec2 force);
+  void AddForceAtPoint(BodyId body, Vec2 force, Vec2 worldPoint);
+  void AddTorque(BodyId body, float torque);
+  void AddImpulse(BodyId body, Vec2 impulse);
+  // Mass of a solved body from its colliders' density and area; swept balls weigh 1.
+  float Mass(BodyId body) const;
+
+  float GravityScale(BodyId body) const;
+  void SetGravityScale(BodyId body, float scale);
+  void SetDamping(BodyId body, float linear, float angular);
+  void SetFixedRotation(BodyId body, bool fixed);
+  void SetBullet(BodyId body, bool bullet);
+
+  // Puts the body to rest: forces are cleared, its velocity is kept.
+  void Sleep(BodyId body);
+  void Wake(BodyId body);
+  bool IsAwake(BodyId body) const;
+
+  // Colliders. Removing one is silent: no end or exit is reported.
+  ColliderId AddCollider(BodyId body, const ColliderDef& def);
+  void RemoveCollider(ColliderId collider);
+  bool IsAlive(ColliderId collider) const;
+  BodyId BodyOf(ColliderId collider) const;
+  ColliderDef Definition(ColliderId collider) const;
+  std::uint64_t User(ColliderId collider) const;
+
+  // A shape too small to hold (a zero scale, a degenerate polygon) stays on the body but touches nothing.
+  void SetShape(ColliderId collider, const Shape& shape);
+  void SetScale(ColliderId collider, Vec2 scale);
+  void SetPlacement(ColliderId collider, Vec2 offset, float angle);
+  void SetLayer(ColliderId collider, int layer);
+  void SetTrigger(ColliderId collider, bool trigger);
+  void SetMaterial(ColliderId collider, Material material);
+  // A disabled collider drops its contacts and overlaps silently and its pending events.
+  void SetEnabled(ColliderId collider, bool enabled);
+  bool IsEnabled(ColliderId collider) const;
+  // The collider's bounds in world space, empty when it touches nothing.
+  std::optional<platform::RectF> Bounds(ColliderId collider) const;
+
+  // Queries. Distances are world units along a direction of any length; kUnlimited reaches everywhere.
+  std::optional<Hit> RayCast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {}) const;
+  std::vector<Hit> RayCastAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {}) const;
+  // Sweeps a circle exactly as swept balls move; a start inside a collider hits at distance 0.
+  std::optional<Hit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                QueryFilter filter = {}) const;
+  std::vector<Hit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                 QueryFilter filter = {}) const;
+  // Colliders overlapping a point, a circle or a turned box; hits carry no normal or distance.
+  std::vector<Hit> OverlapPoint(Vec2 point, QueryFilter filter = {}) const;
+  std::vector<Hit> OverlapCircle(Vec2 centre, float radius, QueryFilter filter = {}) const;
+  std::vector<Hit> OverlapBox(Vec2 centre, Vec2 halfSize, float angle, QueryFilter filter = {}) const;
+
+ private:
+  std::unique_ptr<WorldImpl> m_impl;
+};
+
+}  // namespace engine::physics
