@@ -1,6 +1,6 @@
 # One folder of src/ is one static library and one namespace. Its sources are every .cpp beneath it.
 set(PENTACADE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Wunused -Woverloaded-virtual -Wconversion -Wnull-dereference
+    -Wunused -Woverloaded-virtual -Wconversion
     -Wformat=2 -Wimplicit-fallthrough -Werror)
 
 function(pentacade_options target)

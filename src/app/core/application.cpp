@@ -5,11 +5,14 @@
 #include <chrono>
 #include <filesystem>
 
+#include "engine/animation/tween_system.h"
 #include "engine/audio/audio_library.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
+#include "engine/ui/ui_system.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/log.h"
@@ -33,7 +36,10 @@ std::string OpenErrorLine(const platform::OpenResult& result, const std::string&
 void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::SpriteLibrary>(engine);
   engine.AddSystem<engine::AudioLibrary>(engine);
+  engine.AddSystem<engine::PhysicsSystem>();
+  engine.AddSystem<engine::TweenSystem>();
   engine.AddSystem<engine::RenderSystem>();
+  engine.AddSystem<engine::UiSystem>(engine);  // after the world, so the interface is drawn over it
 }
 
 }  // namespace

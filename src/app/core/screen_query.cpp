@@ -3,15 +3,30 @@
 #include "app/core/application.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
-std::vector<ShownControl> ScreenControls(const Application&) {
-  return {};
+namespace {
+engine::Rect ToRect(const platform::RectF& r) {
+  return {r.x, r.y, r.w, r.h};
+}
+}  // namespace
+
+std::vector<ShownControl> ScreenControls(const Application& app) {
+  std::vector<ShownControl> shown;
+  if (auto* ui = app.Engine().GetSystem<engine::UiSystem>())
+    for (const engine::ControlInfo& control : ui->Controls())
+      shown.push_back({control.name, control.caption, ToRect(control.rect), control.usable});
+  return shown;
 }
 
-std::vector<ShownText> ScreenTexts(const Application&) {
-  return {};
+std::vector<ShownText> ScreenTexts(const Application& app) {
+  std::vector<ShownText> shown;
+  if (auto* ui = app.Engine().GetSystem<engine::UiSystem>())
+    for (const engine::TextInfo& text : ui->Texts())
+      shown.push_back({text.name, text.text, ToRect(text.rect)});
+  return shown;
 }
 
 std::string ObjectLabel(const engine::Object& object) {

@@ -10,13 +10,12 @@ std::optional<double> TouchCircle(V2 c, double reach, V2 p, V2 d, double toleran
   const V2 m = p - c;
   const double b = Dot(m, d);
   if (b >= 0) return std::nullopt;  // moving away or along
-  const double gap = Length(m) - reach;
-  if (gap < 0) {
-    if (gap < -tolerance) return std::nullopt;
+  const double k = Dot(m, m) - reach * reach;
+  if (k < 0) {
+    if (Length(m) - reach < -tolerance) return std::nullopt;
     return 0.0;
   }
   const double a = Dot(d, d);
-  const double k = Dot(m, m) - reach * reach;
   const double disc = b * b - a * k;
   if (disc < 0) return std::nullopt;
   const double t = (-b - std::sqrt(disc)) / a;
@@ -47,12 +46,15 @@ std::optional<SweepHit> SweepCircle(const Convex& shape, V2 p, double r, V2 d, d
     const V2 normal = Normalized(p + d * *t - shape.center);
     return SweepHit{*t, normal, shape.center + normal * shape.radius, false};
   }
+  // A corner can be met first only beside a face that the circle approaches.
+  unsigned facing = 0;
   for (int i = 0; i < shape.count; ++i) {
     const V2 n = shape.normals[static_cast<size_t>(i)];
     const V2 v = shape.vertices[static_cast<size_t>(i)];
     const V2 w = shape.vertices[static_cast<size_t>((i + 1) % shape.count)];
     const double approach = Dot(n, d);
     if (approach >= 0) continue;
+    facing |= 1u << static_cast<unsigned>(i) | 1u << static_cast<unsigned>((i + 1) % shape.count);
     const double gap = Dot(n, p - v) - r;
     if (gap < -tolerance) continue;  // the centre is past this face's line: the circle cannot enter through it
     const double t = gap <= 0 ? 0 : gap / -approach;
@@ -68,6 +70,7 @@ std::optional<SweepHit> SweepCircle(const Convex& shape, V2 p, double r, V2 d, d
   }
   if (r > 0) {
     for (int i = 0; i < shape.count; ++i) {
+      if ((facing >> static_cast<unsigned>(i) & 1u) == 0) continue;
       const V2 v = shape.vertices[static_cast<size_t>(i)];
       const auto t = TouchCircle(v, r, p, d, tolerance);
       if (!t) continue;

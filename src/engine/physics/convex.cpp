@@ -71,7 +71,13 @@ bool ConvexHull(const V2* points, int count, double weld, Convex& out) {
       unique[static_cast<size_t>(n++)] = points[i];
   }
   if (n < 3) return false;
-  std::sort(unique.begin(), unique.begin() + n, [](V2 a, V2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  // At most eight points: an insertion sort by x, then y.
+  const auto before = [](V2 a, V2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+  for (int i = 1; i < n; ++i) {
+    for (int j = i; j > 0 && before(unique[static_cast<size_t>(j)], unique[static_cast<size_t>(j - 1)]); --j) {
+      std::swap(unique[static_cast<size_t>(j)], unique[static_cast<size_t>(j - 1)]);
+    }
+  }
   // Andrew's monotone chain; a turn that is not strictly left drops the middle point.
   std::array<V2, 2 * kMaxPolygonVertices> hull{};
   int k = 0;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/geometry.h"
+#include "engine/support/math.h"
 
 namespace engine::physics {
 
 // Lengths are world units, angles radians counter-clockwise, times seconds, masses density times area.
-using Vec2 = platform::Vec2;
+using engine::Vec2;
 
 // A handle to a body; empty (index 0) or stale handles are refused by every call.
 struct BodyId {

@@ -60,6 +60,7 @@ void World::SetLayersCollide(int a, int b, bool collide) {
   };
   set(a, b);
   set(b, a);
+  ++w.solidsVersion;
   // The solver re-asks its filter for these layers' contacts at the next step.
   for (std::uint32_t i = 1; i < w.colliders.size(); ++i) {
     ColliderRec& c = w.colliders[i];
@@ -77,6 +78,7 @@ void World::IgnorePair(ColliderId a, ColliderId b, bool ignore) {
   ColliderRec* cb = w.Collider(b);
   if (!ca || !cb || a == b) return;
   const std::uint64_t key = WorldImpl::PairKey(a.index, b.index);
+  ++w.solidsVersion;
   if (ignore) {
     w.ignored.insert(key);
   } else {
@@ -383,8 +385,7 @@ void World::RemoveCollider(ColliderId id) {
   ColliderRec* collider = w.Collider(id);
   if (!collider) return;
   w.DestroyFixture(*collider, WorldImpl::Quiet::Drop);
-  if (collider->proxy != b2_nullNode) w.tree.DestroyProxy(collider->proxy);
-  collider->proxy = b2_nullNode;
+  w.Unindex(*collider);
   auto& owned = w.bodies[collider->body].colliders;
   owned.erase(std::remove(owned.begin(), owned.end(), id.index), owned.end());
   if (!w.ignored.empty()) {
@@ -446,6 +447,7 @@ void World::SetLayer(ColliderId id, int layer) {
   ColliderRec* collider = m_impl->Collider(id);
   if (!collider || !ValidLayer(layer)) return;
   collider->def.layer = layer;
+  ++m_impl->solidsVersion;
   if (collider->fixture) collider->fixture->Refilter();
 }
 
@@ -453,6 +455,7 @@ void World::SetTrigger(ColliderId id, bool trigger) {
   ColliderRec* collider = m_impl->Collider(id);
   if (!collider || collider->def.trigger == trigger) return;
   collider->def.trigger = trigger;
+  ++m_impl->solidsVersion;
   ++collider->switchEpoch;  // it turns into another kind of thing: old pairs end silently
   m_impl->Refresh(id.index, false);
 }
@@ -482,12 +485,12 @@ bool World::IsEnabled(ColliderId id) const {
   return collider && collider->def.enabled;
 }
 
-std::optional<platform::RectF> World::Bounds(ColliderId id) const {
+std::optional<Rect> World::Bounds(ColliderId id) const {
   const ColliderRec* collider = m_impl->Collider(id);
   if (!collider || !m_impl->Live(*collider)) return std::nullopt;
   const Box2 box = BoundsOf(collider->world);
-  return platform::RectF{static_cast<float>(box.lower.x), static_cast<float>(box.lower.y),
-                         static_cast<float>(box.upper.x - box.lower.x), static_cast<float>(box.upper.y - box.lower.y)};
+  return Rect{static_cast<float>(box.lower.x), static_cast<float>(box.lower.y),
+              static_cast<float>(box.upper.x - box.lower.x), static_cast<float>(box.upper.y - box.lower.y)};
 }
 
 }  // namespace engine::physics

@@ -110,7 +110,7 @@ class World {
   void SetEnabled(ColliderId collider, bool enabled);
   bool IsEnabled(ColliderId collider) const;
   // The collider's bounds in world space, empty when it touches nothing.
-  std::optional<platform::RectF> Bounds(ColliderId collider) const;
+  std::optional<Rect> Bounds(ColliderId collider) const;
 
   // Queries. Distances are world units along a direction of any length; kUnlimited reaches everywhere.
   std::optional<Hit> RayCast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {}) const;

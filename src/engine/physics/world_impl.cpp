@@ -150,10 +150,20 @@ void WorldImpl::Refresh(std::uint32_t index, bool rebuildFixture) {
   if (wantsFixture && !collider.fixture) CreateFixture(index);
   if (live) {
     PlaceCollider(index);
-  } else if (collider.proxy != b2_nullNode) {
-    tree.DestroyProxy(collider.proxy);
-    collider.proxy = b2_nullNode;
+  } else {
+    Unindex(collider);
   }
+}
+
+void WorldImpl::Unindex(ColliderRec& collider) {
+  if (collider.proxy == b2_nullNode) return;
+  if (!collider.inMovers) ++solidsVersion;
+  (collider.inMovers ? movers : solids).DestroyProxy(collider.proxy);
+  collider.proxy = b2_nullNode;
+}
+
+const b2AABB& WorldImpl::IndexBounds(const ColliderRec& collider) const {
+  return (collider.inMovers ? movers : solids).GetFatAABB(collider.proxy);
 }
 
 void WorldImpl::RefreshBody(std::uint32_t body, bool rebuildFixtures) {
@@ -161,10 +171,11 @@ void WorldImpl::RefreshBody(std::uint32_t body, bool rebuildFixtures) {
     Refresh(collider, rebuildFixtures);
 }
 
-void WorldImpl::PlaceCollider(std::uint32_t index, const Box2* extra) {
+void WorldImpl::PlaceCollider(std::uint32_t index, const Box2* extra, V2 moved) {
   ColliderRec& collider = colliders[index];
   collider.world = Transformed(collider.local, PlacementOf(bodies[collider.body]));
-  Box2 box = BoundsOf(collider.world);
+  collider.box = BoundsOf(collider.world);
+  Box2 box = collider.box;
   if (extra) {
     box.lower = {std::min(box.lower.x, extra->lower.x), std::min(box.lower.y, extra->lower.y)};
     box.upper = {std::max(box.upper.x, extra->upper.x), std::max(box.upper.y, extra->upper.y)};
@@ -172,10 +183,14 @@ void WorldImpl::PlaceCollider(std::uint32_t index, const Box2* extra) {
   b2AABB aabb;
   aabb.lowerBound = ToB2(box.lower);
   aabb.upperBound = ToB2(box.upper);
+  const bool mover = bodies[collider.body].kind == BodyKind::Swept;
+  if (!mover) ++solidsVersion;
+  if (collider.proxy != b2_nullNode && collider.inMovers != mover) Unindex(collider);
   if (collider.proxy == b2_nullNode) {
-    collider.proxy = tree.CreateProxy(aabb, reinterpret_cast<void*>(static_cast<std::uintptr_t>(index)));
+    collider.inMovers = mover;
+    collider.proxy = (mover ? movers : solids).CreateProxy(aabb, reinterpret_cast<void*>(std::uintptr_t{index}));
   } else {
-    tree.MoveProxy(collider.proxy, aabb, b2Vec2_zero);
+    (mover ? movers : solids).MoveProxy(collider.proxy, aabb, ToB2(moved));
   }
   if (!bounds) {
     bounds = box;

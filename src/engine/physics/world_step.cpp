@@ -165,7 +165,6 @@ void WorldImpl::SweepBall(std::uint32_t index) {
   const V2 start = Transformed(colliders[ball].local, place).center;
   const double r = colliders[ball].local.radius;
   V2 centre = start;
-  const auto accept = [&](std::uint32_t candidate) { return SolidFor(candidate, ball); };
   const auto touch = [&](std::uint32_t other, V2 point, V2 normal, V2 velocityBefore) {
     const bool again = std::any_of(body.touching.begin(), body.touching.end(),
                                    [&](const BodyRec::Touch& t) { return t.collider == other; });
@@ -176,28 +175,34 @@ void WorldImpl::SweepBall(std::uint32_t index) {
                         static_cast<float>(velocityBefore.y) - otherVelocity.y};
     EmitBoth(EventKind::ContactBegin, ball, other, ToVec2(point), ToVec2(normal), relative);
   };
+  // Everything the ball can reach in this step, found once for its push-out and all its bounces.
+  const std::vector<BodyRec::Near>* candidates = &Near(body, ball, centre, body.speed * dt + r + 2 * TouchNear(centre));
   // A brick that moved or grew into the ball pushes it out along the shortest way first.
   for (int round = 0; round < 4; ++round) {
     std::optional<std::pair<std::uint32_t, Gap>> deepest;
     const double slack = TouchNear(centre);
-    const Box2 around{centre - V2{r + slack, r + slack}, centre + V2{r + slack, r + slack}};
-    Query(around, [&](std::uint32_t candidate) {
-      if (!accept(candidate)) return;
+    const double grow = r + slack;
+    for (const auto& [candidate, box] : *candidates) {
+      if (box.lower.x > centre.x + grow || box.upper.x < centre.x - grow || box.lower.y > centre.y + grow ||
+          box.upper.y < centre.y - grow) {
+        continue;
+      }
       const Gap gap = CircleGap(colliders[candidate].world, centre, r);
       if (gap.gap < -slack && (!deepest || gap.gap < deepest->second.gap)) deepest = {{candidate, gap}};
-    });
+    }
     if (!deepest) break;
     const Gap& gap = deepest->second;
     centre += gap.normal * -gap.gap;
     const V2 before = body.direction * body.speed;
     if (Dot(body.direction, gap.normal) < 0) body.direction = Normalized(Reflect(body.direction, gap.normal));
     touch(deepest->first, gap.point, gap.normal, before);
+    candidates = &Near(body, ball, centre, body.speed * dt + r + 2 * TouchNear(centre));
   }
   body.path.push_back(centre);
   double remaining = 1;
   for (int bounce = 0; bounce <= settings.sweepBounces && body.speed > 0; ++bounce) {
     const V2 d = body.direction * (body.speed * dt * remaining);
-    const auto hit = FirstHit(centre, r, d, accept);
+    const auto hit = FirstAmong(*candidates, centre, r, d);
     if (!hit || bounce == settings.sweepBounces) {
       if (!hit) centre += d;
       break;
@@ -213,8 +218,48 @@ void WorldImpl::SweepBall(std::uint32_t index) {
   body.position += centre - start;
   const Box2 swept = PathBounds(body.path, r);
   for (std::uint32_t c : body.colliders) {
-    if (Live(colliders[c])) PlaceCollider(c, c == ball ? &swept : nullptr);
+    if (Live(colliders[c])) PlaceCollider(c, c == ball ? &swept : nullptr, centre - start);
   }
+}
+
+const std::vector<BodyRec::Near>& WorldImpl::Near(BodyRec& body, std::uint32_t ball, V2 centre, double reach) {
+  const Box2 need{centre - V2{reach, reach}, centre + V2{reach, reach}};
+  const bool holds = body.nearVersion == solidsVersion && body.nearBox.lower.x <= need.lower.x &&
+                     body.nearBox.lower.y <= need.lower.y && body.nearBox.upper.x >= need.upper.x &&
+                     body.nearBox.upper.y >= need.upper.y;
+  if (holds) return body.near;
+  // Gathered a few steps wide, so that in a still field the next steps reuse it.
+  body.nearBox = {centre - V2{2 * reach, 2 * reach}, centre + V2{2 * reach, 2 * reach}};
+  body.nearVersion = solidsVersion;
+  body.near.clear();
+  Query(
+      body.nearBox,
+      [&](std::uint32_t candidate) {
+        if (SolidFor(candidate, ball)) body.near.push_back({candidate, colliders[candidate].box});
+      },
+      true);
+  return body.near;
+}
+
+std::optional<WorldImpl::CastHit> WorldImpl::FirstAmong(const std::vector<BodyRec::Near>& candidates, V2 p, double r,
+                                                        V2 d) const {
+  const double length = Length(d);
+  if (!(length > 0)) return std::nullopt;
+  const double touch = TouchNear(p);
+  const double tieT = touch / length;
+  const double grow = r + touch;
+  const Box2 path{{std::min(p.x, p.x + d.x) - grow, std::min(p.y, p.y + d.y) - grow},
+                  {std::max(p.x, p.x + d.x) + grow, std::max(p.y, p.y + d.y) + grow}};
+  std::optional<CastHit> best;
+  for (const auto& [index, box] : candidates) {
+    if (box.lower.x > path.upper.x || box.upper.x < path.lower.x || box.lower.y > path.upper.y ||
+        box.upper.y < path.lower.y) {
+      continue;
+    }
+    const auto hit = SweepCircle(colliders[index].world, p, r, d, touch);
+    if (hit && (!best || Earlier(*hit, best->hit, tieT))) best = CastHit{index, *hit};
+  }
+  return best;
 }
 
 bool WorldImpl::TriggerOverlaps(std::uint32_t trigger, std::uint32_t other) const {
@@ -249,7 +294,7 @@ void WorldImpl::PassTriggers() {
   for (std::uint32_t t = 1; t < colliders.size(); ++t) {
     const ColliderRec& trigger = colliders[t];
     if (!trigger.def.trigger || !Live(trigger) || trigger.proxy == b2_nullNode) continue;
-    const b2AABB& fat = tree.GetFatAABB(trigger.proxy);
+    const b2AABB& fat = IndexBounds(trigger);
     const Box2 box{{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}};
     Query(box, [&](std::uint32_t o) {
       const ColliderRec& other = colliders[o];

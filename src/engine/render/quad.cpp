@@ -55,6 +55,27 @@ void DrawSprite(platform::Renderer& renderer, SpriteLibrary& sprites, const Spri
   float us[4] = {0, s.left * kx, static_cast<float>(pixels.w) - s.right * kx, static_cast<float>(pixels.w)};
   // Source rows run from the top of the picture.
   float vs[4] = {static_cast<float>(pixels.h), static_cast<float>(pixels.h) - s.bottom * ky, s.top * ky, 0};
+  bool upright = std::fabs(toPixel.b) < 1e-6f && std::fabs(toPixel.c) < 1e-6f && toPixel.a > 0 && toPixel.d < 0;
+  if (upright) {
+    // Whole pixels on both sides, shared by neighbouring pieces, so no seam shows between them at any scale.
+    float px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+      px[i] = std::round(toPixel.Apply({xs[i], 0}).x);
+      py[i] = std::round(toPixel.Apply({0, ys[i]}).y);
+      us[i] = std::round(us[i]);
+      vs[i] = std::round(vs[i]);
+    }
+    platform::Rgba rgba = colour.ToRgba();
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        platform::RectF target{px[col], py[row + 1], px[col + 1] - px[col], py[row] - py[row + 1]};
+        platform::RectF source{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
+        if (target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0) continue;
+        renderer.DrawTexture(texture, source, target, 0, {}, rgba, platform::Flip::None, blend);
+      }
+    }
+    return;
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       Rect piece{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};

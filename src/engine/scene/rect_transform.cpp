@@ -44,12 +44,20 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
   m_owner.PropertySet(Animated::Position);
-  m_anchoredPosition = position;
-  Apply();
+  SetAnchoredPositionRaw(position);
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
   m_owner.PropertySet(Animated::Size);
+  SetSizeDeltaRaw(size);
+}
+
+void RectTransform::SetAnchoredPositionRaw(Vec2 position) {
+  m_anchoredPosition = position;
+  Apply();
+}
+
+void RectTransform::SetSizeDeltaRaw(Vec2 size) {
   m_sizeDelta = size;
   Apply();
 }

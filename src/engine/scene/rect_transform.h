@@ -21,6 +21,9 @@ class RectTransform {
   void SetPivot(Vec2 pivot);
   void SetAnchoredPosition(Vec2 position);
   void SetSizeDelta(Vec2 size);
+  // Used by tweens, which must not end themselves by setting what they drive.
+  void SetAnchoredPositionRaw(Vec2 position);
+  void SetSizeDeltaRaw(Vec2 size);
   // Stretches over the whole parent with the given insets.
   void Fill(float left = 0, float bottom = 0, float right = 0, float top = 0);
   // Sets the size along one axis as a fixed value, whatever the anchors.

@@ -33,8 +33,10 @@ struct ColliderRec {
   bool hasShape = false;  // the outline holds something
   Convex local;           // on the body
   Convex world;
+  Box2 box;  // the world outline's bounds
   b2Fixture* fixture = nullptr;
   std::int32_t proxy = b2_nullNode;
+  bool inMovers = false;          // indexed among the swept balls, apart from what they bounce off
   std::uint32_t switchEpoch = 0;  // changes whenever the collider leaves the world: off, removed, body off
   std::uint32_t shapeEpoch = 0;   // changes with its outline or scale
 };
@@ -66,6 +68,14 @@ struct BodyRec {
   };
   std::vector<Touch> touching;
   std::vector<V2> path;
+  // Swept balls: what they may bounce off within nearBox, valid while solidsVersion is nearVersion.
+  struct Near {
+    std::uint32_t collider = 0;
+    Box2 box;  // its bounds when gathered, kept beside it for a quick test
+  };
+  std::vector<Near> near;
+  Box2 nearBox;
+  std::uint64_t nearVersion = 0;
 };
 
 // A tracked solver contact. pending: its fixture was rebuilt and the solver has not yet re-found it.
@@ -100,7 +110,10 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter {
 
   WorldSettings settings;
   b2World solver;
-  b2DynamicTree tree;
+  // Two indexes: what balls bounce off, and the swept balls themselves, so that a dense volley does
+  // not slow each ball's own search.
+  b2DynamicTree solids;
+  b2DynamicTree movers;
   std::vector<BodyRec> bodies = std::vector<BodyRec>(1);  // slot 0 is the empty handle
   std::vector<std::uint32_t> freeBodies;
   std::vector<ColliderRec> colliders = std::vector<ColliderRec>(1);
@@ -112,6 +125,8 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter {
   std::vector<QueuedEvent> events;
   std::size_t nextEvent = 0;
   std::uint64_t stepIndex = 0;
+  // Changes whenever anything a ball bounces off is added, moved, removed or filtered differently.
+  std::uint64_t solidsVersion = 1;
   bool anyPending = false;
   // How the solver's end of a contact is taken while we change fixtures ourselves.
   enum class Quiet { No, Drop, Keep };
@@ -144,18 +159,22 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter {
   // Recomputes the collider's outline on its body from its definition; outlineChanged marks a new
   // size or shape (whose lost overlaps end silently) rather than a move on the body.
   void Reshape(std::uint32_t collider, bool outlineChanged = true);
-  // Moves the collider's world outline and index entry to its body's pose; extra widens the entry.
-  void PlaceCollider(std::uint32_t collider, const Box2* extra = nullptr);
+  // Moves the collider's world outline and index entry to its body's pose; extra widens the entry,
+  // and moved (its last displacement) lets the index foresee the next.
+  void PlaceCollider(std::uint32_t collider, const Box2* extra = nullptr, V2 moved = {});
   void PlaceBody(std::uint32_t body);
+  void Unindex(ColliderRec& collider);
+  const b2AABB& IndexBounds(const ColliderRec& collider) const;
   void CreateSolverBody(std::uint32_t body, Pose pose, Vec2 velocity, float angularVelocity);
   void DestroySolverBody(std::uint32_t body);
   void DestroyFixture(ColliderRec& collider, Quiet how);
   void CreateFixture(std::uint32_t collider);
   void SetSweptVelocity(BodyRec& body, V2 velocity);
 
-  // Calls visit(collider) for every indexed collider whose entry overlaps the box.
+  // Calls visit(collider) for every indexed collider whose entry overlaps the box; with solidsOnly,
+  // swept balls are left out.
   template <typename Visit>
-  void Query(const Box2& box, Visit&& visit) const;
+  void Query(const Box2& box, Visit&& visit, bool solidsOnly = false) const;
 
   // Events.
   void Emit(EventKind kind, std::uint32_t self, std::uint32_t other, Vec2 point, Vec2 normal, Vec2 relative);
@@ -172,8 +191,9 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter {
     std::uint32_t collider = 0;
     SweepHit hit;
   };
-  template <typename Accept>
-  std::optional<CastHit> FirstHit(V2 p, double r, V2 d, Accept&& accept) const;
+  std::optional<CastHit> FirstAmong(const std::vector<BodyRec::Near>& candidates, V2 p, double r, V2 d) const;
+  // The ball's candidates for a step that stays within reach of centre.
+  const std::vector<BodyRec::Near>& Near(BodyRec& body, std::uint32_t ball, V2 centre, double reach);
   bool SolidFor(std::uint32_t candidate, std::uint32_t ball) const;
 
   // b2ContactListener and b2ContactFilter.
@@ -199,7 +219,7 @@ inline Vec2 FromB2(b2Vec2 v) {
 }
 
 template <typename Visit>
-void WorldImpl::Query(const Box2& box, Visit&& visit) const {
+void WorldImpl::Query(const Box2& box, Visit&& visit, bool solidsOnly) const {
   struct Adapter {
     const b2DynamicTree* tree;
     Visit* visit;
@@ -207,30 +227,15 @@ void WorldImpl::Query(const Box2& box, Visit&& visit) const {
       (*visit)(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(tree->GetUserData(proxy))));
       return true;
     }
-  } adapter{&tree, &visit};
+  };
   b2AABB aabb;
   aabb.lowerBound = ToB2(box.lower);
   aabb.upperBound = ToB2(box.upper);
-  tree.Query(&adapter, aabb);
-}
-
-template <typename Accept>
-std::optional<WorldImpl::CastHit> WorldImpl::FirstHit(V2 p, double r, V2 d, Accept&& accept) const {
-  const double length = Length(d);
-  if (!(length > 0)) return std::nullopt;
-  const double touch = TouchNear(p);
-  const double tieT = touch / length;
-  Box2 box{{std::min(p.x, p.x + d.x), std::min(p.y, p.y + d.y)}, {std::max(p.x, p.x + d.x), std::max(p.y, p.y + d.y)}};
-  const double grow = r + 2 * touch;
-  box.lower -= V2{grow, grow};
-  box.upper += V2{grow, grow};
-  std::optional<CastHit> best;
-  Query(box, [&](std::uint32_t index) {
-    if (!accept(index)) return;
-    const auto hit = SweepCircle(colliders[index].world, p, r, d, touch);
-    if (hit && (!best || Earlier(*hit, best->hit, tieT))) best = CastHit{index, *hit};
-  });
-  return best;
+  Adapter inSolids{&solids, &visit};
+  solids.Query(&inSolids, aabb);
+  if (solidsOnly) return;
+  Adapter inMovers{&movers, &visit};
+  movers.Query(&inMovers, aabb);
 }
 
 }  // namespace engine::physics

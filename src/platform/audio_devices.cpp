@@ -1,0 +1,173 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend/audio_devices.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 32;
+
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// What plays where, shared by both devices so tests read the same answers.
+class PlayLog {
+ public:
+  void Start(int channel, const std::string& path) { m_playing[channel] = path; }
+  void Stop(int channel) { m_playing.erase(channel); }
+  std::string On(int channel) const {
+    auto found = m_playing.find(channel);
+    return found == m_playing.end() ? std::string{} : found->second;
+  }
+
+ private:
+  std::map<int, std::string> m_playing;
+};
+
+class MixerAudio final : public Audio {
+ public:
+  ~MixerAudio() override {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (m_music) Mix_FreeMusic(m_music);
+    for (Mix_Chunk* chunk : m_chunks)
+      Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  ClipId LoadEffect(const std::string& path) override {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      LogWarning("cannot load sound " + path + ": " + Mix_GetError());
+      return 0;
+    }
+    m_chunks.push_back(chunk);
+    m_paths.push_back(path);
+    return static_cast<ClipId>(m_chunks.size());
+  }
+  void PlayEffect(int channel, ClipId clip, float volume) override {
+    if (clip == 0 || clip > m_chunks.size() || channel < 0 || channel >= kChannels) return;
+    Mix_Volume(channel, MixVolume(volume));
+    Mix_PlayChannel(channel, m_chunks[clip - 1], 0);
+    m_log.Start(channel, m_paths[clip - 1]);
+  }
+  void StopChannel(int channel) override {
+    if (channel < 0 || channel >= kChannels) return;
+    Mix_HaltChannel(channel);
+    m_log.Stop(channel);
+  }
+  bool IsChannelPlaying(int channel) const override {
+    return channel >= 0 && channel < kChannels && Mix_Playing(channel) != 0;
+  }
+  bool PlayMusic(const std::string& path, bool loop, float volume) override {
+    Mix_HaltMusic();
+    if (m_music) Mix_FreeMusic(m_music);
+    m_music = Mix_LoadMUS(path.c_str());
+    if (!m_music) {
+      LogWarning("cannot load music " + path + ": " + Mix_GetError());
+      m_log.Stop(-1);
+      return false;
+    }
+    Mix_VolumeMusic(MixVolume(volume));
+    Mix_PlayMusic(m_music, loop ? -1 : 1);
+    m_log.Start(-1, path);
+    return true;
+  }
+  void StopMusic() override {
+    Mix_HaltMusic();
+    m_log.Stop(-1);
+  }
+  void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixVolume(volume)); }
+  bool IsMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+  void SetPaused(bool paused) override {
+    if (paused) {
+      Mix_Pause(-1);
+      Mix_PauseMusic();
+    } else {
+      Mix_Resume(-1);
+      Mix_ResumeMusic();
+    }
+  }
+  std::string PlayingOn(int channel) const override {
+    if (channel == -1) return IsMusicPlaying() ? m_log.On(-1) : std::string{};
+    return IsChannelPlaying(channel) ? m_log.On(channel) : std::string{};
+  }
+
+ private:
+  std::vector<Mix_Chunk*> m_chunks;
+  std::vector<std::string> m_paths;
+  Mix_Music* m_music = nullptr;
+  PlayLog m_log;
+};
+
+class SilentAudio final : public Audio {
+ public:
+  ClipId LoadEffect(const std::string& path) override {
+    m_paths.push_back(path);
+    return static_cast<ClipId>(m_paths.size());
+  }
+  void PlayEffect(int channel, ClipId clip, float) override {
+    if (clip == 0 || clip > m_paths.size()) return;
+    m_log.Start(channel, m_paths[clip - 1]);
+  }
+  void StopChannel(int channel) override { m_log.Stop(channel); }
+  // Silent effects end at once: nothing is left sounding.
+  bool IsChannelPlaying(int) const override { return false; }
+  bool PlayMusic(const std::string& path, bool, float) override {
+    m_log.Start(-1, path);
+    return true;
+  }
+  void StopMusic() override { m_log.Stop(-1); }
+  void SetMusicVolume(float) override {}
+  bool IsMusicPlaying() const override { return !m_log.On(-1).empty(); }
+  void SetPaused(bool) override {}
+  std::string PlayingOn(int channel) const override { return m_log.On(channel); }
+
+ private:
+  std::vector<std::string> m_paths;
+  PlayLog m_log;
+};
+
+}  // namespace
+
+// Whether a sound server or card may be there; asking SDL when there is none fills the console with noise.
+bool MaySound() {
+  if (SDL_getenv("SDL_AUDIODRIVER")) return true;
+  if (access("/dev/snd", F_OK) == 0) return true;
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  return SDL_getenv("PULSE_SERVER") || (runtime && access((std::string(runtime) + "/pulse/native").c_str(), F_OK) == 0);
+}
+
+std::unique_ptr<Audio> OpenMixerAudio() {
+  if (!MaySound()) {
+    LogInfo("no sound device; playing silently");
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    LogInfo(std::string("no sound device: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::make_unique<MixerAudio>();
+}
+
+std::unique_ptr<Audio> MakeSilentAudio() {
+  return std::make_unique<SilentAudio>();
+}
+
+}  // namespace platform

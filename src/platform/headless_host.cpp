@@ -1,0 +1,88 @@
+// A host with no window: the same renderer, drawing into a surface in memory, with input pushed in.
+#include <SDL2/SDL.h>
+
+#include "platform/backend/audio_devices.h"
+#include "platform/backend/sdl_renderer.h"
+#include "platform/host.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+class Headless final : public HeadlessHost {
+ public:
+  explicit Headless(const HostConfig& config) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    MakeSurface(config.size);
+    const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+    // A test that wants the real mix asks for SDL's disk driver; otherwise nothing is opened.
+    if (config.audio && driver && std::string(driver) == "disk") m_audio = OpenMixerAudio();
+    if (!m_audio) m_audio = MakeSilentAudio();
+  }
+  ~Headless() override {
+    m_audio.reset();
+    FreeSurface();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+
+  void PollEvents(std::vector<InputEvent>& events) override {
+    events.insert(events.end(), m_pending.begin(), m_pending.end());
+    m_pending.clear();
+  }
+  Renderer& Draw() override { return *m_renderer; }
+  Audio& Sound() override { return *m_audio; }
+  SizeI OutputPixels() const override { return {m_surface->w, m_surface->h}; }
+  bool IsHidden() const override { return false; }
+  void SetClipboard(std::string_view text) override { m_clipboard = text; }
+  std::string Clipboard() const override { return m_clipboard; }
+  bool OpenUrl(std::string_view url) override {
+    if (!url.starts_with("https://")) return false;
+    m_urls.emplace_back(url);
+    return true;
+  }
+  void Vibrate(int) override { ++m_vibrations; }
+  void SleepUntil(double) override {}
+  bool IsHeadless() const override { return true; }
+  void Push(const InputEvent& event) override { m_pending.push_back(event); }
+  void Resize(SizeI pixels) override {
+    FreeSurface();
+    MakeSurface(pixels);
+    m_pending.push_back({InputEvent::Kind::Resized, 0, 0, 0});
+  }
+  int VibrationCount() const override { return m_vibrations; }
+  std::vector<std::string> OpenedUrls() const override { return m_urls; }
+
+ private:
+  void MakeSurface(SizeI size) {
+    m_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 32, SDL_PIXELFORMAT_ABGR8888);
+    m_sdlRenderer = SDL_CreateSoftwareRenderer(m_surface);
+    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
+    m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
+  }
+  void FreeSurface() {
+    m_renderer.reset();
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_sdlRenderer = nullptr;
+    m_surface = nullptr;
+  }
+
+  SDL_Surface* m_surface = nullptr;
+  SDL_Renderer* m_sdlRenderer = nullptr;
+  std::unique_ptr<SdlRenderer> m_renderer;
+  std::unique_ptr<Audio> m_audio;
+  std::vector<InputEvent> m_pending;
+  std::vector<std::string> m_urls;
+  std::string m_clipboard;
+  int m_vibrations = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<HeadlessHost> MakeHeadlessHost(const HostConfig& config) {
+  return std::make_unique<Headless>(config);
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+// The advertising stand-in: every kind of ad as a plainly labelled placeholder, offline.
+#include <cmath>
+#include <set>
+
+#include "platform/backend/overlay_card.h"
+#include "platform/log.h"
+#include "platform/stand_ins.h"
+
+namespace platform {
+namespace {
+
+constexpr double kRewardSeconds = 3;
+constexpr double kAbandonSeconds = 0.5;
+constexpr double kWatchSeconds = 1;
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kMuted{0xBD, 0xB8, 0xEC, 255};
+
+class StandInAds final : public Ads {
+ public:
+  void SetUnits(std::map<AdKind, std::string> units) override { m_units = std::move(units); }
+  void SetPolicy(AdPolicy policy) override {
+    m_policy = policy;
+    if (policy == AdPolicy::None) m_loaded.clear();
+  }
+  void Load(AdKind kind) override {
+    if (!m_units.count(kind) || m_units[kind].empty()) return;  // a kind with no unit never loads, quietly
+    if (m_policy == AdPolicy::None) return;
+    m_loaded.insert(kind);
+  }
+  bool IsLoaded(AdKind kind) const override { return m_loaded.count(kind) > 0; }
+  bool Show(AdKind kind, std::function<void(AdOutcome)> done) override {
+    if (kind == AdKind::Banner || !IsLoaded(kind) || m_showing) return false;
+    m_loaded.erase(kind);
+    m_showing = true;
+    m_kind = kind;
+    m_elapsed = 0;
+    m_done = std::move(done);
+    LogInfo("showing a stand-in ad");
+    return true;
+  }
+  void ShowBanner(bool atTop) override {
+    m_bannerTop = atTop;
+    m_banner = IsLoaded(AdKind::Banner);
+  }
+  void HideBanner() override { m_banner = false; }
+  bool IsShowingFullScreen() const override { return m_showing; }
+
+  void Update(double seconds, bool pressed, Vec2 pixel) override {
+    if (!m_showing) return;
+    m_elapsed += seconds;
+    bool rewarded = m_kind == AdKind::Rewarded;
+    switch (m_policy) {
+      case AdPolicy::Finish:
+        if (m_elapsed >= (rewarded ? kRewardSeconds : kWatchSeconds))
+          End(rewarded ? AdOutcome::Rewarded : AdOutcome::Closed);
+        return;
+      case AdPolicy::Abandon:
+        if (m_elapsed >= kAbandonSeconds) End(AdOutcome::Closed);
+        return;
+      default:
+        if (pressed && Inside(m_button, pixel))
+          End(rewarded && m_elapsed >= kRewardSeconds ? AdOutcome::Rewarded : AdOutcome::Closed);
+    }
+  }
+
+  void DrawOverlay(Renderer& renderer) override {
+    if (!m_showing) return;
+    bool rewarded = m_kind == AdKind::Rewarded;
+    int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed));
+    std::vector<OverlayCard::Line> lines{{"Advertisement", 0.075f, kWhite},
+                                         {"A stand-in: no ad network is used.", 0.04f, kMuted}};
+    if (rewarded)
+      lines.push_back({left > 0 ? "Your reward in " + std::to_string(left) + " s" : "Reward earned", 0.05f, kWhite});
+    std::string button = rewarded ? (left > 0 ? "Skip" : "Collect") : "Close";
+    m_button = m_card.Draw(renderer, lines, button);
+  }
+
+ private:
+  void End(AdOutcome outcome) {
+    m_showing = false;
+    auto done = std::move(m_done);
+    m_done = nullptr;
+    if (done) done(outcome);
+  }
+
+  std::map<AdKind, std::string> m_units;
+  std::set<AdKind> m_loaded;
+  AdPolicy m_policy = AdPolicy::Normal;
+  bool m_showing = false;
+  AdKind m_kind = AdKind::Interstitial;
+  double m_elapsed = 0;
+  std::function<void(AdOutcome)> m_done;
+  bool m_banner = false;
+  bool m_bannerTop = false;
+  RectF m_button;
+  OverlayCard m_card;
+};
+
+}  // namespace
+
+std::unique_ptr<Ads> MakeStandInAds() {
+  return std::make_unique<StandInAds>();
+}
+
+}  // namespace platform

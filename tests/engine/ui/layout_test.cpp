@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/viewport.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/text_fit.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::FixedWidthText;
+using testing::Must;
+using testing::Of;
+using testing::UiFixture;
+
+class Layout : public ::testing::Test, public UiFixture {};
+
+TEST_F(Layout, AnchorsAndPivotsPlaceRectsInTheirParent) {
+  struct Case {
+    const char* what;
+    Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    Rect expected;  // on the reference screen, inside a parent at (100, 200) of 400 x 300
+  };
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 325, 100, 50}},
+      {"top left by its top left", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {80, 40}, {110, 440, 80, 40}},
+      {"bottom right by its centre", {1, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {60, 60}, {470, 170, 60, 60}},
+      {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-30, -20}, {120, 210, 370, 280}},
+      {"a strip along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 88}, {100, 412, 400, 88}},
+  };
+  Object& canvas = MakeCanvas();
+  Object& parent = MakeRect(canvas, "Parent", {0, 0}, {400, 300});
+  parent.Rect()->SetAnchor({0, 0});
+  parent.Rect()->SetPivot({0, 0});
+  parent.Rect()->SetAnchoredPosition({100, 200});
+  for (const Case& c : cases) {
+    Object& child = parent.CreateChild(c.what);
+    RectTransform& rect = child.MakeRect();
+    rect.SetAnchors(c.anchorMin, c.anchorMax);
+    rect.SetPivot(c.pivot);
+    rect.SetAnchoredPosition(c.position);
+    rect.SetSizeDelta(c.sizeDelta);
+  }
+  Frames(1);
+  for (const Case& c : cases) {
+    Rect got = ScreenRect(*parent.FindChild(c.what));
+    EXPECT_NEAR(got.x, c.expected.x, 0.01f) << c.what;
+    EXPECT_NEAR(got.y, c.expected.y, 0.01f) << c.what;
+    EXPECT_NEAR(got.w, c.expected.w, 0.01f) << c.what;
+    EXPECT_NEAR(got.h, c.expected.h, 0.01f) << c.what;
+  }
+  // The root follows the screen; a child laid out against it moves on the next layout.
+  EXPECT_EQ(ScreenRect(canvas), (Rect{0, 0, 720, 1280}));
+}
+
+TEST(CanvasScaler, KeepsTheWidthFrom9By16To9By21AndBarsWiderWindows) {
+  struct Case {
+    const char* what;
+    platform::SizeI window;
+    float match;
+    Vec2 canvasSize;
+    float scale;
+  };
+  const Case cases[] = {
+      {"9:16", {1080, 1920}, 0, {720, 1280}, 1.5f},
+      {"9:21", {720, 1680}, 0, {720, 1680}, 1},
+      {"wide, with bars at the sides", {1920, 1080}, 0, {720, 1280}, 1080.0f / 1280},
+      {"9:21 matching the height", {720, 1680}, 1, {720 * 1280.0f / 1680, 1280}, 1680.0f / 1280},
+      {"9:21 half way",
+       {720, 1680},
+       0.5f,
+       {720 / std::sqrt(1680.0f / 1280), 1680 / std::sqrt(1680.0f / 1280)},
+       std::sqrt(1680.0f / 1280)},
+  };
+  for (const Case& c : cases) {
+    Viewport viewport;
+    viewport.SetOutput(c.window);
+    platform::RectF area = viewport.Area();
+    CanvasScaler scaler;
+    scaler.match = c.match;
+    CanvasScaler::Fit fit = scaler.FitTo({area.w, area.h});
+    EXPECT_NEAR(fit.size.x, c.canvasSize.x, 0.05f) << c.what;
+    EXPECT_NEAR(fit.size.y, c.canvasSize.y, 0.05f) << c.what;
+    EXPECT_NEAR(fit.scale, c.scale, 1e-4f) << c.what;
+  }
+}
+
+TEST_F(Layout, TheSafeAreaIsTheWholeScreenUnlessSet) {
+  Object& canvas = MakeCanvas();
+  Frames(1);
+  EXPECT_EQ(Of<Canvas>(canvas).SafeArea(), (Rect{0, 0, 720, 1280}));
+  ui.SetSafeArea(platform::RectF{0, 80, 720, 1160});  // a notch of 80 pixels at the top, 40 at the bottom
+  Frames(1);
+  EXPECT_EQ(Of<Canvas>(canvas).SafeArea(), (Rect{0, 40, 720, 1160}));
+}
+
+TEST(TextFit, BestFitShrinksUntilTheTextFitsAndNoFurtherThanTheMinimum) {
+  FixedWidthText setter;
+  TextStyle style;
+  style.fontSize = 40;
+  style.minSize = 10;
+  // Each character is 20 units wide at size 40 and a line 50 high.
+  FittedText fits = FitText(setter, "Play", style, {200, 60}, 1);
+  EXPECT_EQ(fits.size, 40) << "a text that fits keeps its size";
+  EXPECT_TRUE(fits.fits);
+
+  FittedText shrunk = FitText(setter, "Leave Pentacade now?", style, {200, 60}, 1);
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_LT(shrunk.size, 40);
+  EXPECT_LE(shrunk.metrics.width, 200.5f);
+  EXPECT_LE(shrunk.metrics.height, 60.5f);
+  FittedText larger =
+      FitText(setter, "Leave Pentacade now?", {.fontSize = shrunk.size + 0.25f, .bestFit = false}, {200, 60}, 1);
+  EXPECT_FALSE(larger.fits) << "the fitted size is the largest that fits";
+
+  FittedText atScale = FitText(setter, "Leave Pentacade now?", style, {200, 60}, 2.5f);
+  EXPECT_EQ(atScale.size, shrunk.size) << "the same size at any pixel density";
+
+  FittedText tooLong = FitText(setter, "Supercalifragilistic", style, {40, 20}, 1);
+  EXPECT_EQ(tooLong.size, 10);
+  EXPECT_FALSE(tooLong.fits);
+
+  style.bestFit = false;
+  EXPECT_EQ(FitText(setter, "Leave Pentacade now?", style, {200, 60}, 1).size, 40);
+}
+
+TEST(TextFit, CaptionsInEveryScriptFitAButtonWithTheSystemFonts) {
+  std::unique_ptr<TextSetter> fonts = MakeFontTextSetter();
+  TextStyle style;
+  style.fontSize = 40;
+  const char* captions[] = {
+      "Spiel wiederholen und weiterspielen",  // German runs long
+      "Reprendre la partie",
+      "ゲームをもう一度プレイする",
+      "다시 플레이하기",
+      "เล่นอีกครั้งเพื่อรับรางวัล",
+      "العب مرة أخرى",
+      "Сыграть ещё раз",
+  };
+  for (const char* caption : captions) {
+    FittedText fitted = FitText(*fonts, caption, style, {260, 72}, 1.5f);
+    EXPECT_TRUE(fitted.fits) << caption;
+    EXPECT_GE(fitted.size, style.minSize) << caption;
+    EXPECT_LE(fitted.metrics.width, 260 * 1.5f + 0.5f) << caption;
+  }
+}
+
+TEST_F(Layout, TextsAreListedWithTheirRects) {
+  Object& canvas = MakeCanvas();
+  Object& title = MakeRect(canvas, "Title", {0, 400}, {600, 100});
+  title.Add<Text>().SetText("Pentacade");
+  Object& hidden = MakeRect(canvas, "Hidden", {0, 0}, {600, 100});
+  hidden.Add<Text>().SetText("Not shown");
+  hidden.SetActive(false);
+  Frames(1);
+  std::vector<TextInfo> texts = ui.Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].name, "Title");
+  EXPECT_EQ(texts[0].text, "Pentacade");
+  EXPECT_NEAR(texts[0].rect.x, 60.0f / 720, 1e-5f);
+  EXPECT_NEAR(texts[0].rect.y, (640.0f - 400 - 50) / 1280, 1e-5f);
+  EXPECT_NEAR(texts[0].rect.w, 600.0f / 720, 1e-5f);
+}
+
+}  // namespace
+}  // namespace engine
