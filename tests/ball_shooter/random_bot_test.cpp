@@ -1,8 +1,11 @@
 // A bot that aims at random plays seeded games to their results: every turn must end, every game must
-// reach its result screen, and nothing may be caught by the engine on the way.
+// reach its result screen, and nothing may be caught by the engine on the way. The 200 games run as four
+// blocks of 50 so that the test runner can play them side by side.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <sstream>
+#include <string>
+
 #include "ball_shooter/shooting/ball.h"
 #include "ball_shooter/shooting/bottom_bound.h"
 #include "ball_shooter/shooting/pointer.h"
@@ -17,22 +20,25 @@ struct GameSummary {
   int turns = 0;
   int continues = 0;
   bool reachedResult = false;
-  bool stuckTurn = false;
+  std::string stuck;  // what was in flight when a turn failed to end
 };
 
-class RandomBot : public testing::Game {
+class RandomBot : public testing::Game, public ::testing::WithParamInterface<int> {
  protected:
-  void Dump() {
+  // Every ball still in flight and the launcher's state, to tell why a turn did not end.
+  static std::string InFlight() {
+    std::ostringstream out;
     for (auto& child : BallsContainer::instance()->GetObject().Children()) {
-      auto* b = child->Get<Ball>();
-      printf("ball %f %f v %f %f ret %d col %d hits %d\n", b->BodyPosition().x, b->BodyPosition().y,
-             b->rigidBody->Velocity().x, b->rigidBody->Velocity().y, b->returningToPointer, b->collidedWithSomething,
-             b->boundOnlyHits);
+      const Ball& ball = *child->Get<Ball>();
+      out << "ball at (" << ball.BodyPosition().x << ", " << ball.BodyPosition().y << ") moving ("
+          << ball.rigidBody->Velocity().x << ", " << ball.rigidBody->Velocity().y << ") returning "
+          << ball.returningToPointer << " touched " << ball.collidedWithSomething << "; ";
     }
-    printf("pointer %f %f first %d shooting %d\n", Pointer::instance()->GetTransform().Position().x,
-           Pointer::instance()->GetTransform().Position().y, BottomBound::instance()->firstBallReturnedToPointer,
-           ShootHandler::instance()->isShooting);
+    out << "first back " << BottomBound::instance()->firstBallReturnedToPointer << ", shooting "
+        << ShootHandler::instance()->isShooting;
+    return out.str();
   }
+
   // Plays one game from the scene's start to its result screen; the bot takes the offer at random.
   GameSummary Play(engine::SeededRandom& bot) {
     GameSummary summary;
@@ -61,31 +67,30 @@ class RandomBot : public testing::Game {
       Aim(static_cast<float>(bot.Next(-260, 261)), static_cast<float>(bot.Next(60, 400)));
       ++summary.turns;
       if (!FinishTurn()) {
-        Dump();
-        summary.stuckTurn = true;
+        summary.stuck = InFlight();
         break;
       }
-      Frames(1 + bot.Next(20));
+      Frames(1 + bot.Next(6));
     }
     return summary;
   }
 };
 
-TEST_F(RandomBot, TwoHundredSeededGamesAllEndTheirTurnsAndReachTheirResults) {
-  int totalTurns = 0, continues = 0;
-  for (int seed = 1; seed <= 200; ++seed) {
+TEST_P(RandomBot, FiftySeededGamesAllEndTheirTurnsAndReachTheirResults) {
+  int continues = 0;
+  for (int seed = GetParam(); seed < GetParam() + 50; ++seed) {
     dice.InitState(seed);
     engine::SeededRandom bot(seed);
     const GameSummary game = Play(bot);
-    ASSERT_FALSE(game.stuckTurn) << "seed " << seed << ", turn " << game.turns;
+    ASSERT_EQ(game.stuck, "") << "seed " << seed << ", turn " << game.turns;
     ASSERT_TRUE(game.reachedResult) << "seed " << seed << " after " << game.turns << " turns";
     ASSERT_EQ(engine->CaughtErrors(), 0) << "seed " << seed;
-    totalTurns += game.turns;
     continues += game.continues;
   }
   EXPECT_GT(continues, 0) << "the bot took the continue in some games";
-  RecordProperty("turns", totalTurns);
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoHundredGames, RandomBot, ::testing::Values(1, 51, 101, 151));
 
 }  // namespace
 }  // namespace ball_shooter
