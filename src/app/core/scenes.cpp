@@ -1,5 +1,6 @@
 // The one list of scenes, in build-index order.
 #include "app/core/application.h"
+#include "ball_shooter/scene/ball_shooter_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 
@@ -14,6 +15,10 @@ void RegisterScenes(engine::Engine& engine) {
                           camera.Add<engine::Camera>();
                         },
                         {}});
+  // Build index 2 is the snake-versus-blocks game's; until its scene is in, a blank keeps the places.
+  if (engine.Scenes().size() == 2) engine.RegisterScene({"Game", [](engine::Scene&) {}, {}});
+  engine.RegisterScene(
+      {ball_shooter::kSceneName, [](engine::Scene& scene) { ball_shooter::BuildBallShooterScene(scene); }, {}});
 }
 
 }  // namespace app
