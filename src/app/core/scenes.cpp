@@ -3,22 +3,50 @@
 #include "ball_shooter/scene/ball_shooter_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "grid_snake/grid_snake_scene.h"
+#include "home/home_manager.h"
+#include "home/home_scene.h"
+#include "hub_services/look/palette.h"
+#include "hub_services/start/init_controller.h"
 
 namespace app {
+namespace {
+
+// The games on the home screen, in card order. A game adds its card here when it lands.
+home::HomeConfig HomeGames() {
+  home::HomeConfig config;
+  config.games.push_back({.name = "BallShooter",
+                          .caption = "Ball shooter",
+                          .subtitle = "Aim, shoot, break",
+                          .art = "home/card_ball_shooter",
+                          .accent = hub_services::look::palette::shooter,
+                          .play = [](home::HomeManager& home) { home.PlayScene(ball_shooter::kSceneName); },
+                          .best = home::BestScore::Ballshighscore});
+  config.games.push_back({.name = "ClassicSnake",
+                          .caption = "Classic snake",
+                          .subtitle = "Eat and grow",
+                          .art = "home/card_classic_snake",
+                          .accent = hub_services::look::palette::classic,
+                          .play = [](home::HomeManager& home) { home.PlayScene("SampleScene"); }});
+  return config;
+}
+
+// A scene whose game has not landed yet: nothing on the home screen leads to it.
+void EmptyScene(engine::Scene& scene) {
+  engine::Object& camera = scene.CreateObject("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.Add<engine::Camera>();
+}
+
+}  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
-  engine.RegisterScene({"Init", [](engine::Scene& scene) { scene.GetEngine().LoadScene(1); }, {}});
-  engine.RegisterScene({"home",
-                        [](engine::Scene& scene) {
-                          engine::Object& camera = scene.CreateObject("Main Camera");
-                          camera.SetTag("MainCamera");
-                          camera.Add<engine::Camera>();
-                        },
-                        {}});
-  // Build index 2 is the snake-versus-blocks game's; until its scene is in, a blank keeps the places.
-  if (engine.Scenes().size() == 2) engine.RegisterScene({"Game", [](engine::Scene&) {}, {}});
+  engine.RegisterScene({"Init", hub_services::BuildInitScene, {}});
+  engine.RegisterScene({"home", [](engine::Scene& scene) { home::BuildHomeScene(scene, HomeGames()); }, {}});
+  engine.RegisterScene({"Game", EmptyScene, {}});
   engine.RegisterScene(
       {ball_shooter::kSceneName, [](engine::Scene& scene) { ball_shooter::BuildBallShooterScene(scene); }, {}});
+  engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});
 }
 
 }  // namespace app

@@ -3,7 +3,9 @@
 #include "app/core/application.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "engine/support/number_text.h"
 #include "engine/ui/ui_system.h"
+#include "hub_services/player_data_manager.h"
 
 namespace app {
 
@@ -35,7 +37,22 @@ std::string ObjectLabel(const engine::Object& object) {
 }
 
 std::vector<std::pair<std::string, std::string>> RecordProperties(const Application&) {
-  return {};
+  std::vector<std::pair<std::string, std::string>> properties;
+  const hub_services::PlayerDataManager* manager = hub_services::PlayerDataManager::Instance();
+  if (!manager) return properties;
+  for (const hub_services::RecordField& field : hub_services::RecordFields()) {
+    hub_services::RecordValue value = hub_services::ValueOf(manager->fields, field);
+    std::string text;
+    if (const int* whole = std::get_if<int>(&value)) {
+      text = std::to_string(*whole);
+    } else if (const float* decimal = std::get_if<float>(&value)) {
+      text = engine::FloatText(*decimal);
+    } else {
+      text = std::get<std::string>(value);
+    }
+    properties.emplace_back(field.property, std::move(text));
+  }
+  return properties;
 }
 
 std::vector<std::string> ShownScreens(const Application& app) {

@@ -1,0 +1,210 @@
+#include "home/home_manager.h"
+
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "home/free_turn_timer.h"
+#include "hub_services/ads/ads_controller.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/sound/sound_manager.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace home {
+namespace {
+
+void Click() {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+}
+
+}  // namespace
+
+engine::Ref<HomeManager>& HomeManager::Slot() {
+  static engine::Ref<HomeManager> live;
+  return live;
+}
+
+HomeManager* HomeManager::_instance() {
+  return Slot().Get();
+}
+
+engine::Ticks HomeManager::Now() const {
+  platform::Clock* clock = GetEngine().GetServices().clock;
+  return clock ? clock->LocalTicks() : 0;
+}
+
+void HomeManager::OnCreate() {
+  platform::PreferenceStore& prefs = GetEngine().Preferences();
+  // A stored time that is not a tick count is as good as none: the interval starts again from now.
+  if (!ParseLastTurn(prefs.GetString(kLastFreeTurn, ""))) prefs.SetString(kLastFreeTurn, std::to_string(Now()));
+  SetNextFreeTime();
+}
+
+void HomeManager::SetNextFreeTime() {
+  platform::LogDebug("Next free turn");
+  std::string stored = GetEngine().Preferences().GetString(kLastFreeTurn, std::to_string(Now()));
+  engine::Ticks last = ParseLastTurn(stored).value_or(Now());
+  _nextFreeTurnTime = last + TimerMaxHours * engine::kTicksPerHour + TimerMaxMinutes * engine::kTicksPerMinute +
+                      TimerMaxSeconds * engine::kTicksPerSecond;
+  _isFreeTurnAvailable = false;
+}
+
+void HomeManager::OnStart() {
+  engine::Engine& engine = GetEngine();
+  if (auto* ads = hub_services::AdsController::instance()) ads->RequestBanner();
+  engine.SetTimeScale(1);
+  engine.SetFrameCap(60);  // some games run at 30; the home screen's scrolling and count-ups want 60
+  Slot() = engine::Ref<HomeManager>(*this);
+  m_startFrame = engine.GetTime().frameCount;
+  UpdateCoinData();
+  hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(engine);
+  if (record.DmFirsttime() == 0) {
+    record.SetDaychange(1);
+    platform::Clock* clock = engine.GetServices().clock;
+    int offset = clock ? static_cast<int>((clock->LocalTicks() - clock->UtcTicks()) / engine::kTicksPerMinute) : 0;
+    record.SetPlaydate(PlayDateText(Now(), offset));
+    record.SetDmFirsttime(1);
+  }
+  record.SetRatecounter(record.Ratecounter() + 1);
+}
+
+void HomeManager::UpdateCoinData() {
+  hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
+  coinUpdate();
+  if (txtdiamondamount) txtdiamondamount->SetText(std::to_string(record.Totaldiamond()));
+  std::string rank = std::to_string(record.Rank());
+  if (txtrankinfo) txtrankinfo->SetText(rank);
+  if (txtDialogrank) txtDialogrank->SetText(rank);
+  if (txthighscore) {
+    txthighscore->duration = duration;
+    txthighscore->CountTo(record.Bestscore());
+  }
+  if (BallsHighscore) {
+    BallsHighscore->duration = duration;
+    BallsHighscore->CountTo(record.Ballshighscore());
+  }
+}
+
+void HomeManager::coinUpdate() {
+  if (txtcoinamount)
+    txtcoinamount->SetText(std::to_string(hub_services::PlayerDataManager::inter(GetEngine()).Totalgold()));
+}
+
+void HomeManager::OnUpdate() {
+  // The frame the screen started in may still carry a back key meant for the screen before.
+  if (GetEngine().GetInput().BackPressed() && GetEngine().GetTime().frameCount != m_startFrame) OnBackKey();
+  UpdateFreeTurn();
+}
+
+void HomeManager::OnBackKey() {
+  engine::Engine& engine = GetEngine();
+  auto shown = [](const engine::Ref<engine::Object>& panel) { return panel && panel->ActiveInHierarchy(); };
+  if (engine::Object* missions = engine.Find("DailyMission(Clone)")) {
+    missions->Destroy();
+  } else if (engine::Object* rank = engine.Find("RankPanel")) {
+    rank->SetActive(false);
+  } else if (engine::Object* wheel = engine.Find("Fortune Wheel Window(Clone)")) {
+    wheel->Destroy();
+  } else if (engine::Object* settings = engine.Find("Setting(Clone)")) {
+    settings->Destroy();
+  } else if (shown(SettingPrefeb)) {
+    SettingPrefeb->SetActive(false);
+  } else if (shown(ballselectionPanel)) {
+    ballselectionPanel->SetActive(false);
+  } else if (shown(RateusPrefeb)) {
+    RateusPrefeb->SetActive(false);
+  } else if (shown(QuitPrefeb)) {
+    QuitPrefeb->SetActive(false);
+  } else {
+    platform::LogDebug("---");
+    if (QuitPrefeb) QuitPrefeb->SetActive(true);
+  }
+}
+
+void HomeManager::UpdateFreeTurn() {
+  if (_isFreeTurnAvailable) {
+    if (Notification) Notification->SetActive(true);
+    if (RewardTime) RewardTime->SetText("Claim Reward!");
+    return;
+  }
+  engine::Ticks remaining = _nextFreeTurnTime - Now();
+  if (FreeTurnDue(remaining)) {
+    if (Notification) Notification->SetActive(true);
+    if (RewardTime) RewardTime->SetText("Claim Reward!");
+    _isFreeTurnAvailable = true;
+  } else {
+    if (Notification) Notification->SetActive(false);
+    if (RewardTime) RewardTime->SetText(CountdownText(remaining));
+  }
+}
+
+void HomeManager::ResetReward() {
+  GetEngine().Preferences().SetString(kLastFreeTurn, std::to_string(Now()));
+  if (Notification) Notification->SetActive(false);
+  coinUpdate();
+  if (txtdiamondamount)
+    txtdiamondamount->SetText(std::to_string(hub_services::PlayerDataManager::inter(GetEngine()).Totaldiamond()));
+  SetNextFreeTime();
+}
+
+void HomeManager::Play() {
+  Click();
+  GetEngine().LoadScene("Game");
+}
+
+void HomeManager::BallsPlay() {
+  GetEngine().LoadScene(3);
+}
+
+void HomeManager::PlayScene(const char* scene) {
+  Click();
+  GetEngine().LoadScene(scene);
+}
+
+void HomeManager::OpenPanel(const engine::Template* panel) {
+  Click();
+  if (!panel) return;
+  engine::Object& made = GetEngine().Instantiate(*panel, GetEngine().FindWithTag("MainCanvas"));
+  made.SetAsLastSibling();
+}
+
+void HomeManager::RateUs() {
+  if (RateusPrefeb) RateusPrefeb->SetActive(true);
+}
+
+void HomeManager::ShowRewared() {
+  // The skin shop pays for the reward; until it is there, there is nothing to pay into.
+}
+
+void HomeManager::Leaderbord() {
+  Click();
+}
+
+void HomeManager::Achievement() {
+  Click();
+}
+
+void HomeManager::DisplayQuit() {
+  if (QuitPrefeb) QuitPrefeb->SetActive(true);
+}
+
+void HomeManager::RefreshQuest() {
+  engine::Engine& engine = GetEngine();
+  if (engine::Object* old = engine.Find("Quest(Clone)")) old->Destroy();
+  if (questPrefeb) engine.Instantiate(*questPrefeb, engine.FindWithTag("MainCanvas"));
+  UpdateCoinData();
+}
+
+void HomeManager::HideLoading() {
+  if (engine::Object* loading = GetEngine().Find("Loading(Clone)")) loading->Destroy();
+}
+
+void HomeManager::ShowLoading() {
+  if (!DataLoaderScreen) return;
+  GetEngine().Instantiate(*DataLoaderScreen, GetEngine().FindWithTag("MainCanvas")).SetAsLastSibling();
+}
+
+}  // namespace home

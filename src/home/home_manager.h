@@ -1,0 +1,93 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene.h"
+#include "engine/support/ticks.h"
+
+namespace engine {
+class Text;
+}
+
+namespace hub_services {
+class CountUp;
+}
+
+namespace home {
+
+// The home screen: the shared balances, the games, the hub's panels, the free fortune-wheel turn's timer,
+// and the back key, which closes the topmost panel or offers to quit.
+class HomeManager : public engine::Component {
+ public:
+  // The live home screen, or null.
+  static HomeManager* _instance();
+
+  // Panels shown and hidden; any may be absent.
+  engine::Ref<engine::Object> QuitPrefeb;
+  engine::Ref<engine::Object> SettingPrefeb;
+  engine::Ref<engine::Object> RateusPrefeb;
+  engine::Ref<engine::Object> ballselectionPanel;
+  // Panels made under "MainCanvas"; any may be unset.
+  const engine::Template* DailyMissionPrefeb = nullptr;
+  const engine::Template* questPrefeb = nullptr;
+  const engine::Template* ShopPrefeb = nullptr;
+  const engine::Template* DailyRewardPrefeb = nullptr;
+  const engine::Template* DataLoaderScreen = nullptr;
+  const engine::Template* SettingTemplate = nullptr;
+
+  engine::Ref<engine::Text> txtcoinamount;
+  engine::Ref<engine::Text> txtdiamondamount;
+  engine::Ref<engine::Text> txtrankinfo;
+  engine::Ref<engine::Text> txtDialogrank;
+  engine::Ref<hub_services::CountUp> txthighscore;    // the snake-versus-blocks best, when its card is shown
+  engine::Ref<hub_services::CountUp> BallsHighscore;  // the ball shooter's, when its card is shown
+  engine::Ref<engine::Object> Notification;           // marks a free turn that is ready
+  engine::Ref<engine::Text> RewardTime;
+
+  int TimerMaxHours = 1;
+  int TimerMaxMinutes = 0;
+  int TimerMaxSeconds = 10;
+  engine::Ticks _nextFreeTurnTime = 0;
+  bool _isFreeTurnAvailable = false;
+  float duration = 0.3f;  // seconds of the score count-ups
+
+  static constexpr const char* kLastFreeTurn = "LastFreeTurnTimeTicks";
+
+  // Games and panels.
+  void Play();
+  void BallsPlay();
+  void PlayScene(const char* scene);
+  void DailyMission() { OpenPanel(DailyMissionPrefeb); }
+  void Quest() { OpenPanel(questPrefeb); }
+  void Shop() { OpenPanel(ShopPrefeb); }
+  void ShowDailyReward() { OpenPanel(DailyRewardPrefeb); }
+  void ShowSetting() { OpenPanel(SettingTemplate); }
+  void RateUs();
+  void ShowRewared();
+  void Leaderbord();
+  void Achievement();
+  void DisplayQuit();
+
+  // Refreshing what is shown, for the panels that pay.
+  void UpdateCoinData();
+  void coinUpdate();
+  void RefreshQuest();
+  // Starts a new free-turn interval: the wheel was spun.
+  void ResetReward();
+  void HideLoading();
+  void ShowLoading();
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  void SetNextFreeTime();
+  void OnBackKey();
+  void UpdateFreeTurn();
+  void OpenPanel(const engine::Template* panel);
+  engine::Ticks Now() const;
+  static engine::Ref<HomeManager>& Slot();
+  long m_startFrame = -1;
+};
+
+}  // namespace home

@@ -1,0 +1,47 @@
+#include "hub_services/dialogs/insufficent_coin.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
+#include "hub_services/sound/sound_manager.h"
+
+namespace hub_services {
+
+void Insufficentcoin::OnCreate() {
+  engine::Object& self = GetObject();
+  Invoke([&self] { self.Destroy(); }, 3);
+}
+
+void Insufficentcoin::Back() {
+  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  GetObject().Destroy();
+}
+
+namespace {
+
+void BuildInsufficentcoin(engine::Object& root) {
+  using namespace look;
+  Apply(root, Fill());
+  auto& notice = root.Add<Insufficentcoin>();
+  DialogParts dialog = Dialog(root, {.name = "Dialog", .title = "Not enough coins", .size = {560, 440}});
+  engine::Object& coin = Node(dialog.body, "Coin", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {80, 80}});
+  coin.Add<engine::Image>().SetSprite("common/coin");
+  Label(dialog.body, {.name = "Message",
+                      .text = "Earn more by playing, or watch a video.",
+                      .size = type::kBody,
+                      .colour = palette::muted,
+                      .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {460, 80}}});
+  Button(dialog.actions,
+         {.name = "Close", .caption = "OK", .style = Style::Primary, .onClick = [&notice] { notice.Back(); }});
+}
+
+}  // namespace
+
+const engine::Template& InsufficentcoinTemplate() {
+  static const engine::Template recipe{"Insufficentcoin", BuildInsufficentcoin};
+  return recipe;
+}
+
+}  // namespace hub_services

@@ -1,0 +1,106 @@
+#include "hub_services/dialogs/pause.h"
+
+#include "engine/scene/engine.h"
+#include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/layout.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/sound/sound_manager.h"
+#include "hub_services/sound/switches.h"
+#include "platform/log.h"
+
+namespace hub_services {
+
+bool Pause::pause_is_active = false;
+
+engine::Ref<Pause>& Pause::Slot() {
+  static engine::Ref<Pause> live;
+  return live;
+}
+
+Pause* Pause::instance() {
+  return Slot().Get();
+}
+
+void Pause::OnStart() {
+  if (!PlayerDataManager::Instance()) return;
+  Slot() = engine::Ref<Pause>(*this);
+  if (switches) switches->Refresh();
+}
+
+void Pause::Activate() {
+  GetObject().SetActive(true);
+  OnStart();
+  pause_is_active = true;
+}
+
+void Pause::Back() {
+  if (activable) {
+    GetObject().SetActive(false);
+    pause_is_active = false;
+  } else {
+    GetObject().Destroy();
+  }
+  if (!PlayerDataManager::Instance()) return;
+  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  GetEngine().SetTimeScale(1);
+  if (onResumed) onResumed();
+}
+
+void Pause::SetMusic() {
+  if (switches) switches->SetMusic();
+}
+
+void Pause::SetSfx() {
+  if (switches) switches->SetSfx();
+}
+
+void Pause::VibrationChange() {
+  if (switches) switches->VibrationChange();
+}
+
+void Pause::Home() {
+  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  engine::Engine& engine = GetEngine();
+  auto goHome = [&engine] {
+    engine.SetTimeScale(1);
+    engine.LoadScene(1);
+  };
+  if (AdsController* ads = AdsController::instance()) {
+    ads->ShowInterstitial(this, goHome);
+  } else {
+    goHome();
+  }
+}
+
+void Pause::OnEnable() {
+  platform::LogDebug("enabelss");
+  if (SoundManager* sound = SoundManager::_inter()) sound->soundOff();
+}
+
+void Pause::OnDisable() {
+  platform::LogDebug("disable worked");
+  if (SoundManager* sound = SoundManager::_inter()) sound->soundOnn();
+}
+
+Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
+  using namespace look;
+  DialogParts dialog = Dialog(canvas, {.name = "Pause", .title = "Paused", .size = {600, 520}});
+  auto& pause = dialog.root.Add<Pause>();
+  pause.activable = spec.activable;
+  engine::Object& switchRow =
+      Node(dialog.body, "SwitchRow", {.anchor = {0.5f, 0.5f}, .position = {0, 10}, .size = {380, 110}});
+  pause.switches = &BuildSoundSwitches(switchRow);
+  Button(dialog.actions,
+         {.name = "Home", .caption = "Home", .icon = "common/icon_home", .onClick = [&pause] { pause.Home(); }});
+  Button(
+      dialog.actions,
+      {.name = "Play", .caption = "Resume", .icon = "common/icon_play", .style = Style::Primary, .onClick = [&pause] {
+         pause.Back();
+       }});
+  dialog.root.SetActive(spec.startShown);
+  return pause;
+}
+
+}  // namespace hub_services

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace hub_services {
+
+// A number in a text that counts to a target: each frame it shows the whole part of
+// start + (target - start) * t, t the elapsed share of the duration, and at the end the target itself.
+class CountUp : public engine::Component {
+ public:
+  engine::Ref<engine::Text> text;
+  std::string prefix;     // shown before the number, such as "+"
+  float duration = 0.3f;  // seconds of game time
+  int score = 0;          // the number shown now
+
+  // Counts from the number shown now; a new count replaces one under way.
+  void CountTo(int target);
+  // Shows a number at once, ending any count.
+  void Show(int value);
+
+ private:
+  engine::Routine Count(int start, int target);
+  engine::RoutineId m_running = 0;
+};
+
+}  // namespace hub_services

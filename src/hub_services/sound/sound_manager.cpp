@@ -1,0 +1,83 @@
+#include "hub_services/sound/sound_manager.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/engine.h"
+#include "engine/support/format.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/protected_prefs.h"
+#include "platform/log.h"
+
+namespace hub_services {
+
+engine::Ref<SoundManager>& SoundManager::Slot() {
+  static engine::Ref<SoundManager> instance;
+  return instance;
+}
+
+SoundManager* SoundManager::_inter() {
+  return Slot().Get();
+}
+
+void SoundManager::Playsfx(const engine::AudioClip* clip) {
+  if (!clip || !sfxsound) return;
+  sfxsound->SetClip(clip);
+  sfxsound->SetLoop(false);
+  sfxsound->Play();
+}
+
+void SoundManager::Playmusic(const engine::AudioClip* clip) {
+  if (!clip || !musicsound) return;
+  musicsound->SetClip(clip);
+  musicsound->SetLoop(true);
+  musicsound->Play();
+}
+
+void SoundManager::SpinStop() {
+  if (sfxsound) sfxsound->Stop();
+}
+
+void SoundManager::StopPlay() {
+  if (musicsound) musicsound->Stop();
+}
+
+void SoundManager::soundOff() {
+  if (musicsound) musicsound->SetVolume(0);
+}
+
+void SoundManager::soundOnn() {
+  if (!musicsound) return;
+  musicsound->SetVolume(1);
+  if (musicsound->Clip()) musicsound->Play();
+}
+
+void SoundManager::SetMusicMuted(bool muted) {
+  if (musicsound) musicsound->SetMute(muted);
+}
+
+void SoundManager::SetSfxMuted(bool muted) {
+  if (sfxsound) sfxsound->SetMute(muted);
+}
+
+void SoundManager::OnStart() {
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  record.Load();
+  platform::LogDebug(engine::Format("music value is::{0}", record.Music()));
+  platform::LogDebug(engine::Format("sound value is::{0}", ProtectedPrefs::GetInt("NEW_SFX", 1)));
+  SetMusicMuted(record.Music() == 0);
+  SetSfxMuted(record.SFX() == 0);
+  if (Slot()) return;  // a second "Init" keeps its copy in its own scene, unregistered
+  Slot() = engine::Ref<SoundManager>(*this);
+  GetEngine().KeepAcrossLoads(GetObject());
+}
+
+void sciptforsound::OnEnable() {
+  if (SoundManager* sound = SoundManager::_inter()) sound->soundOff();
+}
+
+void sciptforsound::OnDisable() {
+  if (SoundManager* sound = SoundManager::_inter()) sound->soundOnn();
+}
+
+}  // namespace hub_services

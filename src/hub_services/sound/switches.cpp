@@ -1,0 +1,91 @@
+#include "hub_services/sound/switches.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/layout.h"
+#include "hub_services/look/row_layout.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/sound/sound_manager.h"
+#include "platform/host.h"
+#include "platform/preferences.h"
+
+namespace hub_services {
+
+bool VibrationOn(engine::Engine& engine) {
+  return engine.Preferences().GetInt("Vibrate", 1) == 1;
+}
+
+void VibrateOnHit(engine::Engine& engine) {
+  if (VibrationOn(engine) && engine.GetServices().host) engine.Host().Vibrate(50);
+}
+
+void SoundSwitches::Refresh() {
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  ShowMusic(record.Music() == 1);
+  ShowSfx(record.SFX() == 1);
+  ShowVibration(VibrationOn(GetEngine()));
+}
+
+void SoundSwitches::ShowMusic(bool on) {
+  if (musicFace) musicFace->SetSprite(on ? "common/On" : "common/Off");
+}
+
+void SoundSwitches::ShowSfx(bool on) {
+  if (sfxFace) sfxFace->SetSprite(on ? "common/SFXOn" : "common/SFXOff");
+}
+
+void SoundSwitches::ShowVibration(bool on) {
+  if (vibrationFace) vibrationFace->SetSprite(on ? "common/icon_vibration" : "common/icon_vibration_off");
+}
+
+void SoundSwitches::SetMusic() {
+  SoundManager* sound = SoundManager::_inter();
+  if (!sound) return;
+  sound->ButtonClick();
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  bool on = record.Music() != 1;
+  record.SetMusic(on ? 1 : 0);
+  sound->SetMusicMuted(!on);
+  ShowMusic(on);
+}
+
+void SoundSwitches::SetSfx() {
+  SoundManager* sound = SoundManager::_inter();
+  if (!sound) return;
+  sound->ButtonClick();
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  bool on = record.SFX() != 1;
+  record.SetSFX(on ? 1 : 0);
+  sound->SetSfxMuted(!on);
+  ShowSfx(on);
+}
+
+void SoundSwitches::VibrationChange() {
+  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  bool on = !VibrationOn(GetEngine());
+  GetEngine().Preferences().SetInt("Vibrate", on ? 1 : 0);
+  ShowVibration(on);
+}
+
+SoundSwitches& BuildSoundSwitches(engine::Object& parent) {
+  using namespace look;
+  engine::Object& row = Node(parent, "Switches", Fill());
+  row.Add<RowLayout>().gap = 28;
+  auto& switches = row.Add<SoundSwitches>();
+  auto add = [&](const char* name, void (SoundSwitches::*act)()) {
+    ButtonParts parts = Button(row, {.name = name,
+                                     .icon = "common/On",
+                                     .style = Style::Round,
+                                     .place = {.size = {104, 104}},
+                                     .onClick = [&switches, act] { (switches.*act)(); }});
+    return parts.icon;
+  };
+  switches.musicFace = add("Music", &SoundSwitches::SetMusic);
+  switches.sfxFace = add("Sound", &SoundSwitches::SetSfx);
+  switches.vibrationFace = add("Vibration", &SoundSwitches::VibrationChange);
+  return switches;
+}
+
+}  // namespace hub_services

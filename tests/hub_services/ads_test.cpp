@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "hub_services/ads/ads_controller.h"
+#include "hub_services/hub_world.h"
+
+namespace hub_services {
+namespace {
+
+using platform::AdKind;
+using platform::AdOutcome;
+
+class Ads : public testing::HubWorld {
+ protected:
+  engine::Component& Owner() { return Engine().CreateObject("Screen").Add<engine::Component>(); }
+};
+
+TEST_F(Ads, AnInterstitialThatIsNotReadyRunsItsContinuationBeforeReturningAndIsRequested) {
+  ads.available = false;
+  AdsController& service = StartAds();
+  int before = ads.loads[AdKind::Interstitial];
+  int ran = 0;
+  service.ShowInterstitial(nullptr, [&] { ++ran; });
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(ads.loads[AdKind::Interstitial], before + 1);
+
+  // With no unit the kind never loads, which is no error and never blocks the caller.
+  AdsController::instance()->GetObject().Destroy();
+  Frames(1);
+  ads.available = true;
+  AdsController& noUnit = StartAds(false);
+  noUnit.ShowInterstitial(nullptr, [&] { ++ran; });
+  EXPECT_EQ(ran, 2);
+}
+
+TEST_F(Ads, AShownInterstitialGoesOnOnceWhenItEndsHoweverItEnds) {
+  AdsController& service = StartAds();
+  for (AdOutcome outcome : {AdOutcome::Closed, AdOutcome::Failed}) {
+    int ran = 0;
+    engine::Component& owner = Owner();
+    service.ShowInterstitial(&owner, [&] { ++ran; });
+    EXPECT_TRUE(service.isAdShowing);
+    Frames(2);
+    EXPECT_EQ(ran, 0) << "the game waits under the ad";
+    ads.End(outcome);
+    Frames(1);
+    EXPECT_EQ(ran, 1);
+    Frames(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(ads.IsLoaded(AdKind::Interstitial)) << "the next one is loaded";
+  }
+}
+
+TEST_F(Ads, AContinuationWhoseOwnerIsGoneIsDropped) {
+  AdsController& service = StartAds();
+  int ran = 0;
+  engine::Component& owner = Owner();
+  service.ShowInterstitial(&owner, [&] { ++ran; });
+  owner.GetObject().Destroy();
+  Frames(1);
+  ads.End(AdOutcome::Closed);
+  Frames(2);
+  EXPECT_EQ(ran, 0);
+}
+
+TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainEitherWay) {
+  AdsController& service = StartAds();
+  engine::Component& owner = Owner();
+  int paid = 0, unpaid = 0;
+  ASSERT_TRUE(service.IsRewardedReady());
+  service.ShowRewardBasedVideo(
+      owner, [&] { ++paid; }, [&] { ++unpaid; });
+  EXPECT_FALSE(service.IsRewardedReady());
+  ads.End(AdOutcome::Closed);
+  Frames(1);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(unpaid, 1);
+  ASSERT_TRUE(service.IsRewardedReady()) << "an abandoned ad is loaded again";
+
+  service.ShowRewardBasedVideo(
+      owner, [&] { ++paid; }, [&] { ++unpaid; });
+  ads.End(AdOutcome::Rewarded);
+  Frames(3);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(unpaid, 1);
+
+  ads.available = false;
+  service.ShowRewardBasedVideo(owner, [&] { ++paid; });
+  ads.End(AdOutcome::Rewarded);
+  Frames(1);
+  EXPECT_EQ(paid, 2) << "loaded before ads went away";
+  service.ShowRewardBasedVideo(owner, [&] { ++paid; });
+  Frames(1);
+  EXPECT_EQ(paid, 2) << "none ready: nothing is paid";
+}
+
+TEST_F(Ads, ComingBackFromAnAdShowsNoAppOpenAdButComingBackFromTheBackgroundDoes) {
+  AdsController& service = StartAds();
+  service.appopenUnitId = "open";
+  ads.SetUnits({{AdKind::AppOpen, "open"}, {AdKind::Interstitial, "i"}, {AdKind::Rewarded, "r"}});
+  service.RequestAppopenAd();
+  service.RequestInterstitial();
+  service.ShowInterstitial(nullptr, [] {});
+  Engine().SetApplicationPaused(true);
+  ads.End(AdOutcome::Closed);
+  Engine().SetApplicationPaused(false);
+  EXPECT_TRUE(service.IsAdAvailable()) << "still waiting";
+  EXPECT_FALSE(service.isAdShowing);
+
+  Engine().SetApplicationPaused(true);
+  Engine().SetApplicationPaused(false);
+  EXPECT_TRUE(service.isShowingAd);
+  EXPECT_EQ(ads.showing, AdKind::AppOpen);
+}
+
+}  // namespace
+}  // namespace hub_services

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "hub_services/dialogs/level_up.h"
+#include "hub_services/hub_world.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "hub_services/rank/rank_rule.h"
+
+namespace hub_services {
+namespace {
+
+TEST(RankRule, BarMaximumAndRankUpCoins) {
+  EXPECT_EQ(RankBarMaximum(0), 100);
+  EXPECT_EQ(RankBarMaximum(1), 100);
+  EXPECT_EQ(RankBarMaximum(7), 700);
+  const std::pair<int, int> coins[] = {{1, 500},   {5, 500},   {6, 1000},  {10, 1000}, {11, 1500},
+                                       {16, 2000}, {21, 2500}, {25, 2500}, {26, 5000}, {40, 5000}};
+  for (auto [rank, paid] : coins)
+    EXPECT_EQ(LevelUpCoins(rank), paid) << "rank " << rank;
+}
+
+// A result screen's rank bar on a canvas, as a game builds it.
+class RankBarTest : public testing::HubWorld {
+ protected:
+  RankBarTest() {
+    engine::Object& canvas = Engine().CreateObject("Canvas");
+    canvas.MakeRect();
+    canvas.Add<engine::Canvas>();
+    canvas.SetTag("MainCanvas");
+    engine::Object& barObject = canvas.CreateChild("Bar");
+    barObject.MakeRect();
+    slider = &barObject.Add<engine::Slider>();
+    engine::Object& number = canvas.CreateChild("Rank");
+    number.MakeRect();
+    rankText = &number.Add<engine::Text>();
+    bar = &canvas.Add<RankBar>();
+    bar->_rankslider = slider;
+    bar->rankNumber = rankText;
+    bar->LevelUpPrefeb = &LevelUpTemplate();
+  }
+  RankBar* bar;
+  engine::Slider* slider;
+  engine::Text* rankText;
+};
+
+TEST_F(RankBarTest, FillsAndRanksUpOnlyPastTheMaximumKeepingTheRest) {
+  struct Case {
+    int rank;
+    float ranking, gain;
+    int rankAfter;
+    float rankingAfter;
+    int coinsPaid;
+  };
+  const Case cases[] = {
+      {0, 60, 40, 0, 100, 0},     // exactly full is not a rank-up
+      {0, 60, 45, 1, 5, 500},     // one rank, the rest kept
+      {1, 0, 450, 3, 150, 1000},  // two ranks in a row, maximum 100 then 200
+      {24, 0, 2401, 25, 1, 2500},
+  };
+  for (const Case& c : cases) {
+    Record().fields.Rank = c.rank;
+    Record().fields.Ranking = c.ranking;
+    Record().fields.Totalgold = 0;
+    Record().Save();
+    bar->Award(c.gain);
+    RunFor(4);
+    EXPECT_FALSE(bar->Sliding()) << c.gain;
+    EXPECT_EQ(Record().Rank(), c.rankAfter) << c.gain;
+    EXPECT_FLOAT_EQ(Record().Ranking(), c.rankingAfter) << c.gain;
+    EXPECT_EQ(Record().Totalgold(), c.coinsPaid) << c.gain;
+    EXPECT_FLOAT_EQ(slider->Value(), c.rankingAfter) << c.gain;
+    EXPECT_FLOAT_EQ(slider->MaxValue(), static_cast<float>(RankBarMaximum(c.rankAfter))) << c.gain;
+    EXPECT_EQ(rankText->String(), std::to_string(c.rankAfter));
+    RunFor(5);  // the last dialog closes itself
+    EXPECT_EQ(Engine().Find("LevelUp(Clone)"), nullptr);
+  }
+}
+
+TEST_F(RankBarTest, EachRankUpReplacesTheLastDialogAndPaysAtOnce) {
+  Record().SetRank(1);
+  bar->Award(450);
+  RunFor(1.1);  // the first fill is done: one dialog, paid before its count-up ends
+  ASSERT_NE(Engine().Find("LevelUp(Clone)"), nullptr);
+  EXPECT_EQ(Record().Totalgold(), 500);
+  RunFor(1.5);
+  int dialogs = 0;
+  Engine().VisitActive([&](engine::Object& object) {
+    dialogs += object.Name() == "LevelUp(Clone)" && !object.IsDestroying();
+    return true;
+  });
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(Record().Totalgold(), 1000);
+}
+
+TEST_F(RankBarTest, TheRankUpDialogCountsFromPlusZeroAndClosesAfterFiveSeconds) {
+  Record().SetRank(6);
+  engine::Object& dialog = Engine().Instantiate(LevelUpTemplate(), Engine().FindWithTag("MainCanvas"));
+  auto* levelUp = dialog.Get<LevelUp>();
+  ASSERT_NE(levelUp, nullptr);
+  EXPECT_EQ(levelUp->Yourscore->String(), "+0");
+  EXPECT_EQ(levelUp->Rankscore->String(), "6");
+  EXPECT_EQ(Record().Totalgold(), 1000);
+  RunFor(0.5);
+  EXPECT_GT(levelUp->score, 0);
+  EXPECT_LT(levelUp->score, 1000);
+  RunFor(0.6);
+  EXPECT_EQ(levelUp->Yourscore->String(), "+1000");
+  RunFor(4);
+  EXPECT_EQ(Engine().Find("LevelUp(Clone)"), nullptr);
+}
+
+TEST_F(RankBarTest, TheExperienceCounterStepsUpAndATapShowsTheWholeAward) {
+  auto& counter = Engine().CreateObject("Counter").Add<ExperienceCounter>();
+  engine::Object& label = Engine().CreateObject("Xp");
+  label.MakeRect();
+  counter.showXp = &label.Add<engine::Text>();
+  counter.Begin(40, 0.5f);
+  EXPECT_EQ(counter.showXp->String(), "+0");
+  RunFor(0.7);
+  EXPECT_TRUE(counter.Counting());
+  EXPECT_NE(counter.showXp->String(), "+40");
+  Press();
+  EXPECT_FALSE(counter.Counting());
+  EXPECT_EQ(counter.showXp->String(), "+40");
+
+  counter.Begin(3, 0);
+  RunFor(0.5);
+  EXPECT_FALSE(counter.Counting());
+  EXPECT_EQ(counter.showXp->String(), "+3");
+}
+
+TEST_F(RankBarTest, ACountUpEndsOnItsTarget) {
+  auto& count = rankText->GetObject().Add<CountUp>();
+  count.text = rankText;
+  count.prefix = "Best ";
+  count.CountTo(1204);
+  EXPECT_EQ(rankText->String(), "Best 0");
+  RunFor(0.15);
+  EXPECT_GT(count.score, 0);
+  RunFor(0.3);
+  EXPECT_EQ(rankText->String(), "Best 1204");
+}
+
+}  // namespace
+}  // namespace hub_services

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/core/application.h"
+#include "app/core/driver.h"
+#include "engine/scene/engine.h"
+#include "engine/support/ticks.h"
+#include "hub_services/player_data_manager.h"
+#include "platform/preferences.h"
+
+namespace app {
+namespace {
+
+// A fresh headless run of the whole application on its own data folder.
+class PlayThrough : public ::testing::Test {
+ protected:
+  PlayThrough() {
+    folder = std::filesystem::temp_directory_path() /
+             ("pentacade-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    Options options;
+    options.headless = true;
+    options.dataFolder = folder.string();
+    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+    options.seed = 7;
+    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+    std::string error;
+    application = Application::Create(options, error);
+    EXPECT_TRUE(application) << error;
+    if (application) driver = std::make_unique<Driver>(*application);
+  }
+  ~PlayThrough() override {
+    driver.reset();
+    application.reset();
+    std::filesystem::remove_all(folder);
+  }
+  // Runs a play script line by line, stopping at the first command that fails.
+  void Play(const std::string& path) {
+    std::ifstream script(path);
+    ASSERT_TRUE(script) << path;
+    std::string line;
+    while (std::getline(script, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::string answer = driver->Execute(line);
+      ASSERT_TRUE(driver->LastOk()) << line << " -> " << answer;
+    }
+  }
+  std::filesystem::path folder;
+  std::unique_ptr<Application> application;
+  std::unique_ptr<Driver> driver;
+};
+
+// One row a game: its script plays from the home screen, through a game, a result and a replay, and home.
+struct Row {
+  const char* game;
+  const char* script;
+};
+const Row kPlayThroughs[] = {
+    {"grid snake", "scripts/grid_snake.play"},
+};
+
+TEST_F(PlayThrough, EveryGamePlaysFromHomeAndBackByRealInput) {
+  ASSERT_TRUE(driver);
+  for (const Row& row : kPlayThroughs) {
+    SCOPED_TRACE(row.game);
+    Play(std::string(PENTACADE_PLAY_SCRIPTS) + "/" + row.script);
+    EXPECT_EQ(driver->SceneName(), "home");
+  }
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+TEST_F(PlayThrough, AGridSnakeDeathStoresItsBestAndPaysItsExperience) {
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->Until("home"));
+  ASSERT_TRUE(driver->Tap("ClassicSnake"));
+  ASSERT_TRUE(driver->Until("SampleScene"));
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("Left"));
+  ASSERT_TRUE(driver->Until("GameOver", 30)) << driver->Error();
+  auto& record = *hub_services::PlayerDataManager::Instance();
+  EXPECT_EQ(application->Preferences().GetInt("HighScore", -1), record.Totalgold());
+  EXPECT_FLOAT_EQ(record.Ranking(), static_cast<float>(record.Totalgold()));
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+}  // namespace
+}  // namespace app
