@@ -62,6 +62,7 @@ struct Row {
 };
 const Row kPlayThroughs[] = {
     {"grid snake", "scripts/grid_snake.play"},
+    {"ball shooter", "scripts/ball_shooter.play"},
 };
 
 TEST_F(PlayThrough, EveryGamePlaysFromHomeAndBackByRealInput) {

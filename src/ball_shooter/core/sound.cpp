@@ -1,78 +1,39 @@
-// Until the shared sound service is in the scene, the game plays its clips on a source of its own, with the
-// shared record's switches applied; the calls stay the service's, so switching to it changes this file only.
 #include "ball_shooter/core/sound.h"
 
-#include <string_view>
-
-#include "engine/audio/audio_library.h"
-#include "engine/audio/audio_source.h"
-#include "engine/scene/engine.h"
-#include "hub_services/player_data_manager.h"
+#include "hub_services/sound/sound_manager.h"
 
 namespace ball_shooter::sound {
 namespace {
-
-struct Sources {
-  engine::Ref<engine::AudioSource> effects;
-  engine::Ref<engine::AudioSource> music;
-};
-
-Sources& Live(engine::Engine& engine) {
-  static Sources sources;
-  if (!sources.effects) {
-    engine::Object& object = engine.CreateObject("BallShooterSound");
-    sources.effects = object.Add<engine::AudioSource>();
-    sources.music = object.Add<engine::AudioSource>();
-  }
-  return sources;
+// The shared service, which lives from the start-up scene on; rule tests run without it.
+template <class Call>
+void Ask(Call call) {
+  if (hub_services::SoundManager* service = hub_services::SoundManager::_inter()) call(*service);
 }
-
-bool Switch(int hub_services::PlayerRecord::*field) {
-  const hub_services::PlayerDataManager* record = hub_services::PlayerDataManager::Instance();
-  return !record || record->fields.*field == 1;
-}
-
-void Effect(engine::Engine& engine, std::string_view clip) {
-  auto* library = engine.GetSystem<engine::AudioLibrary>();
-  if (!library || !Switch(&hub_services::PlayerRecord::SFX)) return;
-  engine::AudioSource& source = *Live(engine).effects;
-  source.SetClip(library->Get(clip));
-  source.SetLoop(false);
-  source.Play();
-}
-
 }  // namespace
 
-void ButtonClick(engine::Engine& engine) {
-  Effect(engine, "sound/hub/btn_sound");
+void ButtonClick(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.ButtonClick(); });
 }
-void GameOver(engine::Engine& engine) {
-  Effect(engine, "sound/hub/gameover");
+void GameOver(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.gameover(); });
 }
-void PlayBounceAudio(engine::Engine& engine) {
-  Effect(engine, "sound/ball_shooter/bounce_audio");
+void PlayBallsBg(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.PlayBallsBg(); });
 }
-void PlayBrickHitAudio(engine::Engine& engine) {
-  Effect(engine, "sound/ball_shooter/brick_hit_audio");
+void PlayBounceAudio(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.PlayBounceAudio(); });
 }
-void PlayCoinAudio(engine::Engine& engine) {
-  Effect(engine, "sound/ball_shooter/coin_audio");
+void PlayBrickHitAudio(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.PlayBrickHitAudio(); });
 }
-void PlayLaserAudio(engine::Engine& engine) {
-  Effect(engine, "sound/ball_shooter/laser_audio");
+void PlayCoinAudio(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.PlayCoinAudio(); });
 }
-void PlayPlusOneAudio(engine::Engine& engine) {
-  Effect(engine, "sound/ball_shooter/plus_one_audio");
+void PlayLaserAudio(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.PlayLaserAudio(); });
 }
-
-void PlayBallsBg(engine::Engine& engine) {
-  auto* library = engine.GetSystem<engine::AudioLibrary>();
-  if (!library) return;
-  engine::AudioSource& source = *Live(engine).music;
-  source.SetClip(library->Get("music/ball_shooter"));
-  source.SetLoop(true);
-  source.SetMute(!Switch(&hub_services::PlayerRecord::Music));
-  source.Play();
+void PlayPlusOneAudio(engine::Engine&) {
+  Ask([](hub_services::SoundManager& s) { s.PlayPlusOneAudio(); });
 }
 
 }  // namespace ball_shooter::sound

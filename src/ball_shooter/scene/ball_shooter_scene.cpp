@@ -100,7 +100,7 @@ void BuildBackdrop(engine::Scene& scene, const FieldLayout& layout) {
   Picture(field, "ball_shooter/field", {layout.innerWidth + 0.1f, top - bottom}, 0, true);
   Object& line = scene.CreateObject("GameOverLine");
   line.GetTransform().SetPosition({0, layout.gameOverLine});
-  Picture(line, "ball_shooter/over_line", {layout.innerWidth, 0.04f}, 1);
+  Picture(line, "ball_shooter/over_line", {layout.innerWidth, 0.04f}, 1, true);
 }
 
 void BuildRows(engine::Scene& scene, const FieldLayout& layout) {

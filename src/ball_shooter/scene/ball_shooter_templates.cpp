@@ -26,10 +26,11 @@ namespace physics = engine::physics;
 
 constexpr int kCellOrder = 10;
 
-engine::SpriteRenderer& Picture(Object& object, const char* path, engine::Vec2 size, int order = kCellOrder) {
+engine::SpriteRenderer& Picture(Object& object, const char* path, engine::Vec2 size, int order = kCellOrder,
+                                bool sliced = false) {
   auto& sprite = object.Add<engine::SpriteRenderer>();
   sprite.SetSprite(SpriteOf(object.GetEngine(), path));
-  sprite.SetSize(size);
+  sprite.SetSize(size, sliced);
   sprite.SetSortingOrder(order);
   return sprite;
 }
@@ -77,7 +78,7 @@ T& BuildPickUp(Object& cell, const char* sprite, float radius) {
 LaserEffect& BuildLaser(Object& cell, float degrees, float length) {
   Object& beam = cell.CreateChild("Laser");
   beam.GetTransform().SetLocalRotation(degrees);
-  auto& sprite = Picture(beam, "ball_shooter/laser", {length, 0.3f}, kCellOrder + 2);
+  auto& sprite = Picture(beam, "ball_shooter/laser", {length, 0.3f}, kCellOrder + 2, true);
   sprite.SetAdditive(true);
   auto& laser = cell.Add<LaserEffect>();
   laser.laserSprite = sprite;
