@@ -94,6 +94,14 @@ void BuildWalls(engine::Scene& scene, const FieldLayout& layout) {
 }
 
 void BuildBackdrop(engine::Scene& scene, const FieldLayout& layout) {
+  // The night ground with its stars, as on every screen, tiled behind the field.
+  Object& night = scene.CreateObject("Night");
+  for (int row = -1; row <= 1; ++row)
+    for (int column = -1; column <= 0; ++column) {
+      Object& tile = night.CreateChild("Stars");
+      tile.GetTransform().SetPosition({(static_cast<float>(column) + 0.5f) * 5.12f, static_cast<float>(row) * 5.12f});
+      Picture(tile, "common/night_tile", {5.12f, 5.12f}, -10);
+    }
   Object& field = scene.CreateObject("Field");
   const float top = layout.topEdge + 0.08f, bottom = layout.bottomEdge;
   field.GetTransform().SetPosition({0, (top + bottom) / 2});

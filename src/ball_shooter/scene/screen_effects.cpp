@@ -34,9 +34,7 @@ void GrowIn(engine::Object& object, float delay, float overshoot = 0.15f) {
 
 }  // namespace
 
-void DressHud(engine::Object& canvas, const std::vector<engine::Object*>& leftButtons, engine::Object& scores,
-              engine::Object& coins) {
-  (void)canvas;
+void DressHud(const std::vector<engine::Object*>& leftButtons, engine::Object& scores, engine::Object& coins) {
   engine::Object* hud = scores.Parent();
   for (engine::Object* button : leftButtons)
     SlideIn(*button, SpawnFromSide::Side::left, 0);

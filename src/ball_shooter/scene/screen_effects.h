@@ -17,8 +17,7 @@ struct ResultParts {
 };
 
 // Slides the head-up display's corners in and grows its score once play starts.
-void DressHud(engine::Object& canvas, const std::vector<engine::Object*>& leftButtons, engine::Object& scores,
-              engine::Object& coins);
+void DressHud(const std::vector<engine::Object*>& leftButtons, engine::Object& scores, engine::Object& coins);
 // Makes the continue offer's countdown beat.
 void DressOffer(engine::Object& offer);
 // Grows the final score, slides the coins and the rank in from either side and pops the buttons.

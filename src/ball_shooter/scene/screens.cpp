@@ -72,7 +72,7 @@ void BuildHud(Object& canvas, InGameGUI& hud) {
   middle.Add<ScoreText>().show = On(score);
   middle.Add<HighScoreText>().show = On(best, "Best ");
   coins.root.Add<CoinText>().show = On(coins.value);
-  DressHud(canvas, {&pause.root, &help.root}, middle, coins.root);
+  DressHud({&pause.root, &help.root}, middle, coins.root);
 }
 
 void TutorialLine(Object& body, float y, const char* icon, engine::Color tint, const char* text) {
