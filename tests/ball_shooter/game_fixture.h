@@ -24,6 +24,7 @@ class Game : public hub_services::testing::ProtectedStore {
  protected:
   explicit Game(std::uint64_t seed = 1) : dice(seed) {
     services.random = &dice;
+    services.preferences = store.get();
     engine = std::make_unique<engine::Engine>(services);
     engine->AddSystem<engine::PhysicsSystem>();
     for (const char* name : {"Init", "home", "Game"})

@@ -80,6 +80,20 @@ TEST_F(Shooting, LeavingPlayEndsTheDrag) {
   EXPECT_FALSE(BallsInFlight());
 }
 
+TEST_F(Shooting, ADragLetGoUnderThePausePanelFiresNothing) {
+  Open();
+  Pointer(Kind::PointerDown, 360, 700);
+  Pointer(Kind::PointerMove, 360, 960);
+  Frames(1, {{.kind = Kind::BackKey}});
+  ASSERT_EQ(engine->TimeScale(), 0) << "the pause panel is up";
+  Pointer(Kind::PointerUp, 360, 960);
+  Frames(1, {{.kind = Kind::BackKey}});
+  Frames(3);
+  EXPECT_EQ(engine->TimeScale(), 1);
+  EXPECT_FALSE(BallsInFlight());
+  EXPECT_FALSE(ShootHandler::instance()->isShooting);
+}
+
 TEST_F(Shooting, TheFirstBallBackStopsAndTheLauncherSlidesToIt) {
   Open();
   Ball& ball = Spawn({1.5f, -3.8f});  // below the launcher, having touched nothing

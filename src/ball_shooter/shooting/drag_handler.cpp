@@ -25,8 +25,9 @@ void DragHandler::EndDrag() {
 
 void DragHandler::OnUpdate() {
   GameManager* manager = GameManager::instance();
-  // Leaving play ends the drag, so that no volley is aimed under a panel.
-  if (!manager || manager->gameState != GameState::game) return EndDrag();
+  // Leaving play ends the drag, and so does a stopped clock (the tutorial or the pause panel is up), so
+  // that no volley is fired under a panel.
+  if (!manager || manager->gameState != GameState::game || GetEngine().TimeScale() == 0) return EndDrag();
   if (BallsInFlight()) {
     isDragging = false;
     return;
