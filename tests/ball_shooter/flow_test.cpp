@@ -76,9 +76,15 @@ TEST_F(Flow, ARankUpLeavesTheRemainderAsProgress) {
   Open();
   ScoreHandler::instance()->newscore = 30;
   Manager().SetGameOver();
-  Frames(60);
+  bool dialogShown = false;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    dialogShown = dialogShown || engine->Find("LevelUp(Clone)");
+  }
   EXPECT_EQ(Record().Rank(), 1);
   EXPECT_NEAR(Record().Ranking(), 5, 1e-4);
+  EXPECT_TRUE(dialogShown);
+  EXPECT_EQ(Record().Totalgold(), 10 + 500) << "the score's coins and the rank-up's";
 }
 
 TEST_F(Flow, TheBackKeyPausesResumesAndClosesTheTutorial) {
