@@ -42,7 +42,7 @@ class Headless final : public HeadlessHost {
     return true;
   }
   void Vibrate(int) override { ++m_vibrations; }
-  void SleepUntil(double) override {}
+  void Sleep(double) override {}
   bool IsHeadless() const override { return true; }
   void Push(const InputEvent& event) override { m_pending.push_back(event); }
   void Resize(SizeI pixels) override {

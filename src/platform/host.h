@@ -35,8 +35,8 @@ class Host {
   virtual bool OpenUrl(std::string_view url) = 0;
   // A short vibration, where the device has a way to give one.
   virtual void Vibrate(int milliseconds) = 0;
-  // Waits until the monotonic clock reads seconds; the headless host returns at once.
-  virtual void SleepUntil(double seconds) = 0;
+  // Waits for seconds of real time, to keep to a frame rate; the headless host returns at once.
+  virtual void Sleep(double seconds) = 0;
   virtual bool IsHeadless() const = 0;
 };
 

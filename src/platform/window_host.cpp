@@ -58,9 +58,8 @@ class WindowHost final : public Host {
   void Vibrate(int milliseconds) override {
     if (m_haptic) SDL_HapticRumblePlay(m_haptic, 0.5f, static_cast<Uint32>(milliseconds));
   }
-  void SleepUntil(double seconds) override {
-    double now = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (seconds > now) std::this_thread::sleep_for(std::chrono::duration<double>(seconds - now));
+  void Sleep(double seconds) override {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
   bool IsHeadless() const override { return false; }
 

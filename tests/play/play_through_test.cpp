@@ -11,6 +11,8 @@
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
 #include "platform/preferences.h"
+#include "snake_blocks/block_break/snake_movement.h"
+#include "snake_blocks/flow/game_controller.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,7 @@ struct Row {
 };
 const Row kPlayThroughs[] = {
     {"grid snake", "scripts/grid_snake.play"},
+    {"block snake", "scripts/block_snake.play"},
     {"ball shooter", "scripts/ball_shooter.play"},
 };
 
@@ -86,6 +89,33 @@ TEST_F(PlayThrough, AGridSnakeDeathStoresItsBestAndPaysItsExperience) {
   auto& record = *hub_services::PlayerDataManager::Instance();
   EXPECT_EQ(application->Preferences().GetInt("HighScore", -1), record.Totalgold());
   EXPECT_FLOAT_EQ(record.Ranking(), static_cast<float>(record.Totalgold()));
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore) {
+  using snake_blocks::GameController;
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->Until("home"));
+  ASSERT_TRUE(driver->Tap("BlockSnake"));
+  ASSERT_TRUE(driver->Until("HowToPlay"));
+  ASSERT_TRUE(driver->Tap("Play"));
+  ASSERT_TRUE(driver->Until("VideoCanvas(Clone)", 120)) << driver->Error();
+  std::int64_t score = GameController::SCORE;
+  auto& record = *hub_services::PlayerDataManager::Instance();
+  record.SetTotalgold(500);
+  ASSERT_TRUE(driver->Tap("Coin")) << driver->Error();
+  driver->Wait(0.5);
+  EXPECT_EQ(record.Totalgold(), 0);
+  EXPECT_EQ(GameController::gameState, GameController::GameState::GAME);
+  auto* snake = application->Engine().FindComponent<snake_blocks::SnakeMovement>();
+  ASSERT_TRUE(snake);
+  EXPECT_EQ(snake->BodyParts.size(), 5u);
+  EXPECT_GE(GameController::SCORE, score);
+  // The second loss offers a continue again, and the result pays a fifth of the score once.
+  ASSERT_TRUE(driver->Until("VideoCanvas(Clone)", 120)) << driver->Error();
+  ASSERT_TRUE(driver->Until("Gameover(Clone)", 30)) << driver->Error();
+  driver->Wait(3);
+  EXPECT_EQ(record.Totalgold(), static_cast<int>(GameController::SCORE / 5));
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

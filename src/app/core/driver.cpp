@@ -100,7 +100,8 @@ std::vector<ShownText> Driver::Texts() const {
 }
 
 bool Driver::Shown(std::string_view what) const {
-  if (SceneName() == what || m_app.Engine().Find(what)) return true;
+  // A scene counts once a frame of it has been drawn, so that its controls are laid out and can be tapped.
+  if (m_app.Engine().LastDrawnScene() == what || m_app.Engine().Find(what)) return true;
   for (const ShownText& text : Texts())
     if (text.text == what) return true;
   return false;

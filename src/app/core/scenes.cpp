@@ -1,13 +1,13 @@
 // The one list of scenes, in build-index order.
 #include "app/core/application.h"
 #include "ball_shooter/scene/ball_shooter_scene.h"
-#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "grid_snake/grid_snake_scene.h"
 #include "home/home_manager.h"
 #include "home/home_scene.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/start/init_controller.h"
+#include "snake_blocks/scenes/block_break_scene.h"
 
 namespace app {
 namespace {
@@ -15,6 +15,13 @@ namespace {
 // The games on the home screen, in card order. A game adds its card here when it lands.
 home::HomeConfig HomeGames() {
   home::HomeConfig config;
+  config.games.push_back({.name = "BlockSnake",
+                          .caption = "Block snake",
+                          .subtitle = "Break the blocks",
+                          .art = "home/card_block_snake",
+                          .accent = hub_services::look::palette::snake,
+                          .play = [](home::HomeManager& home) { home.PlayScene("Game"); },
+                          .best = home::BestScore::Bestscore});
   config.games.push_back({.name = "BallShooter",
                           .caption = "Ball shooter",
                           .subtitle = "Aim, shoot, break",
@@ -31,19 +38,12 @@ home::HomeConfig HomeGames() {
   return config;
 }
 
-// A scene whose game has not landed yet: nothing on the home screen leads to it.
-void EmptyScene(engine::Scene& scene) {
-  engine::Object& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.Add<engine::Camera>();
-}
-
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Init", hub_services::BuildInitScene, {}});
   engine.RegisterScene({"home", [](engine::Scene& scene) { home::BuildHomeScene(scene, HomeGames()); }, {}});
-  engine.RegisterScene({"Game", EmptyScene, {}});
+  engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
   engine.RegisterScene(
       {ball_shooter::kSceneName, [](engine::Scene& scene) { ball_shooter::BuildBallShooterScene(scene); }, {}});
   engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});

@@ -174,6 +174,42 @@ void PhysicsSystem::WriteBack() {
   }
 }
 
+void PhysicsSystem::OnBeforeDraw(Engine& engine) {
+  m_shown.clear();
+  const float alpha = engine.PhysicsStepFraction();
+  for (const Ref<RigidBody>& ref : m_bodies) {
+    RigidBody* body = ref.Get();
+    if (!body || !body->m_id || body->Kind() == physics::BodyKind::Static || !m_world.IsEnabled(body->m_id)) continue;
+    const physics::Pose before = m_world.PreviousPose(body->m_id);
+    const physics::Pose now = m_world.GetPose(body->m_id);
+    if (now.position == before.position && now.angle == before.angle) continue;
+    Transform& transform = body->GetTransform();
+    if (transform.Version() != body->m_syncedVersion) continue;  // moved by the game since the step: show that
+    m_shown.push_back({ref, transform.LocalPosition(), transform.LocalRotation()});
+    Vec2 world = body->InterpolatedPosition(alpha);
+    Object* parent = body->GetObject().Parent();
+    transform.SetLocalPositionRaw(parent ? parent->GetTransform().InverseTransformPoint(world) : world);
+    if (now.angle != before.angle) {
+      float degrees = body->InterpolatedRotation(alpha);
+      transform.SetLocalRotationRaw(parent ? degrees - parent->GetTransform().Rotation() : degrees);
+    }
+    body->m_syncedVersion = transform.Version();
+  }
+}
+
+void PhysicsSystem::OnInput(Engine&) {
+  for (const Shown& shown : m_shown) {
+    RigidBody* body = shown.body.Get();
+    if (!body) continue;
+    Transform& transform = body->GetTransform();
+    if (transform.Version() != body->m_syncedVersion) continue;  // the game has placed it since
+    transform.SetLocalPositionRaw(shown.position);
+    transform.SetLocalRotationRaw(shown.rotation);
+    body->m_syncedVersion = transform.Version();
+  }
+  m_shown.clear();
+}
+
 Collider* PhysicsSystem::Lookup(std::uint64_t user) const {
   return user < m_colliders.size() ? m_colliders[user].Get() : nullptr;
 }

@@ -50,6 +50,10 @@ class PhysicsSystem final : public System {
   std::vector<PhysicsHit> OverlapBox(Vec2 centre, Vec2 size, float degrees, PhysicsFilter filter = {});
 
   void OnPhysicsStep(Engine& engine, float dt) override;
+  // Shows moving bodies between their last two steps, so motion is smooth at any frame rate...
+  void OnBeforeDraw(Engine& engine) override;
+  // ...and puts them back where the physics has them before anything reads them again.
+  void OnInput(Engine& engine) override;
 
   // Used by colliders and rigid bodies.
   void Attach(Collider& collider);
@@ -68,6 +72,12 @@ class PhysicsSystem final : public System {
   std::vector<Ref<Collider>> m_colliders;  // by slot; a collider's user tag is its slot
   std::vector<std::uint32_t> m_freeSlots;
   std::vector<Ref<RigidBody>> m_bodies;
+  struct Shown {
+    Ref<RigidBody> body;
+    Vec2 position;  // the object's true local pose
+    float rotation;
+  };
+  std::vector<Shown> m_shown;
 };
 
 }  // namespace engine

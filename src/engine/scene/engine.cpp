@@ -359,7 +359,13 @@ void Engine::AdvanceAsyncLoads() {
   std::erase_if(m_asyncLoads, [](auto& load) { return load->isDone; });
 }
 
+void Engine::StartWith(int buildIndex) {
+  if (!LoadScene(buildIndex)) return;
+  RunSceneChange();
+}
+
 void Engine::RunSceneChange() {
+  m_changedLastFrame = m_pendingScene >= 0;
   if (m_pendingScene < 0) return;
   int index = m_pendingScene;
   m_pendingScene = -1;
@@ -406,6 +412,7 @@ void Engine::DrawFrame() {
   DrawContext context{renderer, m_viewport};
   for (auto& system : m_systems)
     system->OnDraw(*this, context);
+  m_lastDrawnScene = m_active->Name();
 }
 
 bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent>& events) {

@@ -86,12 +86,16 @@ class Engine {
   bool LoadScene(int buildIndex);
   // Loads over several frames, with progress; null for an unknown scene.
   SceneLoad* LoadSceneAsync(int buildIndex);
+  // Builds the first scene at once, before any frame, so that the first frame already runs it.
+  void StartWith(int buildIndex);
   Scene& ActiveScene() const { return *m_active; }
   // Moves a root object to the scene that survives loads.
   void KeepAcrossLoads(Object& object);
   Scene& PersistentScene() const { return *m_persistent; }
   // Counts scene changes; a press is only released in the scene it began in.
   int SceneGeneration() const { return m_sceneGeneration; }
+  // Whether the last frame ended in a scene change.
+  bool SceneChangedLastFrame() const { return m_changedLastFrame; }
 
   // A new root object in the active scene.
   Object& CreateObject(std::string name);
@@ -131,6 +135,10 @@ class Engine {
   // Frames a second that the host aims for; 0 or less: as fast as the display allows (60 here).
   void SetFrameCap(int framesPerSecond) { m_frameCap = framesPerSecond; }
   int FrameCap() const { return m_frameCap > 0 ? m_frameCap : 60; }
+  // How far game time has gone past the last physics step, as a share of a step (0 to 1).
+  float PhysicsStepFraction() const {
+    return m_time.fixedDeltaTime > 0 ? static_cast<float>(m_physicsDebt / m_time.fixedDeltaTime) : 0.0f;
+  }
 
   const Input& GetInput() const { return m_input; }
   Input& MutableInput() { return m_input; }
@@ -163,6 +171,8 @@ class Engine {
   bool ApplicationPaused() const { return m_appPaused; }
   // Draws the current state again without running a frame, as under a full-screen ad.
   void Redraw() { DrawFrame(); }
+  // The scene that the last drawn frame showed.
+  const std::string& LastDrawnScene() const { return m_lastDrawnScene; }
 
   // Runs a callback so that an error in it ends that callback only: it is logged and counted.
   void Guard(const char* what, const std::function<void()>& fn);
@@ -222,6 +232,8 @@ class Engine {
   int m_caughtErrors = 0;
   bool m_quit = false;
   bool m_appPaused = false;
+  std::string m_lastDrawnScene;
+  bool m_changedLastFrame = false;
 };
 
 }  // namespace engine

@@ -165,3 +165,25 @@ TEST_F(PhysicsBridge, ACollidersWhoseBodyIsRemovedStandsOnItsOwn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Between two steps a falling body is drawn part way, and is back at its stepped pose for the next frame's hooks.
+TEST_F(PhysicsBridge, BodiesAreDrawnBetweenTheirLastTwoStepsAndReadWhereTheyAre) {
+  Object& ball = Ball({0, 5}, BodyKind::Swept);
+  Settle();
+  Must<RigidBody>(ball).SetVelocity({0, -10});
+  engine.RunFrame(0.03, {});
+  Vec2 stepped = ball.GetTransform().Position();
+  float owed = engine.PhysicsStepFraction();
+  ASSERT_GT(owed, 0.1f);
+  physics.OnBeforeDraw(engine);
+  // The last step moved it 0.2 down; the drawing lags the step by what is still owed.
+  EXPECT_NEAR(ball.GetTransform().Position().y, stepped.y + 0.2f * (1 - owed), 1e-3f);
+  physics.OnInput(engine);
+  EXPECT_EQ(ball.GetTransform().Position(), stepped);
+}
+
+}  // namespace
+}  // namespace engine

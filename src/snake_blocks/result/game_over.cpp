@@ -1,0 +1,56 @@
+#include "snake_blocks/result/game_over.h"
+
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/ui/text.h"
+#include "hub_services/ads/ads_controller.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "hub_services/sound/sound_manager.h"
+#include "snake_blocks/flow/game_controller.h"
+
+namespace snake_blocks {
+
+void GameOver::OnStart() {
+  auto& record = hub_services::PlayerDataManager::inter(GetEngine());
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOff();
+  std::int64_t score = GameController::SCORE;
+  if (Highscore) Highscore->SetText("Best " + std::to_string(record.fields.Bestscore));
+  if (Yourscore) Yourscore->CountTo(static_cast<int>(score));
+  num3 = static_cast<int>(score / 5);
+  // Paid once, as the panel opens, so leaving before the count ends loses nothing.
+  if (num3 > 0) record.SetTotalgold(record.fields.Totalgold + num3);
+  if (cointext) cointext->CountTo(num3);
+  if (rankBar) rankBar->Award(static_cast<float>(score) / 5.0f);
+  if (showXp) showXp->Begin(num3, 1.5f);
+}
+
+void GameOver::OnDisable() {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOnn();
+}
+
+void GameOver::Home() {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  engine::Engine& engine = GetEngine();
+  auto go = [&engine] { engine.LoadScene(1); };
+  if (auto* ads = hub_services::AdsController::instance())
+    ads->ShowInterstitial(this, go);
+  else
+    go();
+}
+
+void GameOver::Replay() {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  engine::Engine& engine = GetEngine();
+  int played = engine.ActiveScene().BuildIndex();
+  auto go = [&engine, played] { engine.LoadScene(played); };
+  if (auto* ads = hub_services::AdsController::instance())
+    ads->ShowInterstitial(this, go);
+  else
+    go();
+}
+
+}  // namespace snake_blocks

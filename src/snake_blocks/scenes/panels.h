@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
+namespace hub_services {
+class RankBar;
+class ExperienceCounter;
+}  // namespace hub_services
+
+namespace snake_blocks {
+
+// The pause panel that a pause makes and a resume takes away: "PauseCanvas(Clone)".
+const engine::Template& PauseCanvasTemplate();
+// The result panel of a run: "Gameover(Clone)".
+const engine::Template& ResultPanelTemplate();
+
+// A full-screen tap control with a title and a how-to-play line; its label is what the caller gets.
+struct TapOverlay {
+  engine::Object& root;
+  engine::Text& title;
+};
+TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, const std::string& howTo,
+                           std::function<void()> onTap);
+
+// The experience row of a result: "+n" and the rank bar with its badge, at y below the top of parent.
+void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, hub_services::ExperienceCounter& xp);
+
+}  // namespace snake_blocks

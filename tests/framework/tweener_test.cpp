@@ -1,0 +1,137 @@
+#include "framework/tween/tweener.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/world.h"
+
+namespace QIB::Tween {
+namespace {
+
+class Tweens : public testing::World {
+ protected:
+  ScaleTweener& Make(float seconds, LoopStyle loop = LoopStyle::Once) {
+    auto& tween = engine.CreateObject("t").Add<ScaleTweener>();
+    tween.m_duration = seconds;
+    tween.m_loopStyle = loop;
+    tween.m_to = {2, 2};
+    engine.FlushCreated();
+    return tween;
+  }
+};
+
+TEST_F(Tweens, ZeroDurationFinishesOnItsFirstAdvanceAndRaisesOnce) {
+  ScaleTweener& tween = Make(0);
+  int finished = 0;
+  tween.AddOnFinished([&] { ++finished; });
+  tween.PlayForward();
+  Frames(3);
+  EXPECT_EQ(tween.TweenFactor(), 1.0f);
+  EXPECT_EQ(tween.GetTransform().LocalScale(), (engine::Vec2{2, 2}));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(tween.Enabled());
+}
+
+TEST_F(Tweens, PingPongIsBackAtTheStartAfterTwoPassesAndNeverFinishes) {
+  ScaleTweener& tween = Make(1, LoopStyle::PingPong);
+  int finished = 0;
+  tween.AddOnFinished([&] { ++finished; });
+  tween.PlayForward();
+  RunFor(2);
+  EXPECT_NEAR(tween.TweenFactor(), 0, 0.05);
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(tween.Enabled());
+}
+
+TEST_F(Tweens, EasesFollowTheirCurves) {
+  ScaleTweener& tween = Make(1);
+  tween.m_easeType = Type::EaseInOut;
+  float plain = tween.Ease(0.25f);
+  tween.m_steeperCurves = true;
+  EXPECT_NEAR(tween.Ease(0.5f), 0.5f, 1e-6);
+  EXPECT_LT(tween.Ease(0.25f), plain);
+  tween.m_easeType = Type::BounceIn;
+  EXPECT_NEAR(tween.Ease(0.2f), 7.5685f * 0.04f, 1e-6);
+  tween.m_easeType = Type::EaseOut;
+  tween.m_steeperCurves = false;
+  EXPECT_NEAR(tween.Ease(1), 1, 1e-6);
+}
+
+TEST_F(Tweens, DelayHoldsAForwardPlayAndCanBeSkippedInReverse) {
+  ScaleTweener& tween = Make(1);
+  tween.m_delay = 0.5f;
+  tween.m_ignoreDelayAtReverse = true;
+  tween.PlayForward();
+  RunFor(0.4);
+  EXPECT_EQ(tween.TweenFactor(), 0.0f);
+  tween.PlayReverse();
+  RunFor(0.25);
+  EXPECT_LT(tween.TweenFactor(), 0.9f);
+}
+
+TEST_F(Tweens, UnscaledTweensRunWhileTheGameIsPausedAndScaledOnesWait) {
+  ScaleTweener& free = Make(1);
+  ScaleTweener& held = Make(1);
+  held.m_ignoreTimeScale = false;
+  engine.SetTimeScale(0);
+  free.PlayForward();
+  held.PlayForward();
+  RunFor(0.5);
+  EXPECT_NEAR(free.TweenFactor(), 0.5f, 0.05f);
+  EXPECT_EQ(held.TweenFactor(), 0.0f);
+}
+
+TEST_F(Tweens, BeginReusesTheGroupZeroTweenAndAZeroLengthEndsAtOnce) {
+  engine::Object& object = engine.CreateObject("o");
+  auto& grouped = object.Add<ScaleTweener>();
+  grouped.m_tweenGroup = 2;
+  engine.FlushCreated();
+  ScaleTweener* begun = ScaleTweener::Begin(object, 1, {3, 3});
+  EXPECT_NE(begun, &grouped);  // a tween of another group is left alone
+  EXPECT_TRUE(begun->Enabled());
+  RunFor(0.5);
+  EXPECT_NEAR(object.GetTransform().LocalScale().x, 2, 0.05);
+  EXPECT_EQ(ScaleTweener::Begin(object, 0, {5, 5}), begun);
+  EXPECT_EQ(object.GetTransform().LocalScale(), (engine::Vec2{5, 5}));
+  EXPECT_FALSE(begun->Enabled());
+  // On an object not yet shown, the new tween still runs once it is.
+  engine::Object& fresh = engine.CreateObject("fresh");
+  PositionTweener* move = PositionTweener::Begin(fresh, 0.5f, {4, 0});
+  engine.FlushCreated();
+  RunFor(0.6);
+  EXPECT_EQ(fresh.GetTransform().LocalPosition(), (engine::Vec2{4, 0}));
+  EXPECT_FALSE(move->Enabled());
+  move->MoveTo({0, 2});
+  RunFor(0.6);
+  EXPECT_EQ(fresh.GetTransform().LocalPosition(), (engine::Vec2{0, 2}));
+}
+
+TEST_F(Tweens, ATransformTweenFollowsItsTargetAndCanAdoptIt) {
+  engine::Object& target = engine.CreateObject("target");
+  target.GetTransform().SetPosition({10, 0});
+  target.GetTransform().SetRotation(90);
+  target.GetTransform().SetLocalScale(2);
+  engine::Object& mover = engine.CreateObject("mover");
+  mover.GetTransform().SetRotation(-90);
+  engine.FlushCreated();
+  TransformTweener* tween = TransformTweener::Begin(mover, 1, target);
+  tween->m_parentWhenFinished = true;
+  RunFor(0.5);
+  EXPECT_NEAR(mover.GetTransform().Position().x, 5, 0.2);
+  target.GetTransform().SetPosition({20, 0});  // the end follows the target
+  RunFor(0.6);
+  EXPECT_EQ(mover.Parent(), &target);
+  EXPECT_NEAR(mover.GetTransform().Position().x, 20, 1e-4);
+  EXPECT_NEAR(std::fabs(mover.GetTransform().Rotation()), 90, 1e-3);
+  // Without a target nothing moves.
+  engine::Object& idle = engine.CreateObject("idle");
+  auto& none = idle.Add<TransformTweener>();
+  engine.FlushCreated();
+  none.PlayForward();
+  RunFor(1.1);
+  EXPECT_EQ(idle.GetTransform().Position(), (engine::Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace QIB::Tween

@@ -1,0 +1,68 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/engine.h"
+#include "engine/support/random.h"
+#include "engine/support/ticks.h"
+#include "framework/core/context.h"
+#include "framework/core/scene.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace QIB::testing {
+
+// An engine with a memory store, a manual clock and a seeded random source, bound as the framework's
+// context; it keeps every log line.
+class World : public ::testing::Test {
+ protected:
+  World() {
+    m_listener = platform::AddLogListener([this](const platform::LogLine& line) { lines.push_back(line); });
+    Sys::Context::Bind(engine);
+  }
+  ~World() override {
+    engine.ActiveScene().Unload();
+    Scene::InitializeSingleton();
+    Sys::Context::Unbind();
+    platform::RemoveLogListener(m_listener);
+  }
+  engine::Services MakeServices() {
+    engine::Services services;
+    services.clock = &clock;
+    services.preferences = store.get();
+    services.random = &random;
+    return services;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i)
+      engine.RunFrame(1.0 / 60, {});
+  }
+  void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  // True when some logged line holds the text.
+  bool Logged(const std::string& text) const {
+    for (const auto& line : lines)
+      if (line.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  int CountLogged(const std::string& text) const {
+    int count = 0;
+    for (const auto& line : lines)
+      if (line.text.find(text) != std::string::npos) ++count;
+    return count;
+  }
+
+  std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
+  platform::ManualClock clock{*engine::ToTicks({2026, 3, 14, 21, 15, 0})};
+  engine::Random random{7};
+  engine::Engine engine{MakeServices()};
+  std::vector<platform::LogLine> lines;
+
+ private:
+  int m_listener = 0;
+};
+
+}  // namespace QIB::testing

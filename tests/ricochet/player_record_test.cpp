@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/support/base64.h"
+#include "ricochet/data/nrbf/format.h"
+#include "ricochet/data/nrbf/graph.h"
+#include "ricochet/fixture.h"
+
+namespace Ricochet {
+namespace {
+
+class PlayerRecord : public testing::RicochetWorld {};
+
+TEST_F(PlayerRecord, FirstStartGivesSuppliesAndTheDefaultShipAndSaves) {
+  Load();
+  EXPECT_TRUE(store->HasKey("ricochet.player"));
+  EXPECT_EQ(PlayerManager::GetItemCount("bomb"), 3);
+  EXPECT_EQ(Coins(), 200);
+  ASSERT_EQ(Record().m_launcherInventory.size(), 1u);
+  EXPECT_EQ(Record().m_launcherInventory[0]->m_typeId, "falcon");
+  EXPECT_EQ(Record().m_launcherInventory[0]->m_upgrade, 1);
+  EXPECT_EQ(Record().m_launcher, "falcon");
+  EXPECT_EQ(Record().m_uniqueId.size(), 36u);
+}
+
+TEST_F(PlayerRecord, StoredLoadedAndStoredAgainKeepsEveryMember) {
+  Load();
+  PlayerManager::ClearLevel(3, 2);
+  PlayerManager::UpdateBestScore("classic", 4000000000u);
+  PlayerManager::AddCumulativeScore("classic", 17);
+  PlayerManager::UpdateBestLevel("classic", 55);
+  PlayerManager::AddLauncher("hawk");
+  PlayerManager::SaveRewardClaimed("Bonus_1");
+  Record().m_claimedRecord[4] = true;
+  achievements->IncrementAchievements(AchievementCondition::DESTROY, 7, {"all"});
+  PlayerManager::Save();
+  std::string first = store->GetString("ricochet.player", "");
+  Player again = Player::Deserialize(first);
+  again.m_lastSavedTime = Record().m_lastSavedTime;
+  EXPECT_EQ(again.Serialize(), first);
+  EXPECT_EQ(again.m_stageRecords.size(), 3u);
+  EXPECT_EQ(again.m_stageRecords[2].m_result, 2);
+  EXPECT_EQ(again.m_scoreRecords[0]->m_score, 4000000000u);
+  EXPECT_EQ(again.m_launcherInventory[1]->Reference->m_ability, 1.0f);
+  EXPECT_EQ(again.m_rewarded, std::vector<std::string>{"bonus_1"});
+  EXPECT_TRUE(again.m_claimedRecord.at(4));
+  ASSERT_FALSE(again.m_normalAchievements.empty());
+  EXPECT_EQ(again.m_itemInventory[0]->Reference->Type, Data::ItemType::Bomb);
+}
+
+TEST_F(PlayerRecord, TheStreamNamesTheClassesAndMembersAsStored) {
+  Load();
+  achievements->IncrementAchievements(AchievementCondition::DESTROY, 1, {"all"});
+  std::string bytes = Record().ToBytes();
+  for (const char* name : {"Ricochet.Player",
+                           "Ricochet.Player+Stage",
+                           "Ricochet.Player+Item",
+                           "Ricochet.Player+Launcher",
+                           "Ricochet.Player+Achievement",
+                           "Ricochet.Player+Achievement+State",
+                           "Ricochet.Data.Item",
+                           "Ricochet.Data.Ship",
+                           "Ricochet.Data.Achievement",
+                           "Ricochet.Data.Reward",
+                           "Ricochet.Data.RewardType",
+                           "Ricochet.Data.ItemCategory",
+                           "Ricochet.Data.ItemType",
+                           "Ricochet.Data.ShipCategory",
+                           "Ricochet.AchievementCondition",
+                           "Ricochet.AchievementCategory",
+                           "m_uniqueId",
+                           "m_launcherInventory",
+                           "m_weeklyAchievements",
+                           "<Reference>k__BackingField",
+                           "<IsUpdated>k__BackingField",
+                           "<Parameter>k__BackingField",
+                           "Element+m_id",
+                           "value__"})
+    EXPECT_NE(bytes.find(name), std::string::npos) << name;
+  Nrbf::Graph graph = Nrbf::Parse({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  EXPECT_EQ(graph.rootId, 1);
+}
+
+TEST_F(PlayerRecord, TrailingZeroBytesAreIgnored) {
+  Load();
+  std::string bytes = Record().ToBytes() + std::string(64, '\0');
+  EXPECT_EQ(Player::FromBytes(bytes).m_launcher, "falcon");
+}
+
+TEST_F(PlayerRecord, AnUnreadableStoreIsReplacedByANewSavedRecord) {
+  for (const char* stored : {"not base64!", "AAAA", "AAEAAAD/////AQAAAAAAAAAL"}) {
+    store->SetString("ricochet.player", stored);
+    lines.clear();
+    Load();
+    EXPECT_EQ(Record().m_launcher, "falcon") << stored;
+    EXPECT_NE(store->GetString("ricochet.player", ""), stored);
+    EXPECT_TRUE(Logged("Unreadable") || Logged("Base-64")) << stored;
+  }
+}
+
+TEST_F(PlayerRecord, ShipWhoseRowsLeftTheTablesIsKeptAndTheDefaultFlies) {
+  Load();
+  Record().m_launcherInventory[0]->m_typeId = "gone";
+  Record().m_launcherInventory[0]->m_shipId = "gone_1";
+  Record().m_launcher = "gone";
+  PlayerManager::Save();
+  Load();
+  ASSERT_EQ(Record().m_launcherInventory.size(), 2u);
+  EXPECT_EQ(Record().m_launcherInventory[0]->m_typeId, "gone");
+  EXPECT_EQ(Record().m_launcherInventory[0]->Reference, nullptr);
+  EXPECT_EQ(Record().m_launcher, "falcon");
+}
+
+}  // namespace
+}  // namespace Ricochet
