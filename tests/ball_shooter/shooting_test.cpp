@@ -110,12 +110,14 @@ TEST_F(Shooting, BallsBackBeforeTheVolleyEndedStillShowTheLaunchersBall) {
   Open();
   ShootHandler::instance()->isShooting = true;
   MainBall::instance()->GetObject().SetActive(false);
-  Ball& ball = Spawn({0.5f, -3.8f});
-  ball.collidedWithSomething = true;
-  Frames(4);
-  EXPECT_TRUE(ball.returningToPointer);
-  EXPECT_FLOAT_EQ(ball_shooter::Pointer::instance()->GetTransform().Position().x, 0) << "it flies home";
+  engine::Ref<Ball> ball = Spawn({0.5f, -3.8f});
+  ball->collidedWithSomething = true;
+  Frames(1);
+  ASSERT_TRUE(ball);
+  EXPECT_TRUE(ball->returningToPointer);
   Frames(10);
+  EXPECT_FALSE(ball) << "it flew home";
+  EXPECT_FLOAT_EQ(ball_shooter::Pointer::instance()->GetTransform().Position().x, 0) << "the launcher stays";
   ShootHandler::instance()->isShooting = false;  // the volley ends with nothing in flight
   Frames(2);
   EXPECT_TRUE(MainBall::instance()->GetObject().ActiveSelf());
