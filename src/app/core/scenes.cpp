@@ -1,6 +1,6 @@
 // The one list of scenes, in build-index order.
 #include "app/core/application.h"
-#include "engine/render/camera.h"
+#include "ball_shooter/scene/ball_shooter_scene.h"
 #include "engine/scene/engine.h"
 #include "grid_snake/grid_snake_scene.h"
 #include "home/home_manager.h"
@@ -25,6 +25,13 @@ home::HomeConfig HomeGames() {
                           .accent = hub_services::look::palette::snake,
                           .play = [](home::HomeManager& home) { home.PlayScene("Game"); },
                           .best = home::BestScore::Bestscore});
+  config.games.push_back({.name = "BallShooter",
+                          .caption = "Ball shooter",
+                          .subtitle = "Aim, shoot, break",
+                          .art = "home/card_ball_shooter",
+                          .accent = hub_services::look::palette::shooter,
+                          .play = [](home::HomeManager& home) { home.PlayScene(ball_shooter::kSceneName); },
+                          .best = home::BestScore::Ballshighscore});
   config.games.push_back({.name = "ClassicSnake",
                           .caption = "Classic snake",
                           .subtitle = "Eat and grow",
@@ -40,20 +47,14 @@ home::HomeConfig HomeGames() {
   return config;
 }
 
-// A scene whose game has not landed yet: nothing on the home screen leads to it.
-void EmptyScene(engine::Scene& scene) {
-  engine::Object& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.Add<engine::Camera>();
-}
-
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Init", hub_services::BuildInitScene, {}});
   engine.RegisterScene({"home", [](engine::Scene& scene) { home::BuildHomeScene(scene, HomeGames()); }, {}});
   engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
-  engine.RegisterScene({"BallShooter", EmptyScene, {}});
+  engine.RegisterScene(
+      {ball_shooter::kSceneName, [](engine::Scene& scene) { ball_shooter::BuildBallShooterScene(scene); }, {}});
   engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});
   engine.RegisterScene({"SnakeClimb", snake_blocks::BuildRowClimbScene, {}});
   engine.RegisterScene({"DistanceRace", [](engine::Scene& scene) { snake_blocks::BuildRaceScene(scene, {}); }, {}});
