@@ -164,6 +164,10 @@ void BuildWheel(engine::Object& root) {
   wheel.CurrentCoinsText = &coins.value;
   engine::Object& stage = look::Node(
       dialog.body, "Wheel", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -96}, .size = {520, 520}});
+  engine::Object& base = look::Node(stage, "Base", {.size = {500, 500}});
+  auto& lip = base.Add<engine::Image>();
+  lip.SetSprite("home/wheel_base");
+  lip.SetRaycastTarget(false);
   engine::Object& circle = look::Node(stage, "Circle", {.size = {500, 500}});
   auto& face = circle.Add<engine::Image>();
   face.SetSprite("home/wheel");

@@ -61,6 +61,13 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
                        .text = "0",
                        .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-150, 0}, .size = {210, 64}}});
   home.txtcoinamount = &coins.value;
+  // Free coins for a video, beside the balance they go to.
+  look::Button(coins.root, {.name = "FreeCoins",
+                            .icon = "common/icon_plus",
+                            .style = look::Style::Round,
+                            .accent = look::palette::go,
+                            .place = {.anchor = {0, 0.5f}, .pivot = {1, 0.5f}, .position = {-8, 0}, .size = {88, 88}},
+                            .onClick = [&home] { home.ShowRewared(); }});
   look::PillParts diamonds = look::Pill(bar, {.name = "Diamonds",
                                               .icon = "common/diamond",
                                               .text = "0",

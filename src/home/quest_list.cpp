@@ -51,6 +51,7 @@ void QuestList::OnCreate() {
   dbobject = Data::_databaseInstance();
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   int shown = dbobject && !dbobject->quest_list.empty() ? QuestsShown(record.Rank()) : 0;
+  int firstReady = -1;
   if (Content) {
     int index = 0;
     for (auto& child : Content->Children()) {
@@ -61,9 +62,13 @@ void QuestList::OnCreate() {
       if (index > shown) continue;
       item->dbobject = dbobject;
       item->SetData(index);
+      if (firstReady < 0 && item->ClaimState() == 1) firstReady = index - 1;
     }
     Content->Rect()->SetSize({Content->Rect()->Size().x, static_cast<float>(shown) * (kRowHeight + kRowGap)});
   }
+  // Open on the first reward waiting to be claimed, so the player need not hunt for it.
+  if (list && firstReady > 0 && shown > 1)
+    list->SetVerticalNormalizedPosition(1.0f - static_cast<float>(firstReady) / static_cast<float>(shown - 1));
   if (rankingSlider) rankingSlider->SetValueWithoutNotify(record.Ranking());
   if (rankText) rankText->SetText(std::to_string(record.Rank()));
   StartRoutine(HideLoadingLater());
@@ -225,6 +230,7 @@ void BuildQuest(engine::Object& root) {
   engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 100}});
   scroll.SetContent(&content);
   panel.Content = &content;
+  panel.list = &scroll;
   for (int kind = 1; kind <= kQuestKinds; ++kind) {
     QuestRowParts parts;
     engine::Object& row = BuildQuestRow(content,

@@ -8,6 +8,7 @@
 #include "hub_services/meta/quest_book.h"
 
 namespace engine {
+class ScrollRect;
 class Slider;
 class Text;
 }  // namespace engine
@@ -29,9 +30,10 @@ class QuestItem : public engine::Component {
   void SetquestnProgress(int num);
   // The reward button: pays 50 coins and moves the quest bar, once.
   void claim();
+  // The claim state of this row's quest: 0 open, 1 ready, 2 claimed.
+  int ClaimState() const;
 
  private:
-  int ClaimState() const;
   std::array<int, hub_services::kQuestEntries> Targets() const;
 };
 
@@ -41,6 +43,7 @@ class QuestList : public engine::Component {
  public:
   static QuestList* _instance();
   engine::Ref<engine::Object> Content;
+  engine::Ref<engine::ScrollRect> list;         // scrolls the rows
   const engine::Template* questitem = nullptr;  // unused: rows are built with the panel
   const engine::Template* LevelUpPrefeb = nullptr;
   engine::Ref<Data> dbobject;

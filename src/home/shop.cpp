@@ -37,8 +37,8 @@ constexpr const char* kEntries[4] = {"MagnetPowerCount", "DPowerCount", "2xSpeed
 const std::array<ShopPower, 4>& ShopPowers() {
   // The bomb only makes the blocks smoke, so it costs least; the speed power breaks a block at a touch.
   static const std::array<ShopPower, 4> powers{{
-      {"Magnet", "snake_blocks/power_magnet", "Pulls nearby numbers into your snake.", 0, 150, 2},
-      {"Bomb", "snake_blocks/power_bomb", "Makes every block smoke. Just for show.", 1, 40, 1},
+      {"Magnet", "snake_blocks/power_magnet", "Pulls nearby numbers into your snake.", 0, 120, 1},
+      {"Bomb", "snake_blocks/power_bomb", "Makes every block smoke. Just for show.", 1, 60, 1},
       {"Double speed", "snake_blocks/power_speed", "A block breaks at one touch and scores its value.", 2, 250, 3},
       {"Double score", "snake_blocks/power_score", "Each touch costs one part and scores 2.", 3, 200, 2},
   }};
