@@ -6,6 +6,8 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
+#include "home/ball_selection.h"
+#include "home/fortune_wheel.h"
 #include "home/free_turn_timer.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/player_data_manager.h"
@@ -110,7 +112,9 @@ void HomeManager::OnBackKey() {
   } else if (engine::Object* rank = engine.Find("RankPanel")) {
     rank->SetActive(false);
   } else if (engine::Object* wheel = engine.Find("Fortune Wheel Window(Clone)")) {
-    wheel->Destroy();
+    // A turning wheel has spent its turn already; closing it now would lose the payout.
+    auto* manager = wheel->Get<FortuneWheelManager>();
+    if (!manager || !manager->_isStarted) wheel->Destroy();
   } else if (engine::Object* settings = engine.Find("Setting(Clone)")) {
     settings->Destroy();
   } else if (shown(SettingPrefeb)) {
@@ -175,11 +179,42 @@ void HomeManager::OpenPanel(const engine::Template* panel) {
 }
 
 void HomeManager::RateUs() {
-  if (RateusPrefeb) RateusPrefeb->SetActive(true);
+  if (!RateusPrefeb) return;
+  RateusPrefeb->SetAsLastSibling();  // over the settings panel that asked for it
+  RateusPrefeb->SetActive(true);
 }
 
 void HomeManager::ShowRewared() {
-  // The skin shop pays for the reward; until it is there, there is nothing to pay into.
+  Click();
+  auto* ads = hub_services::AdsController::instance();
+  if (!ads) return;
+  engine::Engine& engine = GetEngine();
+  // Paid here, so the free coins come whether or not the skin panel was ever opened.
+  ads->ShowRewardBasedVideo(*this, [&engine] { PayFreeCoins(engine); });
+}
+
+void HomeManager::ShowSetting() {
+  Click();
+  if (!SettingPrefeb) return;
+  SettingPrefeb->SetAsLastSibling();
+  if (SettingPrefeb->ActiveSelf()) SettingPrefeb->SetActive(false);  // shown again: it refreshes as it opens
+  SettingPrefeb->SetActive(true);
+}
+
+void HomeManager::ShowBallSelection() {
+  Click();
+  if (!ballselectionPanel) return;
+  ballselectionPanel->SetAsLastSibling();
+  if (ballselectionPanel->ActiveSelf()) ballselectionPanel->SetActive(false);
+  ballselectionPanel->SetActive(true);
+}
+
+void HomeManager::ShowRank() {
+  Click();
+  if (!RankPanel) return;
+  RankPanel->SetAsLastSibling();
+  if (RankPanel->ActiveSelf()) RankPanel->SetActive(false);
+  RankPanel->SetActive(true);
 }
 
 void HomeManager::Leaderbord() {
@@ -232,7 +267,7 @@ void HomeManager::OnLocalUserScoreLoaded(long score) {
 void HomeManager::RefreshQuest() {
   engine::Engine& engine = GetEngine();
   if (engine::Object* old = engine.Find("Quest(Clone)")) old->Destroy();
-  if (questPrefeb) engine.Instantiate(*questPrefeb, engine.FindWithTag("MainCanvas"));
+  if (questPrefeb) engine.Instantiate(*questPrefeb, engine.FindWithTag("MainCanvas")).SetAsLastSibling();
   UpdateCoinData();
 }
 

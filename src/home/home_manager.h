@@ -26,6 +26,7 @@ class HomeManager : public engine::Component {
   engine::Ref<engine::Object> SettingPrefeb;
   engine::Ref<engine::Object> RateusPrefeb;
   engine::Ref<engine::Object> ballselectionPanel;
+  engine::Ref<engine::Object> RankPanel;  // the rank badge's panel
   // Panels made under "MainCanvas"; any may be unset.
   const engine::Template* DailyMissionPrefeb = nullptr;
   const engine::Template* questPrefeb = nullptr;
@@ -62,8 +63,14 @@ class HomeManager : public engine::Component {
   void Quest() { OpenPanel(questPrefeb); }
   void Shop() { OpenPanel(ShopPrefeb); }
   void ShowDailyReward() { OpenPanel(DailyRewardPrefeb); }
-  void ShowSetting() { OpenPanel(SettingTemplate); }
+  // Shows the one settings panel, on top and showing what is stored.
+  void ShowSetting();
+  // Shows the ball-skin panel.
+  void ShowBallSelection();
+  // Shows the rank panel.
+  void ShowRank();
   void RateUs();
+  // A rewarded video; its reward pays the free coins.
   void ShowRewared();
   void Leaderbord();
   void Achievement();

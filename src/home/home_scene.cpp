@@ -1,14 +1,25 @@
 #include "home/home_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/ball_selection.h"
+#include "home/daily_mission.h"
+#include "home/data.h"
+#include "home/fortune_wheel.h"
 #include "home/home_manager.h"
+#include "home/quest_list.h"
 #include "home/quit.h"
+#include "home/rank_panel.h"
+#include "home/rate.h"
+#include "home/setting_manager.h"
+#include "home/shop.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/card.h"
 #include "hub_services/look/label.h"
@@ -21,15 +32,23 @@ namespace {
 
 namespace look = hub_services::look;
 
-constexpr engine::Vec2 kCardSize{324, 296};
-constexpr float kCardGap = 24;
-constexpr float kCardsTop = 236;  // below the top of the screen
+// Three rows of two cards, the fortune-wheel banner and the row of round controls share the screen.
+constexpr engine::Vec2 kCardSize{324, 236};
+constexpr float kCardArt = 124;
+constexpr float kCardGap = 18;
+constexpr float kCardsTop = 214;      // below the top of the screen
+constexpr float kBannerBottom = 208;  // above the bottom of the screen
 
 void BuildTopBar(engine::Object& canvas, HomeManager& home) {
   engine::Object& bar =
       look::Node(canvas, "TopBar", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {672, 72}});
   look::PillParts rank = look::Badge(bar, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   home.txtrankinfo = &rank.value;
+  // The badge and its caption open the rank panel: one control, as tall as a finger.
+  look::Button(bar, {.name = "Rank",
+                     .style = look::Style::Bare,
+                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {-8, 0}, .size = {200, 92}},
+                     .onClick = [&home] { home.ShowRank(); }});
   look::Label(bar, {.name = "RankCaption",
                     .text = "RANK",
                     .size = look::type::kCaption,
@@ -42,6 +61,13 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
                        .text = "0",
                        .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-150, 0}, .size = {210, 64}}});
   home.txtcoinamount = &coins.value;
+  // Free coins for a video, beside the balance they go to.
+  look::Button(coins.root, {.name = "FreeCoins",
+                            .icon = "common/icon_plus",
+                            .style = look::Style::Round,
+                            .accent = look::palette::go,
+                            .place = {.anchor = {0, 0.5f}, .pivot = {1, 0.5f}, .position = {-8, 0}, .size = {88, 88}},
+                            .onClick = [&home] { home.ShowRewared(); }});
   look::PillParts diamonds = look::Pill(bar, {.name = "Diamonds",
                                               .icon = "common/diamond",
                                               .text = "0",
@@ -60,7 +86,8 @@ void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& con
                             .subtitle = game.subtitle,
                             .art = game.art,
                             .accent = game.accent,
-                            .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = at, .size = kCardSize}});
+                            .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = at, .size = kCardSize},
+                            .artHeight = kCardArt});
     if (game.play) card.button.onClick.AddListener(home, [&home, play = game.play] { play(home); });
     if (game.best == BestScore::None) continue;
     auto& count = card.subtitle.GetObject().Add<hub_services::CountUp>();
@@ -71,13 +98,57 @@ void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& con
   }
 }
 
+// The banner of the free fortune-wheel turn: the wheel, its name, and the countdown or "Claim Reward!".
+void BuildWheelBanner(engine::Object& canvas, HomeManager& home) {
+  look::ButtonParts banner = look::Button(
+      canvas, {.name = "FortuneWheel",
+               .style = look::Style::Accent,
+               .accent = look::palette::coin,
+               .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, kBannerBottom}, .size = {672, 96}},
+               .onClick = [&home] { home.ShowDailyReward(); }});
+  engine::Object& icon = look::Node(banner.root, "Wheel",
+                                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {18, 4}, .size = {68, 68}});
+  auto& wheel = icon.Add<engine::Image>();
+  wheel.SetSprite("home/fortune_wheel");
+  wheel.SetRaycastTarget(false);
+  engine::Object& dot = look::Node(icon, "Notification", {.anchor = {1, 1}, .position = {-4, -4}, .size = {24, 24}});
+  auto& marker = dot.Add<engine::Image>();
+  marker.SetSprite("common/glow");
+  marker.SetColor(look::palette::alert);
+  marker.SetRaycastTarget(false);
+  home.Notification = &dot;
+  look::Label(banner.root,
+              {.name = "WheelCaption",
+               .text = "Fortune wheel",
+               .size = look::type::kBody,
+               .colour = look::palette::ink,
+               .align = platform::TextAlign::Left,
+               .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {100, 4}, .size = {280, 48}}});
+  home.RewardTime = &look::Label(
+      banner.root, {.name = "RewardTime",
+                    .text = "",
+                    .size = look::type::kBody,
+                    .colour = look::palette::ink,
+                    .align = platform::TextAlign::Right,
+                    .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-24, 4}, .size = {260, 48}}});
+}
+
+// The hub's own controls, when the application names none.
+std::vector<HomeAction> DefaultActions() {
+  return {{"Missions", "Missions", "common/icon_missions", [](HomeManager& home) { home.DailyMission(); }},
+          {"Quests", "Quests", "common/icon_quests", [](HomeManager& home) { home.Quest(); }},
+          {"Shop", "Shop", "common/icon_shop", [](HomeManager& home) { home.Shop(); }},
+          {"Skins", "Skins", "common/icon_skins", [](HomeManager& home) { home.ShowBallSelection(); }},
+          {"Settings", "Settings", "common/icon_settings", [](HomeManager& home) { home.ShowSetting(); }}};
+}
+
 void BuildActions(engine::Object& canvas, HomeManager& home, const HomeConfig& config) {
-  if (config.actions.empty()) return;
+  const std::vector<HomeAction> actions = config.actions.empty() ? DefaultActions() : config.actions;
   engine::Object& bar = look::Node(canvas, "BottomBar",
-                                   {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 28}, .size = {672, 132}});
-  float each = 672.0f / static_cast<float>(config.actions.size());
-  for (size_t i = 0; i < config.actions.size(); ++i) {
-    const HomeAction& action = config.actions[i];
+                                   {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 36}, .size = {672, 136}});
+  float each = 672.0f / static_cast<float>(actions.size());
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const HomeAction& action = actions[i];
     float x = -336 + each * (static_cast<float>(i) + 0.5f);
     look::ButtonParts button =
         look::Button(bar, {.name = action.name,
@@ -101,13 +172,27 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
 
   engine::Object& canvas = look::ScreenCanvas(scene, {});
   auto& home = canvas.Add<HomeManager>();
+  home.TimerMaxHours = 4;  // a free turn every four hours
+  home.TimerMaxMinutes = 0;
+  home.TimerMaxSeconds = 0;
   BuildTopBar(canvas, home);
   look::Label(canvas, {.name = "Title",
                        .text = "Pentacade",
                        .size = look::type::kTitle,
                        .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -118}, .size = {600, 90}}});
+  canvas.Add<Data>();
   BuildCards(canvas, home, config);
+  BuildWheelBanner(canvas, home);
   BuildActions(canvas, home, config);
+  home.DailyMissionPrefeb = &DailyMissionTemplate();
+  home.questPrefeb = &QuestTemplate();
+  home.ShopPrefeb = &ShopTemplate();
+  home.DailyRewardPrefeb = &FortuneWheelTemplate();
+  // Panels that stay in the scene, shown and hidden; the quit panel last, over all of them.
+  home.RankPanel = &BuildRankPanel(canvas);
+  home.SettingPrefeb = &BuildSettingPanel(canvas);
+  home.ballselectionPanel = &BuildBallSelectionPanel(canvas);
+  home.RateusPrefeb = &BuildRatePanel(canvas);
   home.QuitPrefeb = &BuildQuitPanel(canvas);
 }
 

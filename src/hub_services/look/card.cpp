@@ -20,7 +20,7 @@ CardParts Card(engine::Object& parent, const CardSpec& spec) {
   if (spec.onClick) button.onClick.AddListener(spec.onClick);
 
   float width = spec.place.size.x;
-  float artHeight = (width - 24) * 0.6f;
+  float artHeight = spec.artHeight > 0 ? spec.artHeight : (width - 24) * 0.6f;
   engine::Object& art = Node(
       root, "Art", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -12}, .size = {width - 24, artHeight}});
   auto& picture = art.Add<engine::Image>();

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/meta/ball_skins.h"
 #include "hub_services/settings.h"
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/start/init_controller.h"
@@ -61,6 +62,7 @@ void BuildInitScene(engine::Scene& scene) {
   scene.CreateObject("InitController").Add<InitController>();
   BuildSoundService(scene);
   BuildAdsService(scene);
+  BuildBallSkins(scene.CreateObject("SetBakk"));
 }
 
 }  // namespace hub_services

@@ -8,6 +8,7 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
+#include "hub_services/meta/run_progress.h"
 #include "snake_blocks/block_break/block_rules.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/core/draws.h"
@@ -105,6 +106,7 @@ void AutoDestroy::OnUpdate() {
 
 void AutoDestroy::Break() {
   m_broken = true;
+  if (auto* progress = hub_services::RunProgress::_instance()) progress->BlockBroken(blockLife1);
   if (auto* sprite = GetObject().Get<engine::SpriteRenderer>()) sprite->SetEnabled(false);
   if (thisTextMesh) thisTextMesh->SetEnabled(false);
   DisableColliders(GetObject());

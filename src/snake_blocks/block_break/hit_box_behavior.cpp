@@ -7,6 +7,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "hub_services/meta/run_progress.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
 #include "platform/preferences.h"
@@ -157,6 +158,7 @@ void HitBoxBehavior::PickUp(engine::Object& other) {
   const std::string& tag = other.Tag();
   if (tag == "Diamond") {
     record.SetTotaldiamond(record.fields.Totaldiamond + 1);
+    if (auto* progress = hub_services::RunProgress::_instance()) progress->DiamondCollected();
     if (sound) sound->Diamond();
     other.Destroy();
     return;
@@ -173,12 +175,13 @@ void HitBoxBehavior::PickUp(engine::Object& other) {
     const char* tag;
     int hub_services::PlayerRecord::*count;
     int hub_services::PlayerRecord::*flag;
+    int power;  // the kind the missions and quests count
   };
   static constexpr Kind kKinds[] = {
-      {"Dpower", &hub_services::PlayerRecord::DPowerCount, &hub_services::PlayerRecord::Dpower},
-      {"Mpower", &hub_services::PlayerRecord::MagnetPowerCount, &hub_services::PlayerRecord::MagnetPower},
-      {"Speed", &hub_services::PlayerRecord::XSpeedPowerCount, &hub_services::PlayerRecord::XSpeedPower},
-      {"Score", &hub_services::PlayerRecord::XScorePowerCount, &hub_services::PlayerRecord::XScorePower},
+      {"Dpower", &hub_services::PlayerRecord::DPowerCount, &hub_services::PlayerRecord::Dpower, 1},
+      {"Mpower", &hub_services::PlayerRecord::MagnetPowerCount, &hub_services::PlayerRecord::MagnetPower, 0},
+      {"Speed", &hub_services::PlayerRecord::XSpeedPowerCount, &hub_services::PlayerRecord::XSpeedPower, 2},
+      {"Score", &hub_services::PlayerRecord::XScorePowerCount, &hub_services::PlayerRecord::XScorePower, 3},
   };
   for (const Kind& kind : kKinds) {
     if (tag != kind.tag) continue;
@@ -188,6 +191,7 @@ void HitBoxBehavior::PickUp(engine::Object& other) {
     other.Destroy();
     record.fields.*kind.flag = 1;
     record.Save();
+    if (auto* progress = hub_services::RunProgress::_instance()) progress->PowerCollected(kind.power);
     if (tag == "Dpower" && sound) sound->Bomb();
     return;
   }

@@ -10,10 +10,12 @@
 #include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/dialogs/video_button.h"
+#include "hub_services/meta/run_progress.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/protected_prefs.h"
 #include "hub_services/sound/sound_manager.h"
 #include "platform/log.h"
+#include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/race/start_game.h"
 
 namespace snake_blocks {
@@ -123,6 +125,7 @@ engine::Routine GameController::StartAfterDelay() {
   ResetTimers();
   SCORE = 0;
   gamecount = 0;
+  if (auto* progress = hub_services::RunProgress::_instance()) progress->RunStarted();
 }
 
 void GameController::Pause() {
@@ -188,6 +191,7 @@ void GameController::OnUpdate() {
     RunTimedPower(m_slots[kScore], kScore);
   }
   ShowCounts();
+  if (gameState == GameState::GAME) ReportProgress();
   if (ScoreText) ScoreText->SetText(std::to_string(SCORE));
   BESTSCORE = std::max(BESTSCORE, SCORE);
 }
@@ -256,6 +260,7 @@ void GameController::UsePower(int kind) {
   if (record.fields.*slot.count <= 0 || record.fields.*slot.flag != 0) return;
   record.fields.*slot.flag = 1;
   record.Save();
+  if (auto* progress = hub_services::RunProgress::_instance()) progress->PowerCollected(kind);
   auto* sound = Sound();
   if (kind == kSpeed && sound) sound->Speed(true);
   if (kind == kBomb && sound) sound->Bomb();
@@ -319,6 +324,15 @@ void GameController::GameOver() {
     panel.SetAsLastSibling();
   }
   if (auto* sound = Sound()) sound->gameover();
+  if (auto* progress = hub_services::RunProgress::_instance()) progress->RunEnded();
+}
+
+void GameController::ReportProgress() {
+  auto* progress = hub_services::RunProgress::_instance();
+  if (!progress) return;
+  auto* snake = GetEngine().FindComponent<SnakeMovement>();
+  int length = snake ? static_cast<int>(snake->BodyParts.size()) : 0;
+  progress->Observe(SCORE, length, GetEngine().GetTime().deltaTime);
 }
 
 void GameController::startRewardGame() {

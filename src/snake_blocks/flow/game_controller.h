@@ -110,6 +110,8 @@ class GameController : public engine::Component {
   void ShowBar(PowerSlot& slot, bool shown);
   void SetBarUsable(PowerSlot& slot, bool usable);
   void EndPowersAtGameOver();
+  // Tells the missions and quests the run's score, length and time so far.
+  void ReportProgress();
   std::array<PowerSlot, 4> m_slots;
   bool m_resultShown = false;
 };

@@ -14,6 +14,8 @@
 #include "hub_services/look/layout.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/screen.h"
+#include "hub_services/meta/run_progress.h"
+#include "hub_services/meta/snake_colours.h"
 #include "snake_blocks/block_break/blocks_manager.h"
 #include "snake_blocks/block_break/camera_movement.h"
 #include "snake_blocks/block_break/diamond_trail.h"
@@ -94,8 +96,8 @@ SnakeMovement& BuildSnake(engine::Scene& scene) {
   snake.BodyTemplate = &PartTemplate();
   snake.initialAmount = 5;
   snake.LerpTimeX = 0.5f;
-  snake.Snakecolor = {palette::snake,    palette::classic, palette::drop, palette::shooter,
-                      palette::ricochet, palette::race,    palette::coin};
+  auto colours = hub_services::SnakeColours();
+  snake.Snakecolor.assign(colours.begin(), colours.end());
   engine::Object& label = scene.CreateObject("Parts Amount Text");
   auto& text = label.Add<engine::WorldText>();
   text.SetSize(0.3f);
@@ -121,6 +123,10 @@ void BuildBlockBreakScene(engine::Scene& scene) {
   controller.Videoprefeb = &hub_services::ContinueOfferTemplate();
   controller.GameOverprefeb = &ResultPanelTemplate();
   controller.Pauseprefeb = &PauseCanvasTemplate();
+  // The run's part in the daily missions and quests, with the controller's banners when one is done.
+  auto& progress = flow.Add<hub_services::RunProgress>();
+  progress.onMissionComplete = [&controller] { controller.startAnimDM(); };
+  progress.onQuestComplete = [&controller] { controller.startAnimquest(); };
 
   SnakeMovement& snake = BuildSnake(scene);
   follow.SnakeContainer = snake.GetObject();

@@ -1,0 +1,133 @@
+#include "home/data.h"
+
+#include "engine/scene/engine.h"
+#include "engine/support/number_text.h"
+#include "engine/support/random.h"
+#include "hub_services/meta/quest_book.h"
+#include "hub_services/player_data_manager.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace home {
+
+using namespace hub_services;
+
+bool Data::isSet = false;
+
+engine::Ref<Data>& Data::Slot() {
+  static engine::Ref<Data> live;
+  return live;
+}
+
+Data* Data::_databaseInstance() {
+  return Slot().Get();
+}
+
+void Data::OnCreate() {
+  quest_list.clear();
+  DM_list.clear();
+  Slot() = engine::Ref<Data>(*this);
+  isNeedUpdateData = false;
+  StoreQuestTargets(GetEngine());  // the targets come with the game; the entries must hold them first
+  openDB();
+  dataRead();
+}
+
+void Data::OnDestroy() {
+  if (Slot().Get() == this) Slot() = nullptr;
+}
+
+void Data::CreateDailyMission() {
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  std::array<int, kMissionCount> targets = DrawMissionTargets(record.Rank(), GetEngine().GetRandom());
+  record.fields.DmScore = targets[0];
+  record.fields.DmLength = targets[1];
+  record.fields.DmPlaytime = targets[2];
+  for (int i = 0; i < kMissionCount; ++i)
+    SetMissionFlags(record.fields, static_cast<Mission>(i), 0, 0);
+  record.Save();
+  GetDailyMission();
+}
+
+void Data::GetDailyMission() {
+  const PlayerRecord& record = PlayerDataManager::inter(GetEngine()).fields;
+  DM_list.clear();
+  for (int i = 0; i < kMissionCount; ++i)
+    DM_list.push_back(MissionOf(record, static_cast<Mission>(i)));
+}
+
+void Data::UpdateDailyMissionClaim(int x, int y) {
+  if (DM_list.empty() || x < 0 || x >= kMissionCount) return;
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  Quest_Data& entry = DM_list[static_cast<size_t>(x)];
+  entry.claimbtn = y;
+  SetMissionFlags(record.fields, static_cast<Mission>(x), entry.checkcomplete, y);
+  record.Save();
+}
+
+void Data::UpdateDailyMissionCheck(int x, int y) {
+  if (DM_list.empty() || x < 0 || x >= kMissionCount) return;
+  Quest_Data& entry = DM_list[static_cast<size_t>(x)];
+  // A claimed mission stays claimed, and a target of 0 is no mission at all.
+  if (entry.claimbtn == 2 || (y != 0 && entry.count <= 0)) return;
+  entry.checkcomplete = y;
+  UpdateDailyMissionClaim(x, y);
+}
+
+void Data::openDB() {
+  platform::PreferenceStore& prefs = GetEngine().Preferences();
+  AppVersion = engine::ParseInt32(versionText).value_or(0);
+  if (AppVersion != prefs.GetInt("CurrentVersion", 11)) {
+    // The states are kept by id, so nothing moves to another quest on an update. Every id written from the
+    // copies exists afterwards, as a fresh install has them.
+    isNeedUpdateData = true;
+    platform::LogDebug("...Need Update Data....");
+    for (int id = 1; id <= kQuestEntries; ++id) {
+      prefs.SetInt(CompleteEntry(id), prefs.GetInt(CompleteEntry(id), 0));
+      prefs.SetInt(ClaimEntry(id), prefs.GetInt(ClaimEntry(id), 0));
+    }
+    prefs.SetInt("CurrentVersion", AppVersion);
+    isNeedUpdateData = false;
+  }
+}
+
+void Data::dataRead() {
+  platform::PreferenceStore& prefs = GetEngine().Preferences();
+  quest_list.clear();
+  mydata = QuestLevel(PlayerDataManager::inter(GetEngine()).Rank());
+  int last = static_cast<int>(prefs.GetInt("last_id", 0));
+  for (int id = 0; id < last; ++id) {
+    std::string entry = TargetEntry(mydata, id);
+    if (!prefs.HasKey(entry)) continue;
+    quest_list.push_back({static_cast<int>(prefs.GetInt(entry, 0)),
+                          static_cast<int>(prefs.GetInt(CompleteEntry(id), 0)),
+                          static_cast<int>(prefs.GetInt(ClaimEntry(id), 0))});
+  }
+  StartRoutine(MarkSet());
+}
+
+engine::Routine Data::MarkSet() {
+  co_await engine::NextFrame();
+  isSet = true;
+}
+
+void Data::changeValueMissionComplete(int a) {
+  GetEngine().Preferences().SetInt(CompleteEntry(a), 1);
+}
+
+void Data::changeClaimBtnValue(int id, int value) {
+  GetEngine().Preferences().SetInt(ClaimEntry(id), value);
+  if (id >= 1 && id <= static_cast<int>(quest_list.size())) quest_list[static_cast<size_t>(id - 1)].claimbtn = value;
+}
+
+void Data::clearAllcheckCompleteValue() {
+  platform::PreferenceStore& prefs = GetEngine().Preferences();
+  for (int id = 0; id < kQuestLastId; ++id) {
+    if (prefs.HasKey(CompleteEntry(id)) || prefs.HasKey(ClaimEntry(id))) {
+      prefs.SetInt(CompleteEntry(id), 0);
+      prefs.SetInt(ClaimEntry(id), 0);
+    }
+  }
+}
+
+}  // namespace home

@@ -1,0 +1,58 @@
+#include "home/rank_panel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "hub_services/look/bar.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
+#include "hub_services/look/pill.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/sound/sound_manager.h"
+
+namespace home {
+
+void RankPanel::Refresh() {
+  hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
+  float fraction = std::fmin(std::fmax(record.Ranking(), 0.0f), 1.0f);
+  if (rank) rank->SetText(std::to_string(record.Rank()));
+  if (bar) bar->SetValueWithoutNotify(fraction);
+  if (progress)
+    progress->SetText(std::to_string(static_cast<int>(std::floor(fraction * 100))) + "% to rank " +
+                      std::to_string(record.Rank() + 1));
+}
+
+void RankPanel::Close() {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  GetObject().SetActive(false);
+}
+
+engine::Object& BuildRankPanel(engine::Object& canvas) {
+  namespace look = hub_services::look;
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "RankPanel", .title = "Your rank", .size = {600, 560}});
+  auto& panel = dialog.root.Add<RankPanel>();
+  look::PillParts badge =
+      look::Badge(dialog.body, {.place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {120, 120}}});
+  panel.rank = &badge.value;
+  look::BarParts bar = look::Bar(dialog.body, {.maximum = 1, .place = {.position = {0, -40}, .size = {460, 32}}});
+  panel.bar = &bar.slider;
+  panel.progress = &look::Label(
+      dialog.body, {.name = "Progress", .size = look::type::kBody, .place = {.position = {0, -86}, .size = {460, 40}}});
+  look::Label(dialog.body, {.name = "Hint",
+                            .text = "Claim quests to fill the bar: a full bar is the next rank.",
+                            .size = look::type::kCaption,
+                            .colour = look::palette::muted,
+                            .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {500, 60}}})
+      .SetWrap(true);
+  look::Button(dialog.actions, {.name = "Close", .caption = "OK", .style = look::Style::Primary, .onClick = [&panel] {
+                                  panel.Close();
+                                }});
+  dialog.root.SetActive(false);
+  return dialog.root;
+}
+
+}  // namespace home

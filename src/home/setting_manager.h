@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Button;
+}
+
+namespace hub_services {
+class SoundSwitches;
+}
+
+namespace home {
+
+// The settings panel: the music, sound and vibration switches, the snake colour carousel, and share, rate
+// and achievements.
+class SettingManager : public engine::Component {
+ public:
+  engine::Ref<hub_services::SoundSwitches> switches;
+  engine::Ref<engine::Object> selectedsnakePanel;  // the strip of seven pictures, moved sideways
+  engine::Ref<engine::Button> NextBtn, BackBtn;
+  int selectedsnake = 0;   // 0 to 6
+  int imgSetSize = 150;    // interface units a picture
+  float slideSpeed = 500;  // interface units a second
+  bool isMoving = false, isMovingBack = false;
+
+  void SetMusic();
+  void SetSfx();
+  void VibrationChange();
+  void Next();
+  void Prev();
+  void Share();
+  void Rate();
+  void Achievement();
+  void Back();
+  // Shows the stored choice and switches, as the panel opens.
+  void DefaultSnakeSelection();
+  void SetSnakePosition();
+
+  void OnEnable() override;
+  void OnUpdate() override { SetSnakePosition(); }
+
+ private:
+  float StripX() const;
+  void SetStripX(float x);
+};
+
+// The settings panel under canvas, hidden, named "Setting".
+engine::Object& BuildSettingPanel(engine::Object& canvas);
+
+}  // namespace home

@@ -1,0 +1,236 @@
+#include "home/shop.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "home/home_manager.h"
+#include "hub_services/dialogs/insufficent_coin.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
+#include "hub_services/look/pill.h"
+#include "hub_services/player_data_manager.h"
+#include "hub_services/sound/sound_manager.h"
+
+namespace home {
+namespace {
+
+using hub_services::PlayerRecord;
+
+void Click() {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+}
+
+// The record's held count of a power, by its entry name without "NEW_".
+int PlayerRecord::*HeldCount(const std::string& name) {
+  if (name == "DPowerCount") return &PlayerRecord::DPowerCount;
+  if (name == "MagnetPowerCount") return &PlayerRecord::MagnetPowerCount;
+  if (name == "2xSpeedPowerCount") return &PlayerRecord::XSpeedPowerCount;
+  if (name == "2xScorePowerCount") return &PlayerRecord::XScorePowerCount;
+  return nullptr;
+}
+
+constexpr const char* kEntries[4] = {"MagnetPowerCount", "DPowerCount", "2xSpeedPowerCount", "2xScorePowerCount"};
+
+}  // namespace
+
+const std::array<ShopPower, 4>& ShopPowers() {
+  // The bomb only makes the blocks smoke, so it costs least; the speed power breaks a block at a touch.
+  static const std::array<ShopPower, 4> powers{{
+      {"Magnet", "snake_blocks/power_magnet", "Pulls nearby numbers into your snake.", 0, 120, 1},
+      {"Bomb", "snake_blocks/power_bomb", "Makes every block smoke. Just for show.", 1, 60, 1},
+      {"Double speed", "snake_blocks/power_speed", "A block breaks at one touch and scores its value.", 2, 250, 3},
+      {"Double score", "snake_blocks/power_score", "Each touch costs one part and scores 2.", 3, 200, 2},
+  }};
+  return powers;
+}
+
+void Shop::OnCreate() {
+  ShowBalances();
+  UnlockPower();
+  SetPrice();
+  SetPurchasecount();
+}
+
+void Shop::ShowBalances() {
+  hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
+  if (Noofcoin) Noofcoin->SetText(std::to_string(record.Totalgold()));
+  if (Noofdiamond) Noofdiamond->SetText(std::to_string(record.Totaldiamond()));
+}
+
+void Shop::UnlockPower() {
+  int rank = hub_services::PlayerDataManager::inter(GetEngine()).Rank();
+  for (size_t i = 0; i < unlockpowerrank.size() && i < Lockimg.size(); ++i)
+    if (Lockimg[i]) Lockimg[i]->SetActive(unlockpowerrank[i] > rank);
+}
+
+void Shop::SetPrice() {
+  for (size_t i = 0; i < price.size(); ++i) {
+    if (i < pricetext.size() && pricetext[i]) pricetext[i]->SetText(std::to_string(price[i]));
+    if (i < diamondtext.size() && diamondtext[i] && i < Diamondprice.size())
+      diamondtext[i]->SetText(std::to_string(Diamondprice[i]));
+  }
+}
+
+void Shop::SetPurchasecount() {
+  const PlayerRecord& record = hub_services::PlayerDataManager::inter(GetEngine()).fields;
+  for (size_t i = 0; i < PowerName.size() && i < purchasedpowertext.size(); ++i) {
+    int PlayerRecord::*count = HeldCount(PowerName[i]);
+    if (purchasedpowertext[i]) purchasedpowertext[i]->SetText("Held " + std::to_string(count ? record.*count : 0));
+  }
+}
+
+void Shop::Puchaseclick(int i) {
+  Click();
+  if (i < 0 || i >= static_cast<int>(price.size()) || i >= static_cast<int>(Diamondprice.size()) ||
+      i >= static_cast<int>(PowerName.size()))
+    return;
+  size_t at = static_cast<size_t>(i);
+  hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
+  // A locked power is not for sale even if its cover were missed.
+  if (at < unlockpowerrank.size() && unlockpowerrank[at] > record.Rank()) return;
+  if (record.Totalgold() - price[at] < 0 || record.Totaldiamond() - Diamondprice[at] < 0) {
+    if (insufficentcoin)
+      GetEngine().Instantiate(*insufficentcoin, GetEngine().FindWithTag("MainCanvas")).SetAsLastSibling();
+    return;
+  }
+  int PlayerRecord::*count = HeldCount(PowerName[at]);
+  if (!count) return;
+  // One save: what the frame paid and what it bought reach the disk together.
+  record.fields.Totalgold -= price[at];
+  record.fields.Totaldiamond -= Diamondprice[at];
+  record.fields.*count += 1;
+  record.Save();
+  ShowBalances();
+  SetPurchasecount();
+  if (HomeManager* screen = HomeManager::_instance()) screen->UpdateCoinData();
+}
+
+void Shop::Play() {
+  if (HomeManager* screen = HomeManager::_instance()) screen->Play();
+}
+
+void Shop::Back() {
+  Click();
+  GetObject().Destroy();
+}
+
+namespace {
+
+void BuildShop(engine::Object& root) {
+  namespace look = hub_services::look;
+  namespace palette = hub_services::look::palette;
+  look::Apply(root, look::Fill());
+  auto& shop = root.Add<Shop>();
+  shop.insufficentcoin = &hub_services::InsufficentcoinTemplate();
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog",
+                                                 .title = "Power shop",
+                                                 .size = {680, 1100},
+                                                 .onClose = [&shop] { shop.Back(); },
+                                                 .actionsHeight = 96});
+  engine::Object& balances =
+      look::Node(dialog.body, "Balances", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 64}});
+  shop.Noofcoin =
+      &look::Pill(balances,
+                  {.name = "Coins",
+                   .icon = "common/coin",
+                   .text = "0",
+                   .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {60, 0}, .size = {230, 64}}})
+           .value;
+  shop.Noofdiamond =
+      &look::Pill(balances,
+                  {.name = "Diamonds",
+                   .icon = "common/diamond",
+                   .text = "0",
+                   .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-60, 0}, .size = {170, 64}}})
+           .value;
+  for (size_t i = 0; i < ShopPowers().size(); ++i) {
+    const ShopPower& power = ShopPowers()[i];
+    shop.unlockpowerrank.push_back(power.unlockRank);
+    shop.PowerName.push_back(kEntries[i]);
+    shop.price.push_back(power.price);
+    shop.Diamondprice.push_back(power.diamondPrice);
+    engine::Object& row = look::Node(dialog.body, std::string("Power") + power.name,
+                                     {.anchor = {0.5f, 1},
+                                      .pivot = {0.5f, 1},
+                                      .position = {0, -84.0f - 196.0f * static_cast<float>(i)},
+                                      .size = {600, 180}});
+    auto& face = row.Add<engine::Image>();
+    face.SetSprite("common/slab");
+    face.SetType(engine::ImageType::Sliced);
+    face.SetColor(palette::raised);
+    face.SetRaycastTarget(false);
+    engine::Object& icon = look::Node(row, "Icon", {.anchor = {0, 0.5f}, .position = {70, 8}, .size = {96, 96}});
+    icon.Add<engine::Image>().SetSprite(power.icon);
+    shop.purchasedpowertext.emplace_back(
+        &look::Label(row, {.name = "Held",
+                           .text = "Held 0",
+                           .size = look::type::kSmall,
+                           .colour = palette::muted,
+                           .place = {.anchor = {0, 0}, .pivot = {0.5f, 0}, .position = {70, 20}, .size = {120, 28}}}));
+    look::Label(row, {.name = "Name",
+                      .text = power.name,
+                      .size = look::type::kBody,
+                      .align = platform::TextAlign::Left,
+                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {136, -18}, .size = {250, 44}}});
+    engine::Text& what =
+        look::Label(row, {.name = "What",
+                          .text = power.what,
+                          .size = look::type::kCaption,
+                          .colour = palette::muted,
+                          .align = platform::TextAlign::Left,
+                          .place = {.anchor = {0, 0}, .pivot = {0, 0}, .position = {136, 18}, .size = {250, 100}}});
+    what.SetWrap(true);
+    engine::Object& buy =
+        look::Node(row, "Buy", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {190, 150}});
+    shop.pricetext.emplace_back(&look::Pill(buy, {.name = "Price",
+                                                  .icon = "common/coin",
+                                                  .text = "0",
+                                                  .ground = palette::dusk,
+                                                  .place = {.anchor = {0, 1}, .pivot = {0, 1}, .size = {110, 48}}})
+                                     .value);
+    shop.diamondtext.emplace_back(&look::Pill(buy, {.name = "DiamondPrice",
+                                                    .icon = "common/diamond",
+                                                    .text = "0",
+                                                    .ground = palette::dusk,
+                                                    .place = {.anchor = {1, 1}, .pivot = {1, 1}, .size = {76, 48}}})
+                                       .value);
+    int index = static_cast<int>(i);
+    look::Button(buy, {.name = std::string("Buy") + power.name,
+                       .caption = "Buy",
+                       .style = look::Style::Primary,
+                       .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {190, 92}},
+                       .onClick = [&shop, index] { shop.Puchaseclick(index); }});
+    // The lock covers the buy button and takes its taps, with the rank that opens it.
+    engine::Object& lock = look::Node(buy, "Lock", look::Fill(-4));
+    auto& cover = lock.Add<engine::Image>();
+    cover.SetSprite("common/slab");
+    cover.SetType(engine::ImageType::Sliced);
+    cover.SetColor(palette::dusk);
+    engine::Object& padlock =
+        look::Node(lock, "Padlock", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {56, 56}});
+    auto& padlockImage = padlock.Add<engine::Image>();
+    padlockImage.SetSprite("common/lock");
+    padlockImage.SetColor(palette::muted);
+    padlockImage.SetRaycastTarget(false);
+    look::Label(lock, {.name = "Opens",
+                       .text = "Rank " + std::to_string(power.unlockRank),
+                       .size = look::type::kCaption,
+                       .colour = palette::muted,
+                       .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {170, 40}}});
+    shop.Lockimg.emplace_back(&lock);
+  }
+  look::Button(dialog.actions,
+               {.name = "Play", .caption = "Play Block snake", .style = look::Style::Primary, .onClick = [&shop] {
+                  shop.Play();
+                }});
+}
+
+}  // namespace
+
+const engine::Template& ShopTemplate() {
+  static const engine::Template recipe{"Shop", BuildShop};
+  return recipe;
+}
+
+}  // namespace home

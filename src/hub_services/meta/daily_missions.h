@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/support/ticks.h"
+
+namespace engine {
+class Engine;
+class Random;
+}  // namespace engine
+
+namespace hub_services {
+
+struct PlayerRecord;
+
+// The three daily missions, in the order the record and the panel keep them.
+enum class Mission { Score = 0, Length = 1, Plays = 2 };
+inline constexpr int kMissionCount = 3;
+// Coins a claimed mission pays.
+inline constexpr int kMissionReward = 50;
+
+// One mission's target, completion flag and claim state (0 open, 1 completed, 2 claimed).
+struct Quest_Data {
+  int count = 0;
+  int checkcomplete = 0;
+  int claimbtn = 0;
+};
+
+// The three targets for a rank: score and length drawn, upper bounds excluded; all 0 above rank 20.
+std::array<int, kMissionCount> DrawMissionTargets(int rank, engine::Random& random);
+
+// A mission's entry in the record, read and written by its index.
+Quest_Data MissionOf(const PlayerRecord& record, Mission mission);
+void SetMissionFlags(PlayerRecord& record, Mission mission, int checkcomplete, int claimbtn);
+
+// Reads a stored play date, in either stored form; nothing when it is not a date.
+std::optional<engine::Ticks> ParsePlayDate(std::string_view text);
+// The form a new day's date is stored in: midnight of today.
+std::string MidnightText(engine::Ticks local);
+
+// Makes sure the record holds today's missions: on a new calendar day, with an unreadable date, or while
+// the stored targets are all 0 (the first day), it zeroes the ten mission fields and draws new targets for
+// the rank. True when it made new ones. Saves the record.
+bool EnsureTodaysMissions(engine::Engine& engine);
+
+// A mission reported reached: flag and claim state 1, unless it was claimed already, and never for a
+// target of 0. True when it changed the mission. Does not save.
+bool CompleteMission(PlayerRecord& record, Mission mission);
+
+// "Score 120 in one run." and the like.
+std::string MissionText(Mission mission, int target);
+
+}  // namespace hub_services

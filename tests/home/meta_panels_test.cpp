@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "home/ball_selection.h"
+#include "home/daily_mission.h"
+#include "home/data.h"
+#include "home/fortune_wheel.h"
+#include "home/home_manager.h"
+#include "home/home_scene.h"
+#include "home/quest_list.h"
+#include "home/rate.h"
+#include "home/setting_manager.h"
+#include "home/shop.h"
+#include "hub_services/hub_world.h"
+#include "hub_services/meta/quest_book.h"
+#include "hub_services/rank/rank_rule.h"
+#include "platform/preferences.h"
+
+namespace home {
+namespace {
+
+TEST(FortuneWheelRules, TheSectorUnderThePointerIsTheOnePaid) {
+  for (int index = 0; index < 12; ++index) {
+    float finalAngle = -(30.0f * static_cast<float>(index + 1) + 1800);
+    EXPECT_EQ(WheelPayout(static_cast<int>(std::fmod(finalAngle, 360.0f))), kWheelCoins[static_cast<size_t>(index)]);
+  }
+  EXPECT_EQ(WheelPayout(static_cast<int>(std::fmod(-2160.0f, 360.0f))), 1000);
+  EXPECT_EQ(WheelPayout(-15), 300);
+  EXPECT_EQ(WheelEase(0), 0);
+  EXPECT_EQ(WheelEase(1), 1);
+  EXPECT_FLOAT_EQ(WheelEase(0.5f), 0.5f);
+}
+
+// The real home screen, with its panels.
+class MetaPanels : public hub_services::testing::HubWorld {
+ protected:
+  void Enter() {
+    Engine().RegisterScene({"Init", [](engine::Scene&) {}, {}});
+    Engine().RegisterScene({"home", [](engine::Scene& scene) { BuildHomeScene(scene, {}); }, {}});
+    Engine().LoadScene(1);
+    Frames(2);
+    ASSERT_NE(HomeManager::_instance(), nullptr);
+  }
+  HomeManager& Screen() { return *HomeManager::_instance(); }
+  template <typename T>
+  T& Live() {
+    Frames(1);
+    T* found = Engine().FindComponent<T>();
+    EXPECT_NE(found, nullptr);
+    return *found;
+  }
+  std::string Shown(const char* name) {
+    engine::Object* object = Engine().Find(name);
+    auto* text = object ? object->GetInChildren<engine::Text>() : nullptr;
+    return text ? text->String() : "";
+  }
+  int Claim(int id) { return static_cast<int>(store->GetInt(hub_services::ClaimEntry(id), 0)); }
+};
+
+TEST_F(MetaPanels, OneSpinPaysItsSectorOnceAfterFourSecondsAndTheBackKeyWaitsForIt) {
+  store->SetString(HomeManager::kLastFreeTurn, std::to_string(clock.LocalTicks() - 5 * engine::kTicksPerHour));
+  Enter();
+  Frames(1);
+  ASSERT_TRUE(Screen()._isFreeTurnAvailable);
+  Screen().ShowDailyReward();
+  auto& wheel = Live<FortuneWheelManager>();
+  wheel.TurnWheel();
+  EXPECT_EQ(store->GetString(HomeManager::kLastFreeTurn, ""), std::to_string(clock.LocalTicks()))
+      << "the next interval starts at the spin";
+  BackKey();
+  RunFor(1);
+  ASSERT_NE(Engine().Find("Fortune Wheel Window(Clone)"), nullptr) << "a turning wheel stays";
+  EXPECT_EQ(Record().Totalgold(), 0);
+  RunFor(3.2);
+  int paid = WheelPayout(static_cast<int>(std::fmod(wheel._finalAngle, 360.0f)));
+  EXPECT_EQ(Record().Totalgold(), paid);
+  EXPECT_EQ(wheel.Circle->GetTransform().LocalRotation(), wheel._finalAngle);
+  wheel.TurnWheel();  // the turn is spent
+  RunFor(5);
+  EXPECT_EQ(Record().Totalgold(), paid);
+  EXPECT_EQ(Screen().txtcoinamount->String(), std::to_string(paid));
+  BackKey();
+  Frames(1);
+  EXPECT_EQ(Engine().Find("Fortune Wheel Window(Clone)"), nullptr);
+}
+
+TEST_F(MetaPanels, TheFirstDayHasMissionsAndAClaimPaysFiftyOnce) {
+  Enter();
+  Screen().DailyMission();
+  auto& panel = Live<DailyMission>();
+  Data& data = *Data::_databaseInstance();
+  ASSERT_EQ(data.DM_list.size(), 3u);
+  EXPECT_GT(data.DM_list[0].count, 0) << "missions on the very first day";
+  data.UpdateDailyMissionCheck(0, 1);
+  auto* item = Engine().Find("Mission1")->Get<DailymissionItem>();
+  item->SetData(1);
+  EXPECT_TRUE(item->row.rewardBtn->Interactable());
+  item->claim();
+  item->claim();
+  EXPECT_EQ(Record().Totalgold(), 50);
+  EXPECT_EQ(Record().DmScoreClm(), 2);
+  data.UpdateDailyMissionCheck(0, 1);
+  EXPECT_EQ(Record().DmScoreClm(), 2) << "a claimed mission stays claimed";
+  EXPECT_EQ(Screen().txtcoinamount->String(), "50");
+  (void)panel;
+}
+
+TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
+  int kind1 = hub_services::kClaimbtnid[0] + 1, kind3 = hub_services::kClaimbtnid[2] + 1;
+  store->SetInt(hub_services::ClaimEntry(kind1), 1);
+  store->SetInt(hub_services::ClaimEntry(kind3), 1);
+  Record().SetRanking(0.5f);
+  Enter();
+  Screen().Quest();
+  Live<QuestList>();
+  auto* third = Engine().Find("Quest3")->Get<QuestItem>();
+  third->claim();
+  EXPECT_FLOAT_EQ(Record().Ranking(), 0.8f);
+  EXPECT_EQ(Record().Totalgold(), 50);
+  EXPECT_EQ(Claim(kind3), 2);
+  EXPECT_EQ(Record().Rank(), 0);
+
+  Record().SetRanking(0.95f);
+  Engine().Find("Quest1")->Get<QuestItem>()->claim();
+  Frames(2);
+  EXPECT_EQ(Record().Rank(), 1);
+  EXPECT_EQ(Record().Totalgold(), 50 + 50 + 500 + hub_services::LevelUpCoins(1));
+  EXPECT_FLOAT_EQ(Record().Ranking(), 0);
+  EXPECT_EQ(Claim(kind3), 0) << "a quest rank-up starts every quest again";
+  EXPECT_NE(Engine().Find("LevelUp(Clone)"), nullptr);
+  ASSERT_NE(Engine().Find("Quest(Clone)"), nullptr) << "a fresh panel replaced the old";
+  EXPECT_EQ(Screen().txtrankinfo->String(), "1");
+  EXPECT_EQ(Data::_databaseInstance()->mydata, 2);
+}
+
+TEST_F(MetaPanels, AVersionChangeKeepsEveryQuestStateUnderItsOwnId) {
+  store->SetInt("CurrentVersion", 10);
+  store->SetInt(hub_services::ClaimEntry(5), 2);  // ids 1 to 4 never stored
+  Enter();
+  EXPECT_EQ(Claim(5), 2);
+  EXPECT_EQ(Claim(1), 0);
+  EXPECT_EQ(store->GetInt("CurrentVersion", 0), 11);
+}
+
+TEST_F(MetaPanels, TheShopSellsForCoinsAndDiamondsTogetherFromItsRank) {
+  Record().SetRank(1);
+  Enter();
+  Screen().Shop();
+  auto& shop = Live<Shop>();
+  EXPECT_FALSE(shop.Lockimg[1]->ActiveSelf()) << "the bomb opens at rank 1, the rank held";
+  EXPECT_TRUE(shop.Lockimg[2]->ActiveSelf());
+  Record().SetTotalgold(shop.price[0]);
+  Record().SetTotaldiamond(shop.Diamondprice[0] - 1);
+  shop.Puchaseclick(0);
+  Frames(1);
+  EXPECT_EQ(Record().Totalgold(), shop.price[0]) << "one diamond short: nothing is paid";
+  EXPECT_NE(Engine().Find("Insufficentcoin(Clone)"), nullptr);
+  Record().SetTotaldiamond(shop.Diamondprice[0]);
+  shop.Puchaseclick(0);
+  EXPECT_EQ(Record().Totalgold(), 0);
+  EXPECT_EQ(Record().Totaldiamond(), 0);
+  EXPECT_EQ(Record().MagnetPowerCount(), 1);
+  EXPECT_EQ(shop.purchasedpowertext[0]->String(), "Held 1");
+  EXPECT_EQ(Screen().txtcoinamount->String(), "0");
+  shop.Puchaseclick(3);  // still locked
+  EXPECT_EQ(Record().XScorePowerCount(), 0);
+}
+
+TEST_F(MetaPanels, TheOneSettingsPanelShowsOnTopAndItsCarouselStopsAtBothEnds) {
+  Record().SetColorcount(6);
+  Enter();
+  Screen().ShowSetting();
+  Screen().ShowSetting();
+  Frames(1);
+  std::vector<SettingManager*> panels = Engine().FindComponents<SettingManager>();
+  ASSERT_EQ(panels.size(), 1u);
+  SettingManager& settings = *panels[0];
+  EXPECT_EQ(settings.GetObject().Parent()->Children().back().get(), &settings.GetObject()) << "on top";
+  EXPECT_FALSE(settings.NextBtn->Interactable());
+  settings.Next();
+  EXPECT_EQ(Record().Colorcount(), 6);
+  for (int i = 0; i < 8; ++i)
+    settings.Prev();
+  RunFor(3);
+  EXPECT_EQ(Record().Colorcount(), 0);
+  EXPECT_FALSE(settings.BackBtn->Interactable());
+  BackKey();
+  EXPECT_FALSE(settings.GetObject().ActiveSelf()) << "the back key closes it";
+}
+
+TEST_F(MetaPanels, RatingMarksItAndKeepsThePanelForNextTime) {
+  Enter();
+  Screen().RateUs();
+  Frames(1);
+  Engine().FindComponent<Rate>()->Rateus();
+  Frames(2);
+  EXPECT_EQ(Record().Rate(), 1);
+  ASSERT_TRUE(Screen().RateusPrefeb);
+  EXPECT_FALSE(Screen().RateusPrefeb->ActiveSelf());
+  Screen().RateUs();
+  EXPECT_TRUE(Screen().RateusPrefeb->ActiveSelf());
+}
+
+TEST_F(MetaPanels, SkinsCostOnlyWhatTheyPriceAndFreeCoinsNeedNoPanel) {
+  StartAds();
+  Enter();
+  Screen().ShowRewared();
+  ads.End(platform::AdOutcome::Rewarded);
+  Frames(2);
+  EXPECT_EQ(Record().Totalgold(), kFreeCoins) << "paid without the skin panel ever opening";
+
+  Screen().ShowBallSelection();
+  auto& skins = Live<BallSelectionns>();
+  skins.selectBallNo();  // nothing picked: the skin in use, free
+  EXPECT_EQ(Record().Totalgold(), kFreeCoins);
+  EXPECT_EQ(store->GetInt("Ball", -1), 0);
+  Record().SetTotalgold(skins.ballValue[2]);
+  skins.ballSelect(2);
+  skins.selectBallNo();
+  EXPECT_EQ(Record().Totalgold(), 0);
+  EXPECT_EQ(store->GetInt("2", 1000), 0);
+  EXPECT_EQ(store->GetInt("Ball", -1), 2);
+  skins.ballSelect(0);
+  skins.selectBallNo();
+  EXPECT_EQ(store->GetInt("Ball", -1), 0) << "an owned skin costs nothing";
+  skins.ballSelect(5);
+  skins.selectBallNo();
+  EXPECT_TRUE(skins.extraCoinPanel->ActiveSelf()) << "short of coins: the free-coins offer";
+}
+
+}  // namespace
+}  // namespace home
