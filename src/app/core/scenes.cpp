@@ -7,6 +7,7 @@
 #include "home/home_scene.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/start/init_controller.h"
+#include "ricochet/screens/ricochet_scenes.h"
 #include "snake_blocks/scenes/block_break_scene.h"
 
 namespace app {
@@ -15,6 +16,12 @@ namespace {
 // The games on the home screen, in card order. A game adds its card here when it lands.
 home::HomeConfig HomeGames() {
   home::HomeConfig config;
+  config.games.push_back({.name = "Ricochet",
+                          .caption = "Ricochet",
+                          .subtitle = "Stages and ships",
+                          .art = "home/card_ricochet",
+                          .accent = hub_services::look::palette::ricochet,
+                          .play = [](home::HomeManager& home) { home.PlayScene("Ricochet"); }});
   config.games.push_back({.name = "BlockSnake",
                           .caption = "Block snake",
                           .subtitle = "Break the blocks",
@@ -46,6 +53,9 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
   engine.RegisterScene({"BallShooter", EmptyScene, {}});
   engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});
+  // The Ricochet loader leads to its main scene, the next one in the list.
+  engine.RegisterScene({"Ricochet", [](engine::Scene& scene) { Ricochet::BuildLoaderScene(scene, 6); }, {}});
+  engine.RegisterScene({"RicochetMain", Ricochet::BuildMainScene, {}});
 }
 
 }  // namespace app
