@@ -132,10 +132,10 @@ void UIIntro::OnOpen() {
   UILayer::OnOpen();
   if (m_startButton) m_startButton->SetActive(false);
   m_isStarted = false;
-  OnStart();
+  OnStartRequest();
 }
 
-void UIIntro::OnStart() {
+void UIIntro::OnStartRequest() {
   if (m_isStarted) {
     QIB::Log::Trace("strated.........");
     return;

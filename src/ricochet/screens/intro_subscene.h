@@ -42,7 +42,7 @@ class UIIntro : public QIB::UI::UILayer {
   engine::Ref<engine::Object> m_startText;
 
   // The start request; a second one in the same opening does nothing.
-  void OnStart();
+  void OnStartRequest();
   void OnReadyToStart();
   bool IsStartedGame() const { return m_isStarted; }
 

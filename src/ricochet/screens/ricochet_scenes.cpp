@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "framework/core/context.h"
 #include "framework/tables/table_manager.h"
 #include "framework/tables/text_table.h"
 #include "framework/ui/ui_root.h"
@@ -51,6 +52,8 @@ using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
 
 // The data every Ricochet scene reads, made once and kept across loads.
 void EnsureSystems(engine::Engine& engine) {
+  // The framework's pool, texts and options work in the engine that runs the game.
+  QIB::Sys::Context::Bind(engine);
   if (!QIB::Table::TableManager::IsValidInstance()) {
     engine::Object& object = engine.CreateObject("TableManager");
     auto& tables = object.Add<QIB::Table::TableManager>();

@@ -92,7 +92,7 @@ void BuildIntro(engine::Object& root) {
                                                .caption = "Start",
                                                .style = Style::Primary,
                                                .place = Bottom(160, {320, 104}),
-                                               .onClick = Call(intro, &UIIntro::OnStart)});
+                                               .onClick = Call(intro, &UIIntro::OnStartRequest)});
   intro.m_startButton = &play.root;
 }
 
