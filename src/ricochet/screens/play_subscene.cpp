@@ -16,6 +16,7 @@
 #include "ricochet/data/player_manager.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/camera_zoom.h"
+#include "ricochet/round/space_ship.h"
 #include "ricochet/screens/infinite_scroll.h"
 #include "ricochet/screens/subscene_manager.h"
 #include "ricochet/screens/ui_play.h"
@@ -125,7 +126,16 @@ void PlaySubscene::EnterPrepare() {
   board->VerifyRowImplement = [self](Level::Row& row) {
     if (PlaySubscene* live = self.Get()) live->VerifyRowData(row);
   };
+  board->m_showProgress = [](bool show) {
+    if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->ShowProgress(show, true);
+  };
   board->Prepare(m_levelData, m_level);
+  // The ship is made by the board's first prepare; its skill shows its name as a tip.
+  if (SpaceShip* ship = board->SpaceShip.Get())
+    ship->m_openSkillBanner = [](const std::string& name, engine::Color colour) {
+      if (QIB::UI::UiManag::IsValidInstance())
+        QIB::UI::UiManag::Instance()->Open("ActivateSkill", QIB::UI::MakeArguments(name, colour));
+    };
   if (InfiniteScroll2dController::IsValidInstance()) InfiniteScroll2dController::Instance()->Speed(20, true);
   if (engine::Camera* camera = MainCamera(GetEngine())) SetCameraSize(*camera, 4);
 }

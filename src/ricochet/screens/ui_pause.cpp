@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/sound/switches.h"
 #include "ricochet/data/event_messenger.h"
@@ -60,6 +61,20 @@ void UIStartPlay::OnOpen() {
 }
 
 engine::Routine UIStartPlay::CloseLater() {
+  co_await engine::RealSeconds(m_showSeconds);
+  Close();
+}
+
+void UIActivateSkill::OnOpen() {
+  UILayer::OnOpen();
+  if (engine::Text* text = m_nameText.Get()) {
+    if (const auto* name = QIB::UI::ArgumentAt<std::string>(Arguments(), 0)) text->SetText(*name);
+    if (const auto* colour = QIB::UI::ArgumentAt<engine::Color>(Arguments(), 1)) text->SetColor(*colour);
+  }
+  StartRoutine(CloseLater());
+}
+
+engine::Routine UIActivateSkill::CloseLater() {
   co_await engine::RealSeconds(m_showSeconds);
   Close();
 }

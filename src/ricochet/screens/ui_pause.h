@@ -4,7 +4,8 @@
 
 namespace engine {
 class Button;
-}
+class Text;
+}  // namespace engine
 namespace hub_services {
 class SoundSwitches;
 }
@@ -36,6 +37,19 @@ class UIPause : public QIB::UI::UILayer {
 class UIStartPlay : public QIB::UI::UILayer {
  public:
   float m_showSeconds = 1.2f;  // real seconds the banner stays
+
+ protected:
+  void OnOpen() override;
+
+ private:
+  engine::Routine CloseLater();
+};
+
+// "ActivateSkill": the ship's skill name in the ship's colour, for a moment; it takes no pointer.
+class UIActivateSkill : public QIB::UI::UILayer {
+ public:
+  engine::Ref<engine::Text> m_nameText;
+  float m_showSeconds = 1.2f;  // real seconds
 
  protected:
   void OnOpen() override;

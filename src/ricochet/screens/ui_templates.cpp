@@ -367,6 +367,16 @@ void BuildStartPlay(engine::Object& root) {
   banner.m_contentTransform = &text.GetObject();
 }
 
+void BuildActivateSkill(engine::Object& root) {
+  auto& tip = LayerRoot<UIActivateSkill>(root, QIB::UI::UILayer::Type::Tip, false);
+  engine::Text& name = look::Label(root, {.name = "SkillName",
+                                          .text = "",
+                                          .size = look::type::kTitle,
+                                          .place = {.position = {0, 120}, .size = {640, 110}}});
+  tip.m_nameText = &name;
+  tip.m_contentTransform = &name.GetObject();
+}
+
 void BuildPause(engine::Object& root) {
   auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
   pause.m_usingOpenAnimation = false;
@@ -547,6 +557,7 @@ void RegisterScreenTemplates(engine::Engine& engine) {
   Register("Remove3Line", BuildRemove3Line);
   Register("StartPlay", BuildStartPlay);
   Register("Pause", BuildPause);
+  Register("ActivateSkill", BuildActivateSkill);
   Register("StageResultSuccess", [host](engine::Object& root) { BuildStageSuccess(root, *host); });
   Register("StageResultFailed", BuildStageFailed);
   Register("ClassicResult", BuildClassicResult);
