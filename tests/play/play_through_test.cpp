@@ -132,6 +132,14 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
   ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
   ASSERT_TRUE(driver->Tap("OK"));
   ASSERT_TRUE(driver->Until("Stage 1", 10)) << driver->Error();
+  // The pause holds the game clock and gives back the one it found.
+  driver->Wait(3);
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
+  EXPECT_EQ(application->Engine().TimeScale(), 0);
+  ASSERT_TRUE(driver->Tap("Resume")) << driver->Error();
+  driver->Wait(0.5);
+  EXPECT_EQ(application->Engine().TimeScale(), 1);
   // Runs frames until one of the names shows; the name, or empty after the seconds.
   auto firstShown = [this](std::initializer_list<const char*> names, double seconds) -> std::string {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
@@ -148,7 +156,8 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
     ASSERT_FALSE(next.empty()) << "the round stalled at volley " << volley;
     if (next == "Remove3Line") {
       // Giving up the continue ends the round as a loss.
-      ASSERT_TRUE(driver->Tap("Close"));
+      driver->Wait(0.5);  // the offer eases in
+      ASSERT_TRUE(driver->Tap("Close")) << driver->Error();
       continue;
     }
     cleared = next == "StageResultSuccess";
