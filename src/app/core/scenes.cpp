@@ -53,8 +53,11 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
   engine.RegisterScene({"BallShooter", EmptyScene, {}});
   engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});
-  // The Ricochet loader leads to its main scene, the next one in the list.
-  engine.RegisterScene({"Ricochet", [](engine::Scene& scene) { Ricochet::BuildLoaderScene(scene, 6); }, {}});
+  // The Ricochet loader leads to its main scene by build index, as the game's play button does.
+  engine.RegisterScene(
+      {"Ricochet",
+       [](engine::Scene& scene) { Ricochet::BuildLoaderScene(scene, scene.GetEngine().BuildIndexOf("RicochetMain")); },
+       {}});
   engine.RegisterScene({"RicochetMain", Ricochet::BuildMainScene, {}});
 }
 
