@@ -66,6 +66,8 @@ struct Row {
 const Row kPlayThroughs[] = {
     {"grid snake", "scripts/grid_snake.play"},
     {"block snake", "scripts/block_snake.play"},
+    {"snake race", "scripts/snake_race.play"},
+    {"ball shooter", "scripts/ball_shooter.play"},
 };
 
 TEST_F(PlayThrough, EveryGamePlaysFromHomeAndBackByRealInput) {

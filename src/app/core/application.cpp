@@ -122,21 +122,27 @@ Application::~Application() {
 bool Application::Frame(double seconds) {
   m_events.clear();
   m_host->PollEvents(m_events);
-  if (m_ads->IsShowingFullScreen() || m_adPause) {
-    // A full-screen ad takes every input and holds the game as an application pause.
-    bool pressed = false;
+  if (OverlayShown() || m_overlayPause) {
+    // A full-screen ad or the games service's screen takes every input and holds the game as an
+    // application pause; the game's last picture stays beneath it.
+    bool pressed = false, back = false;
     platform::Vec2 at;
     for (const platform::InputEvent& event : m_events) {
       if (event.kind == platform::InputEvent::Kind::PointerDown) pressed = true, at = {event.x, event.y};
+      if (event.kind == platform::InputEvent::Kind::BackKey) back = true;
       if (event.kind == platform::InputEvent::Kind::Quit) m_engine->Quit();
     }
-    if (!m_adPause) {
-      m_adPause = true;
+    if (!m_overlayPause) {
+      m_overlayPause = true;
       m_engine->SetApplicationPaused(true);
     }
-    m_ads->Update(seconds, pressed, at);
-    if (!m_ads->IsShowingFullScreen()) {
-      m_adPause = false;
+    if (m_ads->IsShowingFullScreen()) {
+      m_ads->Update(seconds, pressed, at);
+    } else {
+      m_games->Update(pressed, back);
+    }
+    if (!OverlayShown()) {
+      m_overlayPause = false;
       m_engine->SetApplicationPaused(false);
     }
     m_engine->Redraw();
@@ -151,6 +157,10 @@ bool Application::Frame(double seconds) {
     ReportFirstFrame();
   }
   return !m_engine->QuitRequested();
+}
+
+bool Application::OverlayShown() const {
+  return m_ads->IsShowingFullScreen() || m_games->IsShowing();
 }
 
 void Application::ReportFirstFrame() {
