@@ -7,6 +7,7 @@
 #include "home/home_scene.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/start/init_controller.h"
+#include "ricochet/screens/ricochet_scenes.h"
 #include "snake_blocks/scenes/block_break_scene.h"
 #include "snake_blocks/scenes/race_menu_scene.h"
 #include "snake_blocks/scenes/race_scene.h"
@@ -18,6 +19,12 @@ namespace {
 // The games on the home screen, in card order. A game adds its card here when it lands.
 home::HomeConfig HomeGames() {
   home::HomeConfig config;
+  config.games.push_back({.name = "Ricochet",
+                          .caption = "Ricochet",
+                          .subtitle = "Stages and ships",
+                          .art = "home/card_ricochet",
+                          .accent = hub_services::look::palette::ricochet,
+                          .play = [](home::HomeManager& home) { home.PlayScene("Ricochet"); }});
   config.games.push_back({.name = "BlockSnake",
                           .caption = "Block snake",
                           .subtitle = "Break the blocks",
@@ -63,6 +70,12 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(
       {"Tournament", [](engine::Scene& scene) { snake_blocks::BuildRaceScene(scene, {.tournament = true}); }, {}});
   engine.RegisterScene({"RaceMenu", snake_blocks::BuildRaceMenuScene, {}});
+  // The Ricochet loader leads to its main scene by build index, as the game's play button does.
+  engine.RegisterScene(
+      {"Ricochet",
+       [](engine::Scene& scene) { Ricochet::BuildLoaderScene(scene, scene.GetEngine().BuildIndexOf("RicochetMain")); },
+       {}});
+  engine.RegisterScene({"RicochetMain", Ricochet::BuildMainScene, {}});
 }
 
 }  // namespace app
