@@ -38,8 +38,8 @@ void PSWidget::Clear(bool isRemove) {
 
 void TextWidget::TextInit(const std::string& words, engine::Color colour, float fontSize) {
   if (text) {
-    // Font sizes are those of the field's old type, ten to a field unit.
-    text->SetSize(fontSize / 1000.0f);
+    // Font sizes are in the field's old type units, eight to a field unit.
+    text->SetSize(fontSize / 8.0f);
     text->SetText(words);
     text->SetColor(colour.WithAlpha(1));
   }
