@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ball_drop/data/storage.h"
+#include "ball_drop/data/tables.h"
 
 namespace ball_drop {
 namespace {
@@ -232,6 +233,9 @@ bool GameUser::ReadFromLocal() {
   if (!FromJson(text, user)) user = GameUser{};
   // A damaged saved game is dropped; the rest of the profile stays.
   if (!SnapshotFits(user)) user.ClearLastGameData();
+  // A skin outside the table is the first one.
+  auto skins = static_cast<std::int32_t>(DotSkins::DotSkinInfos().size());
+  if (skins > 0 && (user.curSkin < 0 || user.curSkin >= skins)) user.curSkin = 0;
   Live() = std::move(user);
   Live().CheckCompatible();
   return true;

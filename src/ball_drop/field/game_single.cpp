@@ -10,6 +10,7 @@
 #include "ball_drop/field/random_state.h"
 #include "ball_drop/field/top_widget.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
 
@@ -49,6 +50,11 @@ void GameSingle::LayOutField() {
   for (auto& object : bounceColliders)
     if (object) SetBounce(*object, bounciness);
   if (blocksParent) blocksParent->GetTransform().SetLocalPosition({0, layout.grid.y});
+  if (frame) {
+    float bottom = layout.floorY - 24, top = gameSize.y * 0.5f - 16;
+    frame->GetTransform().SetLocalPosition({0, (bottom + top) / 2});
+    frame->SetSize({712, top - bottom}, true);
+  }
   // The markers are read where set-up has just put them.
   if (topWidget) topWidget->CollectSlots();
   if (bottomWidget) bottomWidget->CollectLanes();
@@ -250,6 +256,7 @@ std::vector<DotWidget*> GameSingle::ExtarDot(DotWidget& source, int number, bool
 
 void GameSingle::MissDot() {
   controlBalls -= 1;
+  missedBalls += 1;
 }
 
 void GameSingle::RecycleBlocks(BlockWidget& block) {

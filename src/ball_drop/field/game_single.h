@@ -5,6 +5,10 @@
 #include "ball_drop/field/field_rules.h"
 #include "ball_drop/field/game.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace ball_drop {
 
 class TopWidget;
@@ -30,6 +34,7 @@ class FieldScreen {
 class GameSingle : public Game {
  public:
   engine::Ref<engine::Object> dotsParent, blocksParent, textParent, psParent;
+  engine::Ref<engine::SpriteRenderer> frame;  // drawn around the field, from the floor to the top
   engine::Ref<TopWidget> topWidget;
   engine::Ref<BottomWidget> bottomWidget;
   FieldScreen* screen = nullptr;                             // set by the builder; outlives the field
@@ -54,6 +59,7 @@ class GameSingle : public Game {
   int growBalls = 0;
   float inset = 0;       // the top inset of tall screens, field units
   bool rebuilt = false;  // set-up rebuilt a saved game
+  int missedBalls = 0;   // balls lost below the field since start, which should never happen
 
   void GameInit() override;
   void GameStart() override;

@@ -7,6 +7,7 @@
 #include "ball_drop/field/dot_widget.h"
 #include "ball_drop/field/field_rules.h"
 #include "ball_drop/field/game_single.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 
@@ -77,10 +78,12 @@ void TopWidget::SwitchPrepare() {
 }
 
 void TopWidget::UpdateLen(float totalLen) {
+  // The rails stand between the emitter and the floor, beside the lanes.
   for (auto* rail : {spLeft.Get(), spRight.Get()}) {
     if (!rail) continue;
-    engine::Vec2 scale = rail->GetTransform().LocalScale();
-    rail->GetTransform().SetLocalScale({scale.x, (totalLen - 50) / 100.0f});
+    engine::Vec2 at = rail->GetTransform().LocalPosition();
+    rail->GetTransform().SetLocalPosition({at.x, -totalLen / 2});
+    if (auto* picture = rail->Get<engine::SpriteRenderer>()) picture->SetSize({picture->Size().x, totalLen - 50}, true);
   }
 }
 

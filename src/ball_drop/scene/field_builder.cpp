@@ -60,7 +60,7 @@ void BuildCage(engine::Object& emitter, GameSingle& game) {
   for (float side : {-1.0f, 1.0f}) {
     Vec2 middle{side * run / 2, (kFunnelRise - kFunnelDrop) / 2};
     engine::Object& bar = Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, 16}, side * degrees);
-    Picture(bar, "ball_drop/wall", {length, 16}, kRailOrder).SetColor(palette::drop.WithAlpha(0.8f));
+    Picture(bar, "ball_drop/wall", {length, 16}, kRailOrder, true).SetColor(palette::drop.WithAlpha(0.8f));
     game.bounceColliders.push_back(&bar);
   }
   game.bounceColliders.push_back(&Solid(emitter, "lid", {0, kLidHeight}, {1000, 100}));
@@ -88,7 +88,7 @@ void BuildChute(engine::Object& emitter, TopWidget& top) {
   top.dotEmiterDots = &dots;
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& rail = Child(emitter, side < 0 ? "railLeft" : "railRight", {side * kLaneX, 0});
-    Picture(rail, "ball_drop/wall", {10, 100}, kRailOrder).SetColor(palette::raised);
+    Picture(rail, "ball_drop/wall", {12, 100}, kRailOrder, true).SetColor(palette::raised);
     (side < 0 ? top.spLeft : top.spRight) = &rail;
   }
 }
@@ -98,7 +98,7 @@ void BuildFloor(engine::Object& floor, BottomWidget& bottom, TopWidget& top, Gam
   collider.SetSize({900, 100});
   collider.SetOffset({0, -50});
   game.bounceColliders.push_back(&floor);
-  Picture(Child(floor, "line", {0, -4}), "ball_drop/wall", {680, 8}, kRailOrder).SetColor(palette::raised);
+  Picture(Child(floor, "line", {0, -6}), "ball_drop/wall", {700, 12}, kRailOrder, true).SetColor(palette::raised);
   bottom.topWidget = &top;
   bottom.dotsCount = 1;
   // Balls right of the centre walk the lane named left: it climbs the right wall.
@@ -119,7 +119,7 @@ GameSingle& BuildField(engine::Object& parent) {
   game.playEffect = [](const std::string& name) { AudioSystem::PlayOneShotEffect(name); };
 
   engine::Object& frame = Child(root, "frame", {0, -40});
-  Picture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
+  game.frame = &Picture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& wall = Solid(root, side < 0 ? "wallLeft" : "wallRight", {side * (kHalfWidth + 50), 0}, {100, 4200});
     game.bounceColliders.push_back(&wall);

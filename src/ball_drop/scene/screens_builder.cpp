@@ -126,7 +126,7 @@ void BuildMenu(engine::Object& screen, GamePanel& panel) {
   engine::Object& guide =
       look::Node(screen, "Play", {.anchor = {0.5f, 0.5f}, .position = {0, -40}, .size = {680, 720}});
   auto& veil = guide.Add<engine::Image>();
-  veil.SetColor(palette::night.WithAlpha(0.45f));
+  veil.SetColor(palette::night.WithAlpha(0.3f));
   auto& trigger = guide.Add<InheritClickEventTrigger>();
   trigger.onPointDown.AddListener(panel, [&panel] { panel.OnTouchStart(); });
   look::Label(guide, {.name = "TapToStart",

@@ -106,6 +106,7 @@ void GamePanel::OnEnable() {
   Show(startVideoGo, !user.lastFirstExtraBalls && !Shown(dailyGo) && VideoReady());
   if (labStartVideo) labStartVideo->SetText("+2");
   if (labBest) labBest->SetText(user.bestRecord <= 0 ? "" : engine::Format("{0:N0}", user.bestRecord));
+  Show(bestscore, user.bestRecord > 0);  // a caption over no best would read as a fault
   Show(fastGo, false);
   ShowLabels();
   // A game left midway comes back where it was: offer to play it on or start afresh.
