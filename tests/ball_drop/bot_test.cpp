@@ -14,6 +14,12 @@
 namespace ball_drop {
 namespace {
 
+size_t CountObjects(const engine::Object& object) {
+  size_t count = 1;
+  for (const auto& child : object.Children()) count += CountObjects(*child);
+  return count;
+}
+
 struct BotCase {
   const char* name;
   platform::SizeI window;
@@ -72,10 +78,6 @@ class Bot : public testing::BallDropWorld, public ::testing::WithParamInterface<
   void Finish(engine::RandomGenerator& bot, int& revives) {
     PassPanel& result = *PassPanel::instance();
     ASSERT_TRUE(RunUntil([&] { return !result.isEnd; }, 6)) << "the result never became usable";
-    if (std::getenv("BOT_PROGRESS"))
-      std::fprintf(stderr, "result: revive %d go on %d new %d ready %d\n", result.reviveBtn->ActiveSelf(),
-                   result.goonBtn->ActiveSelf(), Field().isNewGame,
-                   hub_services::AdsController::instance()->IsRewardedReady());
     if (result.reviveBtn->ActiveSelf() && bot.Below(2) == 0) {
       result.watchVideo();
       ads.End(platform::AdOutcome::Rewarded);
@@ -122,7 +124,9 @@ TEST_P(Bot, EveryVolleyEndsAndNoBallIsLost) {
     ASSERT_TRUE(over) << "game " << games << " never ended";
     ++games;
     if (std::getenv("BOT_PROGRESS"))
-      std::fprintf(stderr, "game %d: %d volleys so far, frame %ld\n", games, volleys, Engine().GetTime().frameCount);
+      std::fprintf(stderr, "game %d: %d volleys so far, frame %ld, %zu objects, %d on the bus\n", games, volleys,
+                   Engine().GetTime().frameCount, CountObjects(*root),
+                   Field().BusSize());
   }
   EXPECT_GT(revives, 0);
   EXPECT_GT(restarts, 0);
@@ -131,9 +135,15 @@ TEST_P(Bot, EveryVolleyEndsAndNoBallIsLost) {
               restarts);
 }
 
+// 200 games in all in an optimised build; an unoptimised one, ten times slower, plays a sample of them.
+#ifdef NDEBUG
+constexpr int kGames = 100;
+#else
+constexpr int kGames = 10;
+#endif
 INSTANTIATE_TEST_SUITE_P(Screens, Bot,
-                         ::testing::Values(BotCase{"tall16by9", {720, 1280}, 100},
-                                           BotCase{"tall21by9", {720, 1680}, 100}),
+                         ::testing::Values(BotCase{"tall16by9", {720, 1280}, kGames},
+                                           BotCase{"tall21by9", {720, 1680}, kGames}),
                          [](const ::testing::TestParamInfo<BotCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
