@@ -1,7 +1,9 @@
 # One folder of src/ is one static library and one namespace. Its sources are every .cpp beneath it.
 set(PENTACADE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wconversion
-    -Wformat=2 -Wimplicit-fallthrough -Werror)
+    -Wformat=2 -Wimplicit-fallthrough -Werror
+    # g++ 12 at -O3 warns of overlapping copies inside std::string where there are none.
+    -Wno-restrict)
 
 function(pentacade_options target)
   target_compile_options(${target} PRIVATE ${PENTACADE_WARNINGS})

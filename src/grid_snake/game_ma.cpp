@@ -262,6 +262,7 @@ void GameMa::Die(const char* why) {
   isPlayerDie = true;
   SetSnakeColour({1, 0, 0, 1});
   alive = false;
+  if (howToPlay) howToPlay->SetActive(false);
   platform::LogDebug(why);
   // Stored now: a player who leaves during the death's 2 s keeps the record.
   platform::PreferenceStore& prefs = GetEngine().Preferences();

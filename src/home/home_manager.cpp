@@ -1,5 +1,7 @@
 #include "home/home_manager.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -8,6 +10,7 @@
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/count_up.h"
+#include "hub_services/small/share.h"
 #include "hub_services/sound/sound_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -189,6 +192,41 @@ void HomeManager::Achievement() {
 
 void HomeManager::DisplayQuit() {
   if (QuitPrefeb) QuitPrefeb->SetActive(true);
+}
+
+void HomeManager::ShareUs() {
+  engine::Engine& engine = GetEngine();
+  Invoke(
+      [&engine] {
+        hub_services::ShareText(engine, "Download Pentacade Awesome game from " + hub_services::StorePage(engine));
+      },
+      0.2f);
+}
+
+void HomeManager::Rateus() {
+  engine::Engine& engine = GetEngine();
+  Invoke([&engine] { hub_services::OpenStorePage(engine); }, 0.2f);
+}
+
+void HomeManager::DisplayRate() {
+  Invoke(
+      [this] {
+        if (!RateusPrefeb) return;
+        RateusPrefeb->SetAsLastSibling();
+        RateusPrefeb->SetActive(true);
+      },
+      0.3f);
+}
+
+void HomeManager::ShowTurnButtons() {
+  if (_isFreeTurnAvailable && Notification) Notification->SetActive(true);
+}
+
+void HomeManager::OnLocalUserScoreLoaded(long score) {
+  hub_services::PlayerDataManager* record = hub_services::PlayerDataManager::Instance();
+  if (!record || score <= record->Rank()) return;
+  record->SetRank(static_cast<int>(std::min<long>(score, 1'000'000)));
+  UpdateCoinData();
 }
 
 void HomeManager::RefreshQuest() {

@@ -42,6 +42,8 @@ class HomeManager : public engine::Component {
   engine::Ref<hub_services::CountUp> BallsHighscore;  // the ball shooter's, when its card is shown
   engine::Ref<engine::Object> Notification;           // marks a free turn that is ready
   engine::Ref<engine::Text> RewardTime;
+  engine::Ref<engine::Object> DM_notification;  // markers kept for the scene; nothing reads them
+  engine::Ref<engine::Object> Q_notification;
 
   int TimerMaxHours = 1;
   int TimerMaxMinutes = 0;
@@ -66,6 +68,16 @@ class HomeManager : public engine::Component {
   void Leaderbord();
   void Achievement();
   void DisplayQuit();
+  // After 0.2 s the share text goes out.
+  void ShareUs();
+  // After 0.2 s the store page opens.
+  void Rateus();
+  // After 0.3 s the rate panel shows, on top.
+  void DisplayRate();
+  // Shows the free-turn marker when a turn is ready.
+  void ShowTurnButtons();
+  // A games-service score above the rank raises the rank to it, and shows it.
+  void OnLocalUserScoreLoaded(long score);
 
   // Refreshing what is shown, for the panels that pay.
   void UpdateCoinData();

@@ -60,6 +60,7 @@ class MixerAudio final : public Audio {
     if (clip == 0 || clip > m_chunks.size() || channel < 0 || channel >= kChannels) return;
     Mix_Volume(channel, MixVolume(volume));
     Mix_PlayChannel(channel, m_chunks[clip - 1], 0);
+    if (m_paused) Mix_Pause(channel);  // started during a pause, it waits for the pause to end
     m_log.Start(channel, m_paths[clip - 1]);
   }
   void StopChannel(int channel) override {
@@ -81,6 +82,7 @@ class MixerAudio final : public Audio {
     }
     Mix_VolumeMusic(MixVolume(volume));
     Mix_PlayMusic(m_music, loop ? -1 : 1);
+    if (m_paused) Mix_PauseMusic();
     m_log.Start(-1, path);
     return true;
   }
@@ -91,6 +93,7 @@ class MixerAudio final : public Audio {
   void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixVolume(volume)); }
   bool IsMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
   void SetPaused(bool paused) override {
+    m_paused = paused;
     if (paused) {
       Mix_Pause(-1);
       Mix_PauseMusic();
@@ -109,6 +112,7 @@ class MixerAudio final : public Audio {
   std::vector<std::string> m_paths;
   Mix_Music* m_music = nullptr;
   PlayLog m_log;
+  bool m_paused = false;
 };
 
 class SilentAudio final : public Audio {

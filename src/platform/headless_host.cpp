@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/backend/audio_devices.h"
+#include "platform/backend/links.h"
 #include "platform/backend/sdl_renderer.h"
 #include "platform/host.h"
 #include "platform/log.h"
@@ -14,7 +15,14 @@ class Headless final : public HeadlessHost {
   explicit Headless(const HostConfig& config) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_InitSubSystem(SDL_INIT_EVENTS);
-    MakeSurface(config.size);
+    // The surface only backs the renderer; frames are drawn into its canvas, which a resize replaces while every
+    // texture lives on.
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, config.size.w), std::max(1, config.size.h), 32,
+                                               SDL_PIXELFORMAT_ABGR8888);
+    m_sdlRenderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+    if (!m_sdlRenderer) LogError(std::string("cannot draw off screen: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
+    m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, nullptr);
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     // A test that wants the real mix asks for SDL's disk driver; otherwise nothing is opened.
     if (config.audio && driver && std::string(driver) == "disk") m_audio = OpenMixerAudio();
@@ -22,7 +30,9 @@ class Headless final : public HeadlessHost {
   }
   ~Headless() override {
     m_audio.reset();
-    FreeSurface();
+    m_renderer.reset();
+    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
   }
 
@@ -32,43 +42,29 @@ class Headless final : public HeadlessHost {
   }
   Renderer& Draw() override { return *m_renderer; }
   Audio& Sound() override { return *m_audio; }
-  SizeI OutputPixels() const override { return {m_surface->w, m_surface->h}; }
+  SizeI OutputPixels() const override { return m_renderer->OutputSize(); }
   bool IsHidden() const override { return false; }
   void SetClipboard(std::string_view text) override { m_clipboard = text; }
   std::string Clipboard() const override { return m_clipboard; }
   bool OpenUrl(std::string_view url) override {
-    if (!url.starts_with("https://")) return false;
+    if (!IsOpenableLink(url)) return false;
     m_urls.emplace_back(url);
     return true;
   }
-  void Vibrate(int) override { ++m_vibrations; }
+  void Vibrate(int milliseconds) override {
+    if (milliseconds > 0) ++m_vibrations;
+  }
   void Sleep(double) override {}
   bool IsHeadless() const override { return true; }
   void Push(const InputEvent& event) override { m_pending.push_back(event); }
   void Resize(SizeI pixels) override {
-    FreeSurface();
-    MakeSurface(pixels);
+    m_renderer->SetCanvasSize(pixels);
     m_pending.push_back({InputEvent::Kind::Resized, 0, 0, 0});
   }
   int VibrationCount() const override { return m_vibrations; }
   std::vector<std::string> OpenedUrls() const override { return m_urls; }
 
  private:
-  void MakeSurface(SizeI size) {
-    m_surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 32, SDL_PIXELFORMAT_ABGR8888);
-    m_sdlRenderer = SDL_CreateSoftwareRenderer(m_surface);
-    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
-    m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer);
-  }
-  void FreeSurface() {
-    m_renderer.reset();
-    if (m_sdlRenderer) SDL_DestroyRenderer(m_sdlRenderer);
-    if (m_surface) SDL_FreeSurface(m_surface);
-    m_sdlRenderer = nullptr;
-    m_surface = nullptr;
-  }
-
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_sdlRenderer = nullptr;
   std::unique_ptr<SdlRenderer> m_renderer;

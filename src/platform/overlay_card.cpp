@@ -1,11 +1,47 @@
 #include "platform/backend/overlay_card.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
+namespace {
+
+// A rounded rectangle as one fan of triangles about its centre; eight steps a corner read as round at this size.
+void Slab(Renderer& renderer, const RectF& box, float radius, Rgba colour) {
+  constexpr int kSteps = 8;
+  constexpr float kQuarter = 1.5707964f;
+  radius = std::min(radius, std::min(box.w, box.h) / 2);
+  const Vec2 corners[4] = {{box.x + box.w - radius, box.y + box.h - radius},
+                           {box.x + radius, box.y + box.h - radius},
+                           {box.x + radius, box.y + radius},
+                           {box.x + box.w - radius, box.y + radius}};
+  std::vector<Vec2> rim;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int step = 0; step <= kSteps; ++step) {
+      float angle = kQuarter * (static_cast<float>(corner) + static_cast<float>(step) / kSteps);
+      rim.push_back({corners[corner].x + radius * std::cos(angle), corners[corner].y + radius * std::sin(angle)});
+    }
+  Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
+  std::vector<Vertex> fan;
+  for (size_t i = 0; i < rim.size(); ++i) {
+    fan.push_back({centre, colour, {}});
+    fan.push_back({rim[i], colour, {}});
+    fan.push_back({rim[(i + 1) % rim.size()], colour, {}});
+  }
+  renderer.DrawTriangles(0, fan.data(), static_cast<int>(fan.size()), Blend::Alpha);
+}
+
+// A text's box, shrunk to fit a width while keeping its proportions.
+RectF Fitted(SizeI size, float maxWidth) {
+  float scale = size.w > 0 ? std::min(1.0f, maxWidth / static_cast<float>(size.w)) : 1.0f;
+  return {0, 0, static_cast<float>(size.w) * scale, static_cast<float>(size.h) * scale};
+}
+
+}  // namespace
 
 TextureId OverlayCard::Text(Renderer& renderer, const std::string& text, float pixels, Rgba colour, SizeI& size) {
-  std::string key = text + "|" + std::to_string(static_cast<int>(pixels)) + "|" + std::to_string(colour.r);
+  std::string key = text + "|" + std::to_string(static_cast<int>(pixels)) + "|" + std::to_string(colour.r) + "," +
+                    std::to_string(colour.g) + "," + std::to_string(colour.b) + "," + std::to_string(colour.a);
   if (auto found = m_cache.find(key); found != m_cache.end()) {
     size = found->second.second;
     return found->second.first;
@@ -27,21 +63,22 @@ RectF OverlayCard::Draw(Renderer& renderer, const std::vector<Line>& lines, cons
   float unit = std::min(w, h * 9 / 16);
   renderer.FillRect({0, 0, w, h}, {0x12, 0x10, 0x2A, 240});
   RectF panel{(w - unit * 0.86f) / 2, h * 0.3f, unit * 0.86f, h * 0.4f};
-  renderer.FillRect({panel.x, panel.y + unit * 0.012f, panel.w, panel.h}, {0x1A, 0x16, 0x40, 255});
-  renderer.FillRect(panel, {0x2C, 0x27, 0x68, 255});
+  float radius = unit * 0.05f;
+  Slab(renderer, {panel.x, panel.y + unit * 0.015f, panel.w, panel.h}, radius, {0x1A, 0x16, 0x40, 255});
+  Slab(renderer, panel, radius, {0x2C, 0x27, 0x68, 255});
   float y = panel.y + unit * 0.06f;
   for (const Line& line : lines) {
     SizeI size;
     TextureId texture = Text(renderer, line.text, line.size * unit, line.colour, size);
-    float tw = static_cast<float>(size.w), th = static_cast<float>(size.h);
-    renderer.DrawTexture(texture, std::nullopt, {(w - tw) / 2, y, tw, th}, 0, {}, {255, 255, 255, 255}, Flip::None,
-                         Blend::Alpha);
-    y += th + unit * 0.02f;
+    RectF box = Fitted(size, panel.w * 0.9f);
+    renderer.DrawTexture(texture, std::nullopt, {(w - box.w) / 2, y, box.w, box.h}, 0, {}, {255, 255, 255, 255},
+                         Flip::None, Blend::Alpha);
+    y += box.h + unit * 0.02f;
   }
   RectF knob{(w - unit * 0.5f) / 2, panel.y + panel.h - unit * 0.2f, unit * 0.5f, unit * 0.13f};
   if (!button.empty()) {
-    renderer.FillRect({knob.x, knob.y + unit * 0.01f, knob.w, knob.h}, {0x22, 0x9E, 0x70, 255});
-    renderer.FillRect(knob, {0x35, 0xD9, 0x9A, 255});
+    Slab(renderer, {knob.x, knob.y + unit * 0.012f, knob.w, knob.h}, radius * 0.8f, {0x22, 0x9E, 0x70, 255});
+    Slab(renderer, knob, radius * 0.8f, {0x35, 0xD9, 0x9A, 255});
     SizeI size;
     TextureId texture = Text(renderer, button, 0.05f * unit, {0x17, 0x13, 0x3A, 255}, size);
     float tw = static_cast<float>(size.w), th = static_cast<float>(size.h);
@@ -49,6 +86,14 @@ RectF OverlayCard::Draw(Renderer& renderer, const std::vector<Line>& lines, cons
                          {255, 255, 255, 255}, Flip::None, Blend::Alpha);
   }
   return knob;
+}
+
+void OverlayCard::Label(Renderer& renderer, const std::string& text, const RectF& box, float share, Rgba colour) {
+  SizeI size;
+  TextureId texture = Text(renderer, text, box.h * share, colour, size);
+  RectF fit = Fitted(size, box.w * 0.9f);
+  renderer.DrawTexture(texture, std::nullopt, {box.x + (box.w - fit.w) / 2, box.y + (box.h - fit.h) / 2, fit.w, fit.h},
+                       0, {}, {255, 255, 255, 255}, Flip::None, Blend::Alpha);
 }
 
 void OverlayCard::Forget(Renderer& renderer) {

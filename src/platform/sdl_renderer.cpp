@@ -1,5 +1,6 @@
 #include "platform/backend/sdl_renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/log.h"
@@ -11,10 +12,24 @@ SDL_BlendMode ToSdl(Blend blend) {
   return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool Same(SizeI a, SizeI b) {
+  return a.w == b.w && a.h == b.h;
+}
+
 }  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window) : m_renderer(renderer), m_window(window) {
+  SizeI surface;
+  SDL_GetRendererOutputSize(m_renderer, &surface.w, &surface.h);
+  SetCanvasSize(surface);
+}
 
 SdlRenderer::~SdlRenderer() {
   DropAll();
+  if (m_canvas) {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_DestroyTexture(m_canvas);
+  }
 }
 
 void SdlRenderer::DropAll() {
@@ -23,7 +38,45 @@ void SdlRenderer::DropAll() {
   m_textures.clear();
 }
 
+void SdlRenderer::SetCanvasSize(SizeI pixels) {
+  pixels = {std::max(1, pixels.w), std::max(1, pixels.h)};
+  if (m_canvas && Same(pixels, m_canvasSize)) return;
+  if (!SDL_RenderTargetSupported(m_renderer)) return;  // draws straight to the output instead
+  SDL_Texture* next =
+      SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels.w, pixels.h);
+  if (!next) {
+    LogWarning(std::string("cannot make a canvas of ") + std::to_string(pixels.w) + "x" + std::to_string(pixels.h) +
+               ": " + SDL_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(next, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(next, SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(m_renderer, next);
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m_renderer);
+  if (m_canvas) {
+    // Until the next frame is drawn, a stretched copy of the last one beats an empty window.
+    SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
+    SDL_DestroyTexture(m_canvas);
+  }
+  m_canvas = next;
+  m_canvasSize = pixels;
+  ApplyClip();
+}
+
+void SdlRenderer::FollowWindow() {
+  if (!m_window || !m_canvas) return;
+  SDL_SetRenderTarget(m_renderer, nullptr);
+  SizeI pixels;
+  SDL_GetRendererOutputSize(m_renderer, &pixels.w, &pixels.h);
+  SetCanvasSize(pixels);
+  SDL_SetRenderTarget(m_renderer, m_canvas);
+  ApplyClip();
+}
+
 SizeI SdlRenderer::OutputSize() const {
+  if (m_canvas) return m_canvasSize;
   SizeI size;
   SDL_GetRendererOutputSize(m_renderer, &size.w, &size.h);
   return size;
@@ -31,6 +84,10 @@ SizeI SdlRenderer::OutputSize() const {
 
 TextureId SdlRenderer::CreateTexture(const Image& image) {
   if (image.Empty()) return 0;
+  if (image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
+    LogWarning("cannot make a texture: the image holds the wrong number of pixels");
+    return 0;
+  }
   SDL_Texture* texture =
       SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) {
@@ -65,7 +122,7 @@ void SdlRenderer::Clear(Rgba colour) {
 void SdlRenderer::DrawTexture(TextureId texture, const std::optional<RectF>& source, const RectF& target, float angle,
                               Vec2 centre, Rgba colour, Flip flip, Blend blend) {
   auto found = m_textures.find(texture);
-  if (found == m_textures.end()) return;
+  if (found == m_textures.end() || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) return;
   SDL_Texture* raw = found->second.texture;
   SDL_SetTextureColorMod(raw, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(raw, colour.a);
@@ -86,7 +143,8 @@ void SdlRenderer::DrawTexture(TextureId texture, const std::optional<RectF>& sou
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int count, Blend blend) {
-  if (count < 3) return;
+  if (count < 3 || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) return;
+  count -= count % 3;  // a partial triangle at the end is dropped, not read past
   SDL_Texture* raw = nullptr;
   if (texture) {
     auto found = m_textures.find(texture);
@@ -108,6 +166,7 @@ void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int c
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Rgba colour) {
+  if (m_clip && (m_clip->w <= 0 || m_clip->h <= 0)) return;
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
@@ -115,11 +174,17 @@ void SdlRenderer::FillRect(const RectF& rect, Rgba colour) {
 }
 
 void SdlRenderer::SetClip(const std::optional<RectI>& clip) {
-  if (!clip) {
+  m_clip = clip;
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  // An empty clip draws nothing; the draws check for it, since SDL would read it as no clip at all.
+  if (!m_clip || m_clip->w <= 0 || m_clip->h <= 0) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     return;
   }
-  SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+  SDL_Rect r{m_clip->x, m_clip->y, m_clip->w, m_clip->h};
   SDL_RenderSetClipRect(m_renderer, &r);
 }
 
@@ -135,7 +200,25 @@ Image SdlRenderer::ReadPixels() {
 }
 
 void SdlRenderer::Present() {
+  if (!m_canvas) {
+    SDL_RenderPresent(m_renderer);
+    return;
+  }
+  if (!m_window) {
+    SDL_RenderFlush(m_renderer);
+    return;
+  }
+  SDL_SetRenderTarget(m_renderer, nullptr);
+  SizeI pixels;
+  SDL_GetRendererOutputSize(m_renderer, &pixels.w, &pixels.h);
+  if (!Same(pixels, m_canvasSize)) {
+    SetCanvasSize(pixels);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+  }
+  SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
   SDL_RenderPresent(m_renderer);
+  SDL_SetRenderTarget(m_renderer, m_canvas);
+  ApplyClip();
 }
 
 }  // namespace platform

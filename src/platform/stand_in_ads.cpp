@@ -1,4 +1,5 @@
 // The advertising stand-in: every kind of ad as a plainly labelled placeholder, offline.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -12,6 +13,8 @@ namespace {
 constexpr double kRewardSeconds = 3;
 constexpr double kAbandonSeconds = 0.5;
 constexpr double kWatchSeconds = 1;
+constexpr double kSlack = 1e-6;                  // frame times summed in floating point fall a hair short
+constexpr float kBannerHeight = 50.0f / 320.0f;  // of the screen's width, as a phone banner is
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kMuted{0xBD, 0xB8, 0xEC, 255};
 
@@ -21,10 +24,16 @@ class StandInAds final : public Ads {
   void SetPolicy(AdPolicy policy) override {
     m_policy = policy;
     if (policy == AdPolicy::None) m_loaded.clear();
+    // A driven run means every kind from now on, including those whose loads were asked for and came to nothing.
+    if (policy == AdPolicy::Finish || policy == AdPolicy::Abandon)
+      m_loaded = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen};
   }
   void Load(AdKind kind) override {
-    if (!m_units.count(kind) || m_units[kind].empty()) return;  // a kind with no unit never loads, quietly
     if (m_policy == AdPolicy::None) return;
+    // A kind with no unit never loads, quietly; a driven run asks for every kind to load all the same.
+    bool driven = m_policy == AdPolicy::Finish || m_policy == AdPolicy::Abandon;
+    auto unit = m_units.find(kind);
+    if (!driven && (unit == m_units.end() || unit->second.empty())) return;
     m_loaded.insert(kind);
   }
   bool IsLoaded(AdKind kind) const override { return m_loaded.count(kind) > 0; }
@@ -40,7 +49,7 @@ class StandInAds final : public Ads {
   }
   void ShowBanner(bool atTop) override {
     m_bannerTop = atTop;
-    m_banner = IsLoaded(AdKind::Banner);
+    m_banner = true;
   }
   void HideBanner() override { m_banner = false; }
   bool IsShowingFullScreen() const override { return m_showing; }
@@ -51,22 +60,23 @@ class StandInAds final : public Ads {
     bool rewarded = m_kind == AdKind::Rewarded;
     switch (m_policy) {
       case AdPolicy::Finish:
-        if (m_elapsed >= (rewarded ? kRewardSeconds : kWatchSeconds))
+        if (m_elapsed + kSlack >= (rewarded ? kRewardSeconds : kWatchSeconds))
           End(rewarded ? AdOutcome::Rewarded : AdOutcome::Closed);
         return;
       case AdPolicy::Abandon:
-        if (m_elapsed >= kAbandonSeconds) End(AdOutcome::Closed);
+        if (m_elapsed + kSlack >= kAbandonSeconds) End(AdOutcome::Closed);
         return;
       default:
         if (pressed && Inside(m_button, pixel))
-          End(rewarded && m_elapsed >= kRewardSeconds ? AdOutcome::Rewarded : AdOutcome::Closed);
+          End(rewarded && m_elapsed + kSlack >= kRewardSeconds ? AdOutcome::Rewarded : AdOutcome::Closed);
     }
   }
 
   void DrawOverlay(Renderer& renderer) override {
+    if (m_banner && IsLoaded(AdKind::Banner) && !m_showing) DrawBanner(renderer);
     if (!m_showing) return;
     bool rewarded = m_kind == AdKind::Rewarded;
-    int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed));
+    int left = static_cast<int>(std::ceil(kRewardSeconds - m_elapsed - kSlack));
     std::vector<OverlayCard::Line> lines{{"Advertisement", 0.075f, kWhite},
                                          {"A stand-in: no ad network is used.", 0.04f, kMuted}};
     if (rewarded)
@@ -76,6 +86,16 @@ class StandInAds final : public Ads {
   }
 
  private:
+  // A strip of the standard banner's proportions across the window's top or bottom edge.
+  void DrawBanner(Renderer& renderer) {
+    SizeI out = renderer.OutputSize();
+    float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
+    float strip = std::min(w, h * 9 / 16) * kBannerHeight;
+    float y = m_bannerTop ? 0 : h - strip;
+    renderer.FillRect({0, y, w, strip}, {0x23, 0x1E, 0x52, 255});
+    renderer.FillRect({0, m_bannerTop ? y + strip - 2 : y, w, 2}, {0x3B, 0x35, 0x85, 255});
+    m_card.Label(renderer, "Advertisement banner (stand-in)", {0, y, w, strip}, 0.3f, kMuted);
+  }
   void End(AdOutcome outcome) {
     m_showing = false;
     auto done = std::move(m_done);
@@ -90,7 +110,7 @@ class StandInAds final : public Ads {
   AdKind m_kind = AdKind::Interstitial;
   double m_elapsed = 0;
   std::function<void(AdOutcome)> m_done;
-  bool m_banner = false;
+  bool m_banner = false;  // asked for; shows while one is loaded
   bool m_bannerTop = false;
   RectF m_button;
   OverlayCard m_card;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include "platform/backend/text_fonts.h"
 #include "platform/text_layout.h"
@@ -83,6 +84,17 @@ bool NeedsGlyph(char32_t c) {
 }
 
 }  // namespace
+
+void WarmFontsInBackground() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    std::thread([] {
+      TextRequest request;
+      request.utf8 = "Pentacade 0123456789";
+      MeasureText(request);
+    }).detach();
+  });
+}
 
 TextMetrics MeasureText(const TextRequest& request) {
   std::lock_guard guard(TextLock());

@@ -30,6 +30,9 @@ struct TextMetrics {
 };
 
 TextMetrics MeasureText(const TextRequest& request);
+// Finds and reads the fonts on another thread, so that a window can open meanwhile; the first text waits
+// for it. Calling it again does nothing.
+void WarmFontsInBackground();
 // Renders the request into an image just large enough for it; colour is applied, alpha is coverage.
 Image RenderText(const TextRequest& request, TextMetrics* metrics = nullptr);
 // True when every character of the text has a glyph in one of the fonts.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/world.h"
 
 namespace QIB::Tween {
@@ -78,6 +80,57 @@ TEST_F(Tweens, UnscaledTweensRunWhileTheGameIsPausedAndScaledOnesWait) {
   RunFor(0.5);
   EXPECT_NEAR(free.TweenFactor(), 0.5f, 0.05f);
   EXPECT_EQ(held.TweenFactor(), 0.0f);
+}
+
+TEST_F(Tweens, BeginReusesTheGroupZeroTweenAndAZeroLengthEndsAtOnce) {
+  engine::Object& object = engine.CreateObject("o");
+  auto& grouped = object.Add<ScaleTweener>();
+  grouped.m_tweenGroup = 2;
+  engine.FlushCreated();
+  ScaleTweener* begun = ScaleTweener::Begin(object, 1, {3, 3});
+  EXPECT_NE(begun, &grouped);  // a tween of another group is left alone
+  EXPECT_TRUE(begun->Enabled());
+  RunFor(0.5);
+  EXPECT_NEAR(object.GetTransform().LocalScale().x, 2, 0.05);
+  EXPECT_EQ(ScaleTweener::Begin(object, 0, {5, 5}), begun);
+  EXPECT_EQ(object.GetTransform().LocalScale(), (engine::Vec2{5, 5}));
+  EXPECT_FALSE(begun->Enabled());
+  // On an object not yet shown, the new tween still runs once it is.
+  engine::Object& fresh = engine.CreateObject("fresh");
+  PositionTweener* move = PositionTweener::Begin(fresh, 0.5f, {4, 0});
+  engine.FlushCreated();
+  RunFor(0.6);
+  EXPECT_EQ(fresh.GetTransform().LocalPosition(), (engine::Vec2{4, 0}));
+  EXPECT_FALSE(move->Enabled());
+  move->MoveTo({0, 2});
+  RunFor(0.6);
+  EXPECT_EQ(fresh.GetTransform().LocalPosition(), (engine::Vec2{0, 2}));
+}
+
+TEST_F(Tweens, ATransformTweenFollowsItsTargetAndCanAdoptIt) {
+  engine::Object& target = engine.CreateObject("target");
+  target.GetTransform().SetPosition({10, 0});
+  target.GetTransform().SetRotation(90);
+  target.GetTransform().SetLocalScale(2);
+  engine::Object& mover = engine.CreateObject("mover");
+  mover.GetTransform().SetRotation(-90);
+  engine.FlushCreated();
+  TransformTweener* tween = TransformTweener::Begin(mover, 1, target);
+  tween->m_parentWhenFinished = true;
+  RunFor(0.5);
+  EXPECT_NEAR(mover.GetTransform().Position().x, 5, 0.2);
+  target.GetTransform().SetPosition({20, 0});  // the end follows the target
+  RunFor(0.6);
+  EXPECT_EQ(mover.Parent(), &target);
+  EXPECT_NEAR(mover.GetTransform().Position().x, 20, 1e-4);
+  EXPECT_NEAR(std::fabs(mover.GetTransform().Rotation()), 90, 1e-3);
+  // Without a target nothing moves.
+  engine::Object& idle = engine.CreateObject("idle");
+  auto& none = idle.Add<TransformTweener>();
+  engine.FlushCreated();
+  none.PlayForward();
+  RunFor(1.1);
+  EXPECT_EQ(idle.GetTransform().Position(), (engine::Vec2{0, 0}));
 }
 
 }  // namespace

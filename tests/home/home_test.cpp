@@ -116,5 +116,26 @@ TEST_F(Home, ABackKeyFromTheScreenBeforeDoesNotOpenTheQuitPanel) {
   EXPECT_FALSE(Quit()->ActiveSelf());
 }
 
+TEST_F(Home, SharingCopiesTheShareTextAndSaysSo) {
+  Enter();
+  Screen().ShareUs();
+  Frames(2);
+  EXPECT_EQ(host->Clipboard(), "") << "not before 0.2 s";
+  RunFor(0.25);
+  EXPECT_TRUE(host->Clipboard().starts_with("Download Pentacade Awesome game from "));
+  EXPECT_NE(Engine().Find("Notice"), nullptr);
+  RunFor(3);
+  EXPECT_EQ(Engine().Find("Notice"), nullptr) << "the notice goes by itself";
+}
+
+TEST_F(Home, AHigherGamesServiceScoreRaisesTheRankAndALowerOneDoesNot) {
+  Enter();
+  Record().SetRank(4);
+  Screen().OnLocalUserScoreLoaded(3);
+  EXPECT_EQ(Record().Rank(), 4);
+  Screen().OnLocalUserScoreLoaded(9);
+  EXPECT_EQ(Record().Rank(), 9);
+}
+
 }  // namespace
 }  // namespace home

@@ -65,6 +65,7 @@ struct Row {
 const Row kPlayThroughs[] = {
     {"grid snake", "scripts/grid_snake.play"},
     {"block snake", "scripts/block_snake.play"},
+    {"snake race", "scripts/snake_race.play"},
     {"ball drop", "scripts/ball_drop.play"},
 };
 

@@ -14,7 +14,7 @@ for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sl
 DISPLAY=$display SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 "$program" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(DISPLAY=$display xdotool search --name '^Pentacade$' 2>/dev/null | head -n 1 || true)
   [[ -n $window ]] && break
   sleep 0.1

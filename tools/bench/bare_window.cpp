@@ -4,6 +4,8 @@
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -21,7 +23,11 @@ int main() {
   SDL_RenderPresent(renderer);
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
-  std::printf("resident %.1f MiB\n", static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("shown %ld.%09ld\nresident %.1f MiB\n", static_cast<long>(now.tv_sec), now.tv_nsec,
+              static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   Mix_Quit();

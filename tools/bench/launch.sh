@@ -12,15 +12,16 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
-# Median wall seconds of a command over the runs; the last run's output is kept in $work/out.
+# Median seconds from starting a command to its first frame (it prints "shown" with the time), over the
+# runs; the last run's output is kept in $work/out. Its exit is not counted.
 median() {
   local times=()
   for _ in $(seq "$runs"); do
-    local start end
+    local start shown
     start=$(date +%s.%N)
     "$@" >"$work/out" 2>/dev/null
-    end=$(date +%s.%N)
-    times+=("$(echo "$end - $start" | bc)")
+    shown=$(awk '/^shown/ {print $2}' "$work/out")
+    times+=("$(echo "$shown - $start" | bc)")
   done
   printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
 }

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/animation/tween_system.h"
 #include "engine/audio/audio_library.h"
@@ -22,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/stand_ins.h"
+#include "platform/text.h"
 
 namespace app {
 namespace {
@@ -67,6 +70,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   }
   app->m_preferences = std::move(opened.store);
 
+  platform::WarmFontsInBackground();  // while the window opens
   platform::HostConfig config;
   config.size = o.size;
   if (o.headless) {
@@ -106,7 +110,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   app->m_engine = std::make_unique<engine::Engine>(services);
   AddSystems(*app->m_engine);
   RegisterScenes(*app->m_engine);
-  app->m_engine->LoadScene(0);
+  app->m_engine->StartWith(0);
   return app;
 }
 
@@ -118,21 +122,27 @@ Application::~Application() {
 bool Application::Frame(double seconds) {
   m_events.clear();
   m_host->PollEvents(m_events);
-  if (m_ads->IsShowingFullScreen() || m_adPause) {
-    // A full-screen ad takes every input and holds the game as an application pause.
-    bool pressed = false;
+  if (OverlayShown() || m_overlayPause) {
+    // A full-screen ad or the games service's screen takes every input and holds the game as an
+    // application pause; the game's last picture stays beneath it.
+    bool pressed = false, back = false;
     platform::Vec2 at;
     for (const platform::InputEvent& event : m_events) {
       if (event.kind == platform::InputEvent::Kind::PointerDown) pressed = true, at = {event.x, event.y};
+      if (event.kind == platform::InputEvent::Kind::BackKey) back = true;
       if (event.kind == platform::InputEvent::Kind::Quit) m_engine->Quit();
     }
-    if (!m_adPause) {
-      m_adPause = true;
+    if (!m_overlayPause) {
+      m_overlayPause = true;
       m_engine->SetApplicationPaused(true);
     }
-    m_ads->Update(seconds, pressed, at);
-    if (!m_ads->IsShowingFullScreen()) {
-      m_adPause = false;
+    if (m_ads->IsShowingFullScreen()) {
+      m_ads->Update(seconds, pressed, at);
+    } else {
+      m_games->Update(pressed, back);
+    }
+    if (!OverlayShown()) {
+      m_overlayPause = false;
       m_engine->SetApplicationPaused(false);
     }
     m_engine->Redraw();
@@ -149,6 +159,10 @@ bool Application::Frame(double seconds) {
   return !m_engine->QuitRequested();
 }
 
+bool Application::OverlayShown() const {
+  return m_ads->IsShowingFullScreen() || m_games->IsShowing();
+}
+
 void Application::ReportFirstFrame() {
   // The launch benchmark asks for this: how long until the named scene showed, and what it cost in memory.
   static const char* wanted = std::getenv("PENTACADE_EXIT_AFTER_FIRST_FRAME_OF");
@@ -156,7 +170,11 @@ void Application::ReportFirstFrame() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
-  std::printf("resident %.1f MiB\n", static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("shown %ld.%09ld\nresident %.1f MiB\n", static_cast<long>(now.tv_sec), now.tv_nsec,
+              static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0));
+  std::fflush(stdout);
   m_engine->Quit();
 }
 
@@ -166,8 +184,10 @@ int Application::RunLoop() {
     double start = m_clock->MonotonicSeconds();
     if (!Frame(start - last)) break;
     last = start;
-    // Keep to the frame cap: sleep for what is left of this frame's share of a second.
-    m_host->Sleep(start + 1.0 / m_engine->FrameCap() - m_clock->MonotonicSeconds());
+    // Keep to the frame cap: sleep for what is left of this frame's share of a second. A frame that
+    // changed scene has drawn the old one; the new one is shown at once.
+    if (!m_engine->SceneChangedLastFrame())
+      m_host->Sleep(start + 1.0 / m_engine->FrameCap() - m_clock->MonotonicSeconds());
   }
   return 0;
 }

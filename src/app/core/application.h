@@ -49,6 +49,7 @@ class Application {
  private:
   Application() = default;
   void ReportFirstFrame();
+  bool OverlayShown() const;
   Options m_options;
   std::unique_ptr<platform::Host> m_host;
   platform::HeadlessHost* m_headless = nullptr;
@@ -60,7 +61,7 @@ class Application {
   std::unique_ptr<engine::Random> m_random;
   std::unique_ptr<engine::Engine> m_engine;
   std::vector<platform::InputEvent> m_events;
-  bool m_adPause = false;
+  bool m_overlayPause = false;
 };
 
 // Registers every scene in build-index order: the one list of scenes.

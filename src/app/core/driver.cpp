@@ -100,7 +100,8 @@ std::vector<ShownText> Driver::Texts() const {
 }
 
 bool Driver::Shown(std::string_view what) const {
-  if (SceneName() == what || m_app.Engine().Find(what)) return true;
+  // A scene counts once a frame of it has been drawn, so that its controls are laid out and can be tapped.
+  if (m_app.Engine().LastDrawnScene() == what || m_app.Engine().Find(what)) return true;
   for (const ShownText& text : Texts())
     if (text.text == what) return true;
   return false;
@@ -305,7 +306,7 @@ std::string Driver::Record() const {
 
 std::string Driver::Shot(const std::string& file) {
   if (!m_app.Headless()) return Fail("shot needs the headless host");
-  m_app.Engine().Redraw();
+  // The last presented frame, with the ad and games-service cards over the game when they show.
   platform::Image image = m_app.Host().Draw().ReadPixels();
   if (!platform::WritePng(image, file)) return Fail("cannot write " + file);
   return Json{{"ok", true}, {"file", file}}.dump();

@@ -10,6 +10,9 @@
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/start/init_controller.h"
 #include "snake_blocks/scenes/block_break_scene.h"
+#include "snake_blocks/scenes/race_menu_scene.h"
+#include "snake_blocks/scenes/race_scene.h"
+#include "snake_blocks/scenes/row_climb_scene.h"
 
 namespace app {
 namespace {
@@ -67,6 +70,12 @@ home::HomeConfig HomeGames() {
                           .art = "home/card_classic_snake",
                           .accent = hub_services::look::palette::classic,
                           .play = [](home::HomeManager& home) { home.PlayScene("SampleScene"); }});
+  config.games.push_back({.name = "SnakeRace",
+                          .caption = "Snake race",
+                          .subtitle = "Beat your rival",
+                          .art = "home/card_snake_race",
+                          .accent = hub_services::look::palette::race,
+                          .play = [](home::HomeManager& home) { home.PlayScene("RaceMenu"); }});
   return config;
 }
 
@@ -90,6 +99,13 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
   engine.RegisterScene({"BallShooter", EmptyScene, {}});
   engine.RegisterScene({"SampleScene", grid_snake::BuildGridSnakeScene, {}});
+  engine.RegisterScene({"SnakeClimb", snake_blocks::BuildRowClimbScene, {}});
+  engine.RegisterScene({"DistanceRace", [](engine::Scene& scene) { snake_blocks::BuildRaceScene(scene, {}); }, {}});
+  engine.RegisterScene(
+      {"TimeRace", [](engine::Scene& scene) { snake_blocks::BuildRaceScene(scene, {.timeBased = true}); }, {}});
+  engine.RegisterScene(
+      {"Tournament", [](engine::Scene& scene) { snake_blocks::BuildRaceScene(scene, {.tournament = true}); }, {}});
+  engine.RegisterScene({"RaceMenu", snake_blocks::BuildRaceMenuScene, {}});
 }
 
 }  // namespace app

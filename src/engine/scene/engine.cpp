@@ -359,7 +359,13 @@ void Engine::AdvanceAsyncLoads() {
   std::erase_if(m_asyncLoads, [](auto& load) { return load->isDone; });
 }
 
+void Engine::StartWith(int buildIndex) {
+  if (!LoadScene(buildIndex)) return;
+  RunSceneChange();
+}
+
 void Engine::RunSceneChange() {
+  m_changedLastFrame = m_pendingScene >= 0;
   if (m_pendingScene < 0) return;
   int index = m_pendingScene;
   m_pendingScene = -1;

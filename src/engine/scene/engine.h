@@ -86,12 +86,16 @@ class Engine {
   bool LoadScene(int buildIndex);
   // Loads over several frames, with progress; null for an unknown scene.
   SceneLoad* LoadSceneAsync(int buildIndex);
+  // Builds the first scene at once, before any frame, so that the first frame already runs it.
+  void StartWith(int buildIndex);
   Scene& ActiveScene() const { return *m_active; }
   // Moves a root object to the scene that survives loads.
   void KeepAcrossLoads(Object& object);
   Scene& PersistentScene() const { return *m_persistent; }
   // Counts scene changes; a press is only released in the scene it began in.
   int SceneGeneration() const { return m_sceneGeneration; }
+  // Whether the last frame ended in a scene change.
+  bool SceneChangedLastFrame() const { return m_changedLastFrame; }
 
   // A new root object in the active scene.
   Object& CreateObject(std::string name);
@@ -229,6 +233,7 @@ class Engine {
   bool m_quit = false;
   bool m_appPaused = false;
   std::string m_lastDrawnScene;
+  bool m_changedLastFrame = false;
 };
 
 }  // namespace engine

@@ -61,7 +61,26 @@ float Tweener::AmountPerDelta() {
 }
 
 void Tweener::OnCreate() {
-  SetEnabled(m_playAtStart);
+  SetEnabled(m_playAtStart || m_begun);
+  m_begun = false;
+}
+
+void Tweener::Restart(float duration, float delay) {
+  m_started = false;
+  m_factor = 0;
+  m_delay = delay;
+  m_duration = duration;
+  m_curDuration = duration;
+  m_amountPerDelta = duration > 0 ? 1 / duration : 1000;
+  m_loopStyle = LoopStyle::Once;
+  if (!Created()) m_begun = true;
+  SetEnabled(true);
+}
+
+void Tweener::EndAtOnceIfInstant(float duration) {
+  if (duration > 0) return;
+  Sample(1, true);
+  SetEnabled(false);
 }
 
 void Tweener::OnStart() {
@@ -172,7 +191,10 @@ engine::Vec2 PositionTweener::Value() const {
 }
 
 void PositionTweener::OnUpdate(float factor, bool) {
-  engine::Vec2 position = engine::Lerp(m_fromPosition, m_toPosition, engine::Clamp01(factor));
+  Apply(engine::Lerp(m_fromPosition, m_toPosition, engine::Clamp01(factor)));
+}
+
+void PositionTweener::Apply(engine::Vec2 position) {
   if (m_worldSpace)
     GetTransform().SetPosition(position);
   else
@@ -188,6 +210,102 @@ void RotationTweener::OnUpdate(float factor, bool) {
 
 void ScaleTweener::OnUpdate(float factor, bool) {
   GetTransform().SetLocalScaleRaw(engine::Lerp(m_from, m_to, engine::Clamp01(factor)));
+}
+
+// ---- the Begin forms: from the value now to the given end ----
+
+AlphaTweener* AlphaTweener::Begin(engine::Object& object, float duration, float alpha) {
+  auto* tween = Tweener::Begin<AlphaTweener>(object, duration);
+  tween->from = tween->Value();
+  tween->to = alpha;
+  tween->EndAtOnceIfInstant(duration);
+  return tween;
+}
+
+PositionTweener* PositionTweener::Begin(engine::Object& object, float duration, engine::Vec2 pos, bool worldSpace) {
+  auto* tween = Tweener::Begin<PositionTweener>(object, duration);
+  tween->m_worldSpace = worldSpace;
+  tween->m_fromPosition = tween->Value();
+  tween->m_toPosition = pos;
+  tween->EndAtOnceIfInstant(duration);
+  return tween;
+}
+
+void PositionTweener::MoveTo(engine::Vec2 pos) {
+  m_fromPosition = Value();
+  m_toPosition = pos;
+  PlayForward();
+}
+
+RotationTweener* RotationTweener::Begin(engine::Object& object, float duration, float degrees) {
+  auto* tween = Tweener::Begin<RotationTweener>(object, duration);
+  tween->m_fromEulerAngle = object.GetTransform().LocalRotation();
+  tween->m_toEulerAngle = degrees;
+  tween->EndAtOnceIfInstant(duration);
+  return tween;
+}
+
+void RotationTweener::RotateTo(float degrees) {
+  m_fromEulerAngle = GetTransform().LocalRotation();
+  m_toEulerAngle = degrees;
+  PlayForward();
+}
+
+ScaleTweener* ScaleTweener::Begin(engine::Object& object, float duration, engine::Vec2 scale) {
+  auto* tween = Tweener::Begin<ScaleTweener>(object, duration);
+  tween->m_from = object.GetTransform().LocalScale();
+  tween->m_to = scale;
+  tween->EndAtOnceIfInstant(duration);
+  return tween;
+}
+
+TransformTweener* TransformTweener::Begin(engine::Object& object, float duration, engine::Object& to) {
+  return Begin(object, duration, nullptr, to);
+}
+
+TransformTweener* TransformTweener::Begin(engine::Object& object, float duration, engine::Object* from,
+                                          engine::Object& to) {
+  auto* tween = Tweener::Begin<TransformTweener>(object, duration);
+  tween->m_fromTransform = from;
+  tween->m_toTransform = &to;
+  tween->TakeSnapshot();
+  tween->EndAtOnceIfInstant(duration);
+  return tween;
+}
+
+void TransformTweener::OnCreate() {
+  Tweener::OnCreate();
+  TakeSnapshot();
+}
+
+void TransformTweener::TakeSnapshot() {
+  m_position = GetTransform().Position();
+  m_rotation = GetTransform().Rotation();
+  m_scale = GetTransform().LocalScale();
+}
+
+void TransformTweener::TransformTo(engine::Object& to) {
+  TakeSnapshot();
+  m_fromTransform = nullptr;
+  m_toTransform = &to;
+  PlayForward();
+}
+
+void TransformTweener::OnUpdate(float factor, bool finished) {
+  engine::Object* to = m_toTransform.Get();
+  if (!to) return;
+  float f = engine::Clamp01(factor);
+  engine::Object* from = m_fromTransform.Get();
+  engine::Vec2 position = from ? from->GetTransform().Position() : m_position;
+  float rotation = from ? from->GetTransform().Rotation() : m_rotation;
+  engine::Vec2 scale = from ? from->GetTransform().LocalScale() : m_scale;
+  const engine::Transform& target = to->GetTransform();
+  engine::Transform& own = GetTransform();
+  own.SetPosition(engine::Lerp(position, target.Position(), f));
+  // The short way round, as a blend of two rotations goes.
+  own.SetRotation(rotation + engine::DeltaAngle(rotation, target.Rotation()) * f);
+  own.SetLocalScaleRaw(engine::Lerp(scale, target.LocalScale(), f));
+  if (finished && m_parentWhenFinished) GetObject().SetParent(to, true);
 }
 
 }  // namespace QIB::Tween

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/support/math.h"
 
 namespace QIB::Tween {
@@ -54,7 +56,31 @@ class Tweener : public engine::Component {
   void OnPhysicsStep() override;
   void OnDisable() override;
 
+  // The object's tween of type T in group 0 (a new one when it has none), rewound to run once over duration
+  // seconds after delay seconds, and enabled.
+  template <class T>
+  static T* Begin(engine::Object& object, float duration, float delay = 0) {
+    T* tween = object.Get<T>();
+    if (tween && tween->m_tweenGroup != 0) {
+      tween = nullptr;
+      for (const auto& component : object.Components()) {
+        auto* typed = dynamic_cast<T*>(component.get());
+        if (typed && typed->m_tweenGroup == 0) {
+          tween = typed;
+          break;
+        }
+      }
+    }
+    if (!tween) tween = &object.Add<T>();
+    tween->Restart(duration, delay);
+    return tween;
+  }
+
  protected:
+  // Rewinds to run once, forward, and enables; a tween not yet created stays enabled through its creation.
+  void Restart(float duration, float delay);
+  // After a Begin form set the ends: a zero duration shows the end at once and stops.
+  void EndAtOnceIfInstant(float duration);
   // Applies the eased factor to the property.
   virtual void OnUpdate(float factor, bool finished) = 0;
   virtual void OnFinish();
@@ -67,12 +93,15 @@ class Tweener : public engine::Component {
   float m_curDuration = 0;
   float m_amountPerDelta = 1000;
   float m_factor = 0;
+  bool m_begun = false;
 };
 
 // Alpha of the canvas group, else the image or text on the object.
 class AlphaTweener : public Tweener {
  public:
   float from = 1, to = 1;
+  // Fades from the current alpha to alpha over seconds.
+  static AlphaTweener* Begin(engine::Object& object, float duration, float alpha);
   void SetStartToCurrentValue() override { from = Value(); }
   void SetEndToCurrentValue() override { to = Value(); }
   float Value() const;
@@ -87,6 +116,12 @@ class PositionTweener : public Tweener {
  public:
   engine::Vec2 m_fromPosition, m_toPosition;
   bool m_worldSpace = false;
+  // Moves from the current position to pos over seconds, in world units when worldSpace.
+  static PositionTweener* Begin(engine::Object& object, float duration, engine::Vec2 pos, bool worldSpace = false);
+  // Moves again from where it is now towards a new end.
+  void MoveTo(engine::Vec2 pos);
+  void SetCurrentValueToStart() { Apply(m_fromPosition); }
+  void SetCurrentValueToEnd() { Apply(m_toPosition); }
   void SetStartToCurrentValue() override { m_fromPosition = Value(); }
   void SetEndToCurrentValue() override { m_toPosition = Value(); }
   engine::Vec2 Value() const;
@@ -94,6 +129,9 @@ class PositionTweener : public Tweener {
  protected:
   using Tweener::OnUpdate;  // the frame hook stays the base's
   void OnUpdate(float factor, bool finished) override;
+
+ private:
+  void Apply(engine::Vec2 position);
 };
 
 // Local rotation in degrees.
@@ -101,6 +139,12 @@ class RotationTweener : public Tweener {
  public:
   float m_fromEulerAngle = 0, m_toEulerAngle = 0;
   bool m_isQuaternionLerp = false;  // the short way round
+  // Turns from the current angle to degrees over seconds.
+  static RotationTweener* Begin(engine::Object& object, float duration, float degrees);
+  // Turns again from the current angle towards a new end.
+  void RotateTo(float degrees);
+  void SetCurrentValueToStart() { GetTransform().SetLocalRotationRaw(m_fromEulerAngle); }
+  void SetCurrentValueToEnd() { GetTransform().SetLocalRotationRaw(m_toEulerAngle); }
   void SetStartToCurrentValue() override { m_fromEulerAngle = GetTransform().LocalRotation(); }
   void SetEndToCurrentValue() override { m_toEulerAngle = GetTransform().LocalRotation(); }
 
@@ -113,12 +157,43 @@ class RotationTweener : public Tweener {
 class ScaleTweener : public Tweener {
  public:
   engine::Vec2 m_from{1, 1}, m_to{1, 1};
+  // Scales from the current scale to scale over seconds.
+  static ScaleTweener* Begin(engine::Object& object, float duration, engine::Vec2 scale);
+  void SetCurrentValueToStart() { GetTransform().SetLocalScaleRaw(m_from); }
+  void SetCurrentValueToEnd() { GetTransform().SetLocalScaleRaw(m_to); }
   void SetStartToCurrentValue() override { m_from = GetTransform().LocalScale(); }
   void SetEndToCurrentValue() override { m_to = GetTransform().LocalScale(); }
 
  protected:
   using Tweener::OnUpdate;  // the frame hook stays the base's
   void OnUpdate(float factor, bool finished) override;
+};
+
+// Carries the object from a start pose to a target object's: world position and rotation and local scale,
+// following the target as it moves. Without a start object, the pose it had when created (or last sent on by
+// TransformTo) is the start.
+class TransformTweener : public Tweener {
+ public:
+  engine::Ref<engine::Object> m_fromTransform;
+  engine::Ref<engine::Object> m_toTransform;
+  bool m_parentWhenFinished = false;  // become the target's child on arrival
+
+  // Carries the object from its pose now to the target's over seconds.
+  static TransformTweener* Begin(engine::Object& object, float duration, engine::Object& to);
+  static TransformTweener* Begin(engine::Object& object, float duration, engine::Object* from, engine::Object& to);
+  // Sets off again from the pose now towards a new target.
+  void TransformTo(engine::Object& to);
+  void OnCreate() override;
+
+ protected:
+  using Tweener::OnUpdate;  // the frame hook stays the base's
+  void OnUpdate(float factor, bool finished) override;
+
+ private:
+  void TakeSnapshot();
+  engine::Vec2 m_position;  // world
+  float m_rotation = 0;     // world degrees
+  engine::Vec2 m_scale{1, 1};
 };
 
 }  // namespace QIB::Tween

@@ -64,10 +64,11 @@ void AdsController::ShowInterstitial(engine::Component* owner, OnAdRewarded cont
   platform::Ads* ads = Ads();
   if (ads && m_interstitial && ads->IsLoaded(platform::AdKind::Interstitial)) {
     engine::Ref<AdsController> self(*this);
-    bool shown = ads->Show(platform::AdKind::Interstitial, [self, pending](platform::AdOutcome) {
+    OnAdInterCallBack = pending;
+    bool shown = ads->Show(platform::AdKind::Interstitial, [self](platform::AdOutcome) {
       // Closed, watched or failed to show: the caller goes on in every case.
       if (!self) return;
-      self->RunLater(pending);
+      self->RunLater(std::exchange(self->OnAdInterCallBack, {}));
       self->RequestInterstitial();
     });
     if (shown) {
@@ -84,15 +85,17 @@ void AdsController::ShowRewardBasedVideo(engine::Component& owner, OnAdRewarded 
   platform::Ads* ads = Ads();
   if (ads && m_ready && ads->IsLoaded(platform::AdKind::Rewarded)) {
     engine::Ref<AdsController> self(*this);
-    Continuation rewarded{&owner, true, std::move(onReward)};
-    Continuation unrewarded{&owner, true, std::move(onUnrewarded)};
-    bool shown = ads->Show(platform::AdKind::Rewarded, [self, rewarded, unrewarded](platform::AdOutcome outcome) {
+    OnAdRewardedCallBack = {&owner, true, std::move(onReward)};
+    m_onUnrewarded = {&owner, true, std::move(onUnrewarded)};
+    bool shown = ads->Show(platform::AdKind::Rewarded, [self](platform::AdOutcome outcome) {
       if (!self) return;
+      Continuation rewarded = std::exchange(self->OnAdRewardedCallBack, {});
+      Continuation unrewarded = std::exchange(self->m_onUnrewarded, {});
       if (outcome == platform::AdOutcome::Rewarded) {
-        self->RunLater(rewarded);
+        self->RunLater(std::move(rewarded));
         platform::LogDebug("gghhhdhhfghhfd");
       } else {
-        self->RunLater(unrewarded);
+        self->RunLater(std::move(unrewarded));
       }
       self->RequestRewardBasedVideo();  // watched or abandoned, the next one must be loading
     });

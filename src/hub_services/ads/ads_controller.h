@@ -76,7 +76,11 @@ class AdsController : public engine::Component {
   void RunLater(Continuation continuation);
   static engine::Ref<AdsController>& Slot();
 
-  bool m_ready = false;  // the service has been set up: the rewarded ad object exists
+  // The continuations of the interstitial and the rewarded ad now showing; each is cleared when it runs.
+  Continuation OnAdInterCallBack;
+  Continuation OnAdRewardedCallBack;
+  Continuation m_onUnrewarded;  // a rewarded ad closed early
+  bool m_ready = false;         // the service has been set up: the rewarded ad object exists
   bool m_bannerView = false;
   bool m_interstitial = false;    // an interstitial object exists
   bool m_appOpenWaiting = false;  // the loaded app-open ad is ours to show

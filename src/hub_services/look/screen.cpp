@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "hub_services/look/layout.h"
-#include "hub_services/look/palette.h"
 
 namespace hub_services::look {
 namespace {
@@ -27,10 +26,9 @@ engine::Object& ScreenCanvas(engine::Scene& scene, const ScreenSpec& spec) {
 }
 
 engine::Object& Backdrop(engine::Object& parent) {
+  // The camera clears to the night colour already, so only the stars are drawn: a full-screen fill a frame
+  // costs more than everything else on the home screen.
   engine::Object& ground = Node(parent, "Backdrop", Fill());
-  auto& colour = ground.Add<engine::Image>();
-  colour.SetColor(palette::night);
-  colour.SetRaycastTarget(false);
   ground.Add<engine::RectMask>();
   // Tiles of the star field from the top down, enough for the tallest screen.
   for (int row = 0; row < 4; ++row) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
@@ -70,6 +71,16 @@ void SoundManager::OnStart() {
   if (Slot()) return;  // a second "Init" keeps its copy in its own scene, unregistered
   Slot() = engine::Ref<SoundManager>(*this);
   GetEngine().KeepAcrossLoads(GetObject());
+  if (!deferredClips.empty()) StartRoutine(LoadDeferredClips());
+}
+
+engine::Routine SoundManager::LoadDeferredClips() {
+  co_await engine::RealSeconds(0.3f);  // past the first frames of the home screen
+  for (const DeferredClip& clip : deferredClips) {
+    if (auto* library = GetEngine().GetSystem<engine::AudioLibrary>()) *clip.field = library->Get(clip.path);
+    co_await engine::NextFrame();
+  }
+  deferredClips.clear();
 }
 
 void sciptforsound::OnEnable() {

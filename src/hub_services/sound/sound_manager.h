@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -35,6 +38,14 @@ class SoundManager : public engine::Component {
   const engine::AudioClip* laserAudio = nullptr;
   const engine::AudioClip* plusOneAudio = nullptr;
   const engine::AudioClip* ballsback = nullptr;
+
+  // Clips loaded after start-up, one a frame, into their fields: the first screen need not wait for the
+  // sounds of games not yet played. Until its clip has loaded, an operation plays nothing.
+  struct DeferredClip {
+    const engine::AudioClip** field;
+    std::string path;
+  };
+  std::vector<DeferredClip> deferredClips;
 
   // Effects source: plays clip once, cutting the effect before.
   void Playsfx(const engine::AudioClip* clip);
@@ -75,6 +86,7 @@ class SoundManager : public engine::Component {
 
  private:
   static engine::Ref<SoundManager>& Slot();
+  engine::Routine LoadDeferredClips();
 };
 
 // Silences the music while the object it sits on is shown.

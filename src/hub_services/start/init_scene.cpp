@@ -21,23 +21,23 @@ void BuildSoundService(engine::Scene& scene) {
   sound.musicsound = &music;
   engine::AudioLibrary* clips = scene.GetEngine().GetSystem<engine::AudioLibrary>();
   if (!clips) return;
-  auto clip = [clips](const char* path) { return clips->Get(path); };
-  sound.BtnSound = clip("sound/hub/btn_sound");
-  sound.Spinweel = clip("sound/hub/spinweel");
-  sound.Gameover = clip("sound/hub/gameover");
-  sound.food = clip("sound/snake_blocks/food");
-  sound.block = clip("sound/snake_blocks/block");
-  sound.diamond = clip("sound/snake_blocks/diamond");
-  sound.bombSound = clip("sound/snake_blocks/bomb_sound");
-  sound.bounceAudio = clip("sound/ball_shooter/bounce_audio");
-  sound.brickHitAudio = clip("sound/ball_shooter/brick_hit_audio");
-  sound.coinAudio = clip("sound/ball_shooter/coin_audio");
-  sound.laserAudio = clip("sound/ball_shooter/laser_audio");
-  sound.plusOneAudio = clip("sound/ball_shooter/plus_one_audio");
-  sound.playSound = clip("music/snake_blocks_play");
+  // The click now; the rest after the home screen is up.
+  sound.BtnSound = clips->Get("sound/hub/btn_sound");
+  sound.playSound = clips->Get("music/snake_blocks_play");
   sound.Bg = sound.playSound;  // the power-up's end goes back to the game's own tune
-  sound.speedPowerSound = clip("music/snake_blocks_speed");
-  sound.ballsback = clip("music/ball_shooter");
+  sound.speedPowerSound = clips->Get("music/snake_blocks_speed");
+  sound.ballsback = clips->Get("music/ball_shooter");
+  sound.deferredClips = {{&sound.Gameover, "sound/hub/gameover"},
+                         {&sound.Spinweel, "sound/hub/spinweel"},
+                         {&sound.food, "sound/snake_blocks/food"},
+                         {&sound.block, "sound/snake_blocks/block"},
+                         {&sound.diamond, "sound/snake_blocks/diamond"},
+                         {&sound.bombSound, "sound/snake_blocks/bomb_sound"},
+                         {&sound.bounceAudio, "sound/ball_shooter/bounce_audio"},
+                         {&sound.brickHitAudio, "sound/ball_shooter/brick_hit_audio"},
+                         {&sound.coinAudio, "sound/ball_shooter/coin_audio"},
+                         {&sound.laserAudio, "sound/ball_shooter/laser_audio"},
+                         {&sound.plusOneAudio, "sound/ball_shooter/plus_one_audio"}};
 }
 
 void BuildAdsService(engine::Scene& scene) {

@@ -7,10 +7,13 @@
 
 namespace platform {
 
-// The drawing device on an SDL renderer: a window's, or a software one on a surface.
+// The drawing device on an SDL renderer: a window's, or a software one on a surface. Every frame is drawn
+// into a canvas texture first, so the last picture outlives the frame: a paused window shows it again, a
+// screenshot reads it back, and a resize keeps every texture.
 class SdlRenderer final : public Renderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  // window is null for an off-screen renderer, whose canvas size the host sets.
+  SdlRenderer(SDL_Renderer* renderer, SDL_Window* window);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -27,16 +30,29 @@ class SdlRenderer final : public Renderer {
   void SetClip(const std::optional<RectI>& clip) override;
   Image ReadPixels() override;
   void Present() override;
+
+  // Gives the canvas this many pixels, keeping its picture stretched to fit; for the off-screen renderer.
+  void SetCanvasSize(SizeI pixels);
+  // Matches the canvas to the window's drawing pixels after a resize or a move to another screen.
+  void FollowWindow();
   // Frees every texture, before the renderer itself goes.
   void DropAll();
   SDL_Renderer* Raw() const { return m_renderer; }
+  // The number of live textures, so tests can see that none leak.
+  size_t TextureCount() const { return m_textures.size(); }
 
  private:
   struct Entry {
     SDL_Texture* texture;
     SizeI size;
   };
+  void ApplyClip();
+
   SDL_Renderer* m_renderer;
+  SDL_Window* m_window;
+  SDL_Texture* m_canvas = nullptr;  // null only when the device cannot draw into a texture
+  SizeI m_canvasSize;
+  std::optional<RectI> m_clip;
   std::unordered_map<TextureId, Entry> m_textures;
   TextureId m_next = 1;
 };

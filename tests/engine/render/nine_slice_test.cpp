@@ -32,8 +32,10 @@ TEST(NineSlice, NoSeamBetweenPiecesAtFractionalScales) {
     auto red = [&](int x, int y) { return image.rgba[(static_cast<size_t>(y) * 400 + static_cast<size_t>(x)) * 4]; };
     int left = static_cast<int>(200.3f - 110 * scale), right = static_cast<int>(200.3f + 110 * scale);
     int top = static_cast<int>(200.6f - 40 * scale), bottom = static_cast<int>(200.6f + 40 * scale);
-    for (int x = left; x < right; ++x) EXPECT_GT(red(x, 200), 150) << "seam at x " << x << ", scale " << scale;
-    for (int y = top; y < bottom; ++y) EXPECT_GT(red(200, y), 150) << "seam at y " << y << ", scale " << scale;
+    for (int x = left; x < right; ++x)
+      EXPECT_GT(red(x, 200), 150) << "seam at x " << x << ", scale " << scale;
+    for (int y = top; y < bottom; ++y)
+      EXPECT_GT(red(200, y), 150) << "seam at y " << y << ", scale " << scale;
   }
 }
 

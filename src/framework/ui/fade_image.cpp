@@ -1,0 +1,42 @@
+#include "framework/ui/fade_image.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+
+namespace QIB::UI {
+
+void FadeImage::OnCreate() {
+  if (!m_targetImage) m_targetImage = GetObject().Get<engine::Image>();
+}
+
+engine::Image* FadeImage::TargetImage() {
+  if (!m_targetImage) m_targetImage = GetObject().Get<engine::Image>();
+  return m_targetImage.Get();
+}
+
+float FadeImage::Alpha() {
+  engine::Image* image = TargetImage();
+  return image ? image->Alpha() : 0.0f;
+}
+
+void FadeImage::SetAlpha(float alpha) {
+  if (engine::Image* image = TargetImage()) image->SetAlpha(alpha);
+}
+
+void FadeImage::CrossFadeAlpha(float alpha, float seconds) {
+  engine::Image* image = TargetImage();
+  if (!image) return;
+  engine::Ref<engine::Image> ref(image);
+  engine::TweenTarget<float> target{.object = engine::Ref<engine::Object>(&image->GetObject()),
+                                    .property = engine::Animated::Alpha,
+                                    .get = [ref] { return ref ? ref->Alpha() : 0.0f; },
+                                    .set =
+                                        [ref](float value) {
+                                          if (ref) ref->SetAlphaRaw(value);
+                                        }};
+  engine::Animate(target, engine::TweenSpec<float>{
+                              .to = alpha, .seconds = seconds, .ease = engine::Ease::Linear, .unscaled = true});
+}
+
+}  // namespace QIB::UI

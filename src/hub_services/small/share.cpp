@@ -1,0 +1,59 @@
+#include "hub_services/small/share.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "hub_services/look/label.h"
+#include "hub_services/look/layout.h"
+#include "hub_services/settings.h"
+#include "platform/host.h"
+
+namespace hub_services {
+namespace {
+
+// A strip near the bottom of the screen that goes by itself.
+class Notice : public engine::Component {
+ public:
+  void OnCreate() override {
+    engine::Object& self = GetObject();
+    Invoke([&self] { self.Destroy(); }, 2.5f);
+  }
+};
+
+void ShowNotice(engine::Engine& engine, const std::string& text) {
+  engine::Object* canvas = engine.FindWithTag("MainCanvas");
+  if (!canvas) return;
+  if (engine::Object* old = canvas->FindChild("Notice")) old->Destroy();
+  using namespace look;
+  engine::Object& strip =
+      Node(*canvas, "Notice", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 160}, .size = {620, 96}});
+  strip.Add<Notice>();
+  strip.Add<engine::Image>().SetSprite("common/pill");
+  strip.Get<engine::Image>()->SetColor(palette::raised);
+  strip.Get<engine::Image>()->SetType(engine::ImageType::Sliced);
+  Label(strip, {.name = "Text", .text = text, .size = type::kBody, .place = Fill(16)});
+  strip.SetAsLastSibling();
+}
+
+}  // namespace
+
+void ShareText(engine::Engine& engine, const std::string& text) {
+  engine.Host().SetClipboard(text);
+  ShowNotice(engine, "Copied to the clipboard: paste it to share");
+}
+
+std::string StorePage(engine::Engine& engine) {
+  std::string error;
+  std::optional<Settings> settings = Settings::Load(engine.GetServices().assetRoot + "/settings.json", error);
+  if (!settings) return {};
+  std::string address = settings->Text("store", "detailsAddress").value_or("");
+  std::string id = settings->Text("store", "applicationId").value_or("");
+  if (address.empty() || id.empty()) return {};
+  return address + id + "&hl=en";
+}
+
+void OpenStorePage(engine::Engine& engine) {
+  std::string page = StorePage(engine);
+  if (page.empty() || !engine.Host().OpenUrl(page)) ShowNotice(engine, "No store page is set for this copy");
+}
+
+}  // namespace hub_services

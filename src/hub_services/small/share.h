@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace hub_services {
+
+// Sharing on the desktop: the text goes to the clipboard and a notice says so for a moment, since there is no
+// share sheet to hand it to.
+void ShareText(engine::Engine& engine, const std::string& text);
+
+// The application's store page, from the settings; empty when none is set.
+std::string StorePage(engine::Engine& engine);
+
+// Opens the store page in the browser; with no address set, a notice says so instead.
+void OpenStorePage(engine::Engine& engine);
+
+}  // namespace hub_services

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Ricochet {
+
+// Registers the board's templates with the framework: every cell ("Cell/<id>_<name>"), the ball
+// ("Ricochet/Ball"), the default ship ("Ships/Default") with its projectile, and the pooled effects.
+// Pictures and clips are looked up here, once, so that play reads nothing from disk.
+void RegisterRoundTemplates(engine::Engine& engine);
+
+}  // namespace Ricochet

@@ -1,0 +1,38 @@
+#include "ricochet/round/sfx.h"
+
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/audio_library.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/engine.h"
+#include "platform/audio.h"
+#include "platform/host.h"
+#include "platform/preferences.h"
+
+namespace Ricochet {
+
+const engine::AudioClip* FindSfx(engine::Engine& engine, std::string_view path) {
+  auto* library = engine.GetSystem<engine::AudioLibrary>();
+  if (!library) return nullptr;
+  const std::string root = engine.GetServices().assetRoot;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::path(root) / (std::string(path) + ".ogg"), error)) return nullptr;
+  return library->Get(path);
+}
+
+void PlaySfx(engine::Engine& engine, const engine::AudioClip* clip) {
+  if (!clip || clip->streamed || !engine.GetServices().host) return;
+  static int channel = -1;
+  if (channel < 0)
+    if (auto* library = engine.GetSystem<engine::AudioLibrary>()) channel = library->TakeChannel();
+  if (channel < 0) return;
+  engine.Audio().PlayEffect(channel, clip->effect, 1.0f);
+}
+
+void VibrateOnHit(engine::Engine& engine) {
+  if (!engine.GetServices().host || !engine.GetServices().preferences) return;
+  if (engine.Preferences().GetInt("Vibrate", 1) == 1) engine.Host().Vibrate(50);
+}
+
+}  // namespace Ricochet

@@ -1,0 +1,108 @@
+// The real mixer on SDL's disk driver, which writes the mix to a file at the pace of a sound card.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/host.h"
+#include "platform/temp_folder.h"
+
+namespace platform {
+namespace {
+
+// A 16-bit stereo WAV file of a loud tone.
+void WriteTone(const std::string& path, double seconds) {
+  const int rate = 44100;
+  auto frames = static_cast<std::uint32_t>(seconds * rate);
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4), u32(36 + frames * 4), out.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(2), u32(rate), u32(rate * 4), u16(4), u16(16);
+  out.write("data", 4), u32(frames * 4);
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    auto sample = static_cast<std::int16_t>(12000 * std::sin(static_cast<double>(i) * 0.06));
+    u16(static_cast<std::uint16_t>(sample)), u16(static_cast<std::uint16_t>(sample));
+  }
+}
+
+class MixerOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) m_oldDriver = old;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", folder.File("mix.raw").c_str(), 1);
+    host = MakeHeadlessHost({.size = {16, 16}, .audio = true});
+  }
+  void TearDown() override {
+    host.reset();
+    setenv("SDL_AUDIODRIVER", m_oldDriver.c_str(), 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+  }
+  // The loudest sample the device was given since the last call.
+  int LoudestSinceLast() {
+    std::ifstream in(folder.File("mix.raw"), std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int loudest = 0;
+    for (size_t i = m_read & ~size_t{1}; i + 1 < all.size(); i += 2) {
+      auto sample =
+          static_cast<std::int16_t>(static_cast<unsigned char>(all[i]) | (static_cast<unsigned char>(all[i + 1]) << 8));
+      loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    }
+    m_read = all.size();
+    return loudest;
+  }
+  static void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+  TempFolder folder;
+  std::unique_ptr<HeadlessHost> host;
+  std::string m_oldDriver = "dummy";
+  size_t m_read = 0;
+};
+
+TEST_F(MixerOnDisk, PlaysEffectsAndMusicAndHoldsThemInAPause) {
+  std::string tone = folder.File("tone.wav");
+  WriteTone(tone, 2.0);
+  Audio& sound = host->Sound();
+  EXPECT_EQ(sound.LoadEffect(folder.File("missing.wav")), 0u);
+  ClipId clip = sound.LoadEffect(tone);
+  ASSERT_NE(clip, 0u);
+
+  sound.PlayEffect(1, clip, 1);
+  EXPECT_TRUE(sound.IsChannelPlaying(1));
+  EXPECT_EQ(sound.PlayingOn(1), tone);
+  Wait(200);
+  EXPECT_GT(LoudestSinceLast(), 4000);
+
+  // Paused, nothing sounds, not even what starts during the pause.
+  sound.SetPaused(true);
+  Wait(150);
+  LoudestSinceLast();
+  sound.PlayEffect(2, clip, 1);
+  EXPECT_TRUE(sound.PlayMusic(tone, true, 1));
+  Wait(200);
+  EXPECT_LT(LoudestSinceLast(), 10);
+  sound.SetPaused(false);
+  Wait(200);
+  EXPECT_GT(LoudestSinceLast(), 4000);
+
+  sound.StopChannel(1);
+  sound.StopChannel(2);
+  EXPECT_EQ(sound.PlayingOn(1), "");
+  EXPECT_EQ(sound.PlayingOn(-1), tone);
+  sound.SetMusicVolume(0);
+  Wait(150);
+  LoudestSinceLast();
+  Wait(150);
+  EXPECT_LT(LoudestSinceLast(), 10);
+  sound.StopMusic();
+  EXPECT_FALSE(sound.IsMusicPlaying());
+  EXPECT_FALSE(sound.PlayMusic(folder.File("missing.ogg"), false, 1));
+}
+
+}  // namespace
+}  // namespace platform

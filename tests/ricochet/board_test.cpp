@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board_fixture.h"
+#include "ricochet/data/event_messenger.h"
+#include "ricochet/round/ball.h"
+#include "ricochet/round/destroyable.h"
+#include "ricochet/round/guider.h"
+#include "ricochet/round/space_ship.h"
+
+namespace Ricochet::testing {
+namespace {
+
+class Board : public BoardWorld {};
+
+TEST_F(Board, SlotsAndCellsStandWhereTheGridSays) {
+  EXPECT_EQ(board->GetSlotPosition(0, 0), (engine::Vec2{-4, -5}));
+  EXPECT_EQ(board->GetSlotPosition(8, 10), (engine::Vec2{4, 5}));
+  Play(LevelText({". . . ^3,8 ^3,8 . . . .", "1:5 . . 3:9 ^3,8 . . . ."}));
+  // Level row 8 is screen row 8 after the slide-in; the 2 x 2 brick is centred on its four slots.
+  Destroyable* square = At(0, 8);
+  ASSERT_NE(square, nullptr);
+  EXPECT_NEAR(square->GetTransform().LocalPosition().y, 3, 1e-4f);
+  Destroyable* big = At(3, 8);
+  ASSERT_NE(big, nullptr);
+  EXPECT_NEAR(big->GetTransform().LocalPosition().x, -0.5f, 1e-4f);
+  EXPECT_NEAR(big->GetTransform().LocalPosition().y, 3.5f, 1e-4f);
+  EXPECT_TRUE(square->IsActive);
+}
+
+TEST_F(Board, TheBallFirstTouchesWhereTheGuidesGhostStood) {
+  Play(LevelText({". . . . . . . . .", ". . 1:50 1:50 1:50 . . . .", ". . . . . . . . 1:50"}, "balls 1"));
+  for (float angle : {-20.0f, 12.0f, 33.0f, -60.0f}) {
+    Launcher& launcher = *board->m_launcher;
+    launcher.SetState(Launcher::STATE_AIMING);
+    launcher.SetAngle(angle);
+    engine::Vec2 ghost = launcher.m_guider->ReflectPosition();
+    engine::Vec2 bounced = Ball::Facing(launcher.m_guider->ReflectAngle());
+    launcher.SetState(Launcher::STATE_LAUNCHING);
+    Ball* ball = launcher.ActiveBalls().front().Get();
+    ASSERT_NE(ball, nullptr);
+    engine::Vec2 launch = Ball::Facing(angle);
+    engine::Vec2 v;
+    for (int frame = 0; frame < 120; ++frame) {
+      Frames(1);
+      v = ball->Velocity();
+      if (ball->IsActive && std::fabs(v.x * launch.y - v.y * launch.x) > 1e-3f * std::hypot(v.x, v.y)) break;
+    }
+    // After the first touch the ball flies from the ghost along the guide's reflected line.
+    float speed = std::hypot(v.x, v.y);
+    ASSERT_GT(speed, 0) << angle;
+    EXPECT_NEAR(v.x / speed, bounced.x, 1e-3f) << angle;
+    EXPECT_NEAR(v.y / speed, bounced.y, 1e-3f) << angle;
+    engine::Vec2 offset = ball->GetTransform().Position() - ghost;
+    EXPECT_NEAR(offset.x * bounced.y - offset.y * bounced.x, 0, 2e-3f) << angle;
+    ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_START, 40)) << angle;
+    RunFor(0.5);
+  }
+}
+
+TEST_F(Board, EachScoringDestructionOfAPhaseCountsOneMoreInTheCombo) {
+  Play(LevelText({"1:1 1:1 1:1 . . . . . ."}));
+  int lastAdded = 0;
+  board->OnUpdateScoreCallback = [&](int, int added, int) { lastAdded = added; };
+  At(0, 9)->OnHit(1, false);
+  EXPECT_EQ(lastAdded, 10);
+  At(1, 9)->OnHit(1, false);
+  EXPECT_EQ(lastAdded, 20);
+  At(2, 9)->OnHit(5, false);
+  EXPECT_EQ(lastAdded, 30);
+  EXPECT_EQ(board->Score(), 60);
+}
+
+TEST_F(Board, APhaseEndScrollsAndBuildsTheNextLine) {
+  std::string text = LevelText({"1:1 . . . . . . . .", "1:1 . . . . . . . ."});
+  text += "1:1 . . . . . . . .\n";  // level row 10, not yet on the board
+  Play(text);
+  Fire(-30);
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_END, 30));
+  RunFor(1.5);
+  EXPECT_EQ(level->m_scrollPos, 1);
+  EXPECT_EQ(board->Phase(), 2);
+  ASSERT_NE(At(0, 10), nullptr);
+  EXPECT_NEAR(At(0, 10)->GetTransform().LocalPosition().y, 4, 1e-3f);
+}
+
+TEST_F(Board, ABrickInTheFailRowAfterTheScrollLosesTheRound) {
+  Play(LevelText({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                  ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                  "1:900 . . . . . . . .", ". . . . . . . . ."}));
+  int failed = 0;
+  struct Counter {
+  } tag;
+  EventMessenger::AddListener(Message::ResultFailed, QIB::Sys::Listener::Tagged(&tag, [&] { ++failed; }));
+  Fire(-30);
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_WAIT, 30));
+  EXPECT_EQ(failed, 1);
+  EventMessenger::RemoveListener(Message::ResultFailed, QIB::Sys::Listener::Tagged(&tag, {}));
+}
+
+TEST_F(Board, AResetReplaysThePhaseFromItsStart) {
+  Play(LevelText({"1:3 1:1 . . . . . . ."}));
+  At(1, 9)->OnHit(1, false);
+  At(0, 9)->OnHit(1, false);
+  EXPECT_EQ(board->Score(), 10);
+  Fire(-30);
+  Frames(2);
+  board->ResetPhase();
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_START, 3));
+  RunFor(1);
+  EXPECT_EQ(board->Score(), 0);
+  ASSERT_NE(At(1, 9), nullptr);
+  EXPECT_EQ(At(1, 9)->CurDurability(), 1);
+  EXPECT_EQ(At(0, 9)->CurDurability(), 3);
+  EXPECT_EQ(level->GetSlot(9, 1)->m_durability, 1);
+  EXPECT_FALSE(level->IsClear(9));
+}
+
+TEST_F(Board, TheLineBombRefusesARowOutsideTheBoardAndClearsTheLowestOtherwise) {
+  Play(LevelText({"1:4 1:4 . . . . . . ."}));
+  EXPECT_TRUE(board->DestroyLastLine());
+  EXPECT_FALSE(board->DestroyLastLine());  // one at a time
+  RunFor(1);
+  EXPECT_TRUE(board->IsState(BrickPlayBoard::STATE_SUCCESS) || board->IsState(BrickPlayBoard::STATE_WAIT));
+  EXPECT_TRUE(level->IsClear());
+}
+
+TEST_F(Board, InTheHundredBallModeTheFirstVolleyDecidesTheRound) {
+  Play(LevelText({"1:99 . . . . . . . ."}), false);
+  Fire(-30);
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_WAIT, 30));
+  EXPECT_EQ(level->m_scrollPos, 0);
+}
+
+TEST_F(Board, AVolleyLeavesOneBallEveryTwoPhysicsSteps) {
+  Play(LevelText({"1:99 . . . . . . . ."}, "balls 5"));
+  Launcher& launcher = *board->m_launcher;
+  Fire(0);
+  std::vector<int> leftAt;
+  for (int step = 1; step <= 10; ++step) {
+    launcher.OnPhysicsStep();
+    if (static_cast<int>(leftAt.size()) < launcher.FiredCount()) leftAt.push_back(step);
+  }
+  EXPECT_EQ(leftAt, (std::vector<int>{1, 3, 5, 7, 9}));
+  EXPECT_TRUE(launcher.IsState(Launcher::STATE_RECOVERY));
+}
+
+TEST_F(Board, ProjectilesTakeAShareOfDurabilityButNeverTheLastPoint) {
+  Play(LevelText({"1:40 1:3 1:1 1:1000 . . . . ."}));
+  struct Case {
+    int column, before, after;
+  };
+  for (Case c : {Case{0, 40, 20}, Case{1, 3, 1}, Case{2, 1, 1}, Case{3, 1000, 800}}) {
+    Projectile::Clear();
+    engine::Object& shot = engine.CreateObject("Shot");
+    auto& projectile = shot.Add<Projectile>();
+    engine.FlushCreated();
+    engine::Vec2 at = board->BaseTransform().GetTransform().TransformPoint(board->GetSlotPosition(c.column, 9));
+    projectile.Activate(at, 0.5f);
+    RunFor(0.6);
+    EXPECT_EQ(At(c.column, 9)->CurDurability(), c.after) << c.before;
+    shot.Destroy();
+  }
+}
+
+TEST_F(Board, ARecallBeforeTheFirstBallLeftEndsTheVolleyAtOnce) {
+  Play(LevelText({"1:5 . . . . . . . ."}));
+  Launcher& launcher = *board->m_launcher;
+  launcher.SetState(Launcher::STATE_AIMING);
+  launcher.SetState(Launcher::STATE_LAUNCHING);
+  launcher.ForceRecovery(false);
+  EXPECT_FALSE(board->IsState(BrickPlayBoard::STATE_START));
+}
+
+}  // namespace
+}  // namespace Ricochet::testing
