@@ -88,10 +88,11 @@ class Game {
     }
     if (field.topWidget->isShot && world->TimeScale() != 5) Panel().OnFast();
   }
-  // Whether most of the volley is out of the chute: the busy part of a volley.
+  // Whether a volley of about 60 is being fired, its balls streaming out of the chute, bouncing among the
+  // blocks, walking the lanes and piling in the cage.
   bool InFlight() {
     ball_drop::GameSingle& field = Field();
-    return field.topWidget->isShot && field.controlBalls >= 55 && field.topWidget->HeldCount() < field.controlBalls / 2;
+    return field.topWidget->isShot && field.controlBalls >= 55 && world->TimeScale() == 5;
   }
 
   std::unique_ptr<platform::HeadlessHost> host;
@@ -121,7 +122,7 @@ void SixtyBallsAtTimeScale5(benchmark::State& state) {
   }
   std::sort(frames.begin(), frames.end());
   auto at = [&](double share) {
-    return frames[std::min(frames.size() - 1, static_cast<size_t>(share * frames.size()))];
+    return frames[std::min(frames.size() - 1, static_cast<size_t>(share * static_cast<double>(frames.size())))];
   };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);

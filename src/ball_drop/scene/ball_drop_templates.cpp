@@ -55,7 +55,6 @@ void BuildDot(engine::Object& object) {
   auto& body = object.Add<engine::RigidBody>();
   body.SetKind(engine::physics::BodyKind::Dynamic);
   body.SetFixedRotation(true);
-  body.SetBullet(true);
   auto& collider = object.Add<engine::CircleCollider>();
   collider.SetRadius(DotWidget::radius);
   collider.SetMaterial({.friction = 0, .restitution = 0, .density = 1});
