@@ -16,7 +16,8 @@ namespace {
 
 size_t CountObjects(const engine::Object& object) {
   size_t count = 1;
-  for (const auto& child : object.Children()) count += CountObjects(*child);
+  for (const auto& child : object.Children())
+    count += CountObjects(*child);
   return count;
 }
 
@@ -108,7 +109,8 @@ TEST_P(Bot, EveryVolleyEndsAndNoBallIsLost) {
     ASSERT_EQ(Field().status, Game::PLAYSTATUS::RUN);
     bool over = false;
     for (int volley = 0; volley < 400 && !over && !HasFailure(); ++volley) {
-      if (volley > 0 && bot.Below(40) == 0) {
+      bool playing = Field().status == Game::PLAYSTATUS::RUN && !Panel().isEnd;
+      if (volley > 0 && playing && bot.Below(40) == 0) {
         Restart();
         ++restarts;
         Panel().OnTouchStart();
@@ -125,8 +127,7 @@ TEST_P(Bot, EveryVolleyEndsAndNoBallIsLost) {
     ++games;
     if (std::getenv("BOT_PROGRESS"))
       std::fprintf(stderr, "game %d: %d volleys so far, frame %ld, %zu objects, %d on the bus\n", games, volleys,
-                   Engine().GetTime().frameCount, CountObjects(*root),
-                   Field().BusSize());
+                   Engine().GetTime().frameCount, CountObjects(*root), Field().BusSize());
   }
   EXPECT_GT(revives, 0);
   EXPECT_GT(restarts, 0);

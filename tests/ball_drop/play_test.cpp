@@ -161,7 +161,8 @@ TEST_F(Play, ASkinIsPaidPointByPointAndPutInUse) {
   auto& shop = dynamic_cast<SkinsPanel&>(*Manager().skinsPanel);
   ASSERT_TRUE(Shown(Manager().skinsPanel));
   ASSERT_EQ(DotSkins::DotSkinInfos().at(1).spendSkills, 5);
-  for (int tap = 0; tap < 5; ++tap) shop.OnItemClick(0, 1);
+  for (int tap = 0; tap < 5; ++tap)
+    shop.OnItemClick(0, 1);
   GameUser& user = GameUser::Instance();
   EXPECT_EQ(user.keepSkins.at(1), GameUser::kOwned);
   EXPECT_EQ(user.curSkills, 0);
@@ -209,7 +210,8 @@ TEST(Seeded, ARunRepeatsFromItsSeed) {
       random.InitState(99);
       Enter();
       std::vector<std::int64_t> numbers;
-      for (auto& block : Field().liveBlock) numbers.push_back(block->number * 10 + static_cast<int>(block->mType));
+      for (auto& block : Field().liveBlock)
+        numbers.push_back(block->number * 10 + static_cast<int>(block->mType));
       return numbers;
     }
   };

@@ -27,9 +27,15 @@ std::string Mutate(std::string text, engine::RandomGenerator& random) {
   for (int i = 0; i < edits && !text.empty(); ++i) {
     size_t at = random.Below(static_cast<std::uint32_t>(text.size()));
     switch (random.Below(4)) {
-      case 0: text[at] = static_cast<char>(random.Below(256)); break;
-      case 1: text.erase(at, 1 + random.Below(8)); break;
-      case 2: text.insert(at, text.substr(at, 1 + random.Below(16))); break;
+      case 0:
+        text[at] = static_cast<char>(random.Below(256));
+        break;
+      case 1:
+        text.erase(at, 1 + random.Below(8));
+        break;
+      case 2:
+        text.insert(at, text.substr(at, 1 + random.Below(16)));
+        break;
       default:
         if (std::isdigit(static_cast<unsigned char>(text[at]))) text.replace(at, 1, wild[random.Below(10)]);
     }

@@ -370,7 +370,7 @@ void BuildSkinCell(engine::Object& row, SkinsItem& item, int c, const engine::Re
 }
 
 SkinsPanel& BuildSkins(engine::Object& canvas) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "SkinsPanel", .title = "Ball skins", .size = {640, 860}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "SkinsPanel", .title = "Ball skins", .size = {640, 900}});
   auto& panel = dialog.root.Add<SkinsPanel>();
   look::PillParts points = look::Pill(
       dialog.body,
@@ -381,7 +381,7 @@ SkinsPanel& BuildSkins(engine::Object& canvas) {
                             .size = look::type::kCaption,
                             .colour = palette::muted,
                             .place = Top(70, {560, 34})});
-  engine::Object& view = ScrollList(dialog.body, "SkinList", Top(112, {560, 520}));
+  engine::Object& view = ScrollList(dialog.body, "SkinList", Top(112, {560, 500}));
   auto& list = view.Add<engine::RecyclingList>();
   engine::Ref<SkinsPanel> shop(panel);
   engine::RecyclingListSetup setup;
@@ -407,7 +407,7 @@ SkinsPanel& BuildSkins(engine::Object& canvas) {
 HistoryPanel& BuildHistory(engine::Object& canvas) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "HistoryPanel", .title = "Records", .size = {640, 860}});
   auto& panel = dialog.root.Add<HistoryPanel>();
-  engine::Object& view = ScrollList(dialog.body, "HistoryList", Top(0, {580, 620}));
+  engine::Object& view = ScrollList(dialog.body, "HistoryList", Top(0, {580, 580}));
   panel.labEmptyGo = &look::Label(dialog.body, {.name = "NoRecords",
                                                 .text = "No games yet. Your results show here.",
                                                 .size = look::type::kBody,

@@ -176,8 +176,9 @@ void GamePanel::StartPlay() {
        {&bottomGo, &guideGo, &logoGo, &settingGo, &howToPlayGo, &dailyGo, &startVideoGo, &skinGo, &recordsGo, &homeGo})
     Show(*hidden, false);
   if (labNow) labNow->GetObject().SetActive(true);
-  for (auto* shown : {&bestscore, &timeGo, &pauseGo})
+  for (auto* shown : {&timeGo, &pauseGo})
     Show(*shown, true);
+  Show(bestscore, GameUser::Instance().bestRecord > 0);  // a caption over no best would read as a fault
   if (labBest) labBest->GetObject().SetActive(true);
   checkStartVideoCount = 0;
   GameUser& user = GameUser::Instance();
