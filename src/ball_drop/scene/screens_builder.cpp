@@ -287,10 +287,14 @@ PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
   rank.firstDelay = 1.5f;
   panel.rankBar = &rank;
 
-  panel.homeBtn =
-      &look::Button(dialog.actions, {.name = "Home", .caption = "Home", .onClick = Call(panel, &PassPanel::homepress)})
-           .root;
-  engine::Object& slot = look::Node(dialog.actions, "Next", look::Fill());
+  // Home at the left; the next step beside it: play again, or the revive while it is offered.
+  engine::Object& row = look::Node(dialog.actions, "ResultActions", look::Fill());
+  panel.homeBtn = &look::Button(row, {.name = "Home",
+                                      .caption = "Home",
+                                      .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {200, 96}},
+                                      .onClick = Call(panel, &PassPanel::homepress)})
+                       .root;
+  engine::Object& slot = look::Node(row, "Next", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {330, 96}});
   panel.goonBtn = &look::Button(slot, {.name = "Play",
                                        .caption = "Play again",
                                        .style = look::Style::Primary,
