@@ -64,10 +64,9 @@ struct Row {
   const char* script;
 };
 const Row kPlayThroughs[] = {
-    {"grid snake", "scripts/grid_snake.play"},
-    {"block snake", "scripts/block_snake.play"},
-    {"snake race", "scripts/snake_race.play"},
-    {"ball shooter", "scripts/ball_shooter.play"},
+    {"grid snake", "scripts/grid_snake.play"}, {"block snake", "scripts/block_snake.play"},
+    {"snake race", "scripts/snake_race.play"}, {"ball shooter", "scripts/ball_shooter.play"},
+    {"ball drop", "scripts/ball_drop.play"},
 };
 
 TEST_F(PlayThrough, EveryGamePlaysFromHomeAndBackByRealInput) {
@@ -186,6 +185,31 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
   ASSERT_TRUE(driver->Until("Leave", 3)) << driver->Error();
   ASSERT_TRUE(driver->Tap("Leave")) << driver->Error();
   ASSERT_TRUE(driver->Until("home", 10)) << driver->Error();
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+TEST_F(PlayThrough, ABallDropGameEndsOnItsResultWhichPaysAndLeadsHome) {
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->Until("home"));
+  auto& record = *hub_services::PlayerDataManager::Instance();
+  int coins = record.Totalgold();
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("BallDrop"));
+  ASSERT_TRUE(driver->Until("GamePanel"));
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("Play"));
+  bool over = false;
+  for (int volley = 0; volley < 80 && !over; ++volley) {
+    driver->Wait(1.2);
+    driver->TapAt(volley % 2 ? 0.2f : 0.8f, 0.55f);  // straight at the side walls: few blocks are hit
+    over = driver->Until("PassPanel", 12);
+  }
+  ASSERT_TRUE(over) << "the game never ended";
+  ASSERT_TRUE(driver->Until("Home", 8));
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Pentacade")) << "the home screen is back";
+  EXPECT_GE(record.Totalgold(), coins);
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

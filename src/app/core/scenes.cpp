@@ -1,11 +1,14 @@
 // The one list of scenes, in build-index order.
 #include "app/core/application.h"
+#include "ball_drop/scene/ball_drop_scene.h"
 #include "ball_shooter/scene/ball_shooter_scene.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "grid_snake/grid_snake_scene.h"
 #include "home/home_manager.h"
 #include "home/home_scene.h"
 #include "hub_services/look/palette.h"
+#include "hub_services/sound/sound_manager.h"
 #include "hub_services/start/init_controller.h"
 #include "ricochet/screens/ricochet_scenes.h"
 #include "snake_blocks/scenes/block_break_scene.h"
@@ -15,6 +18,37 @@
 
 namespace app {
 namespace {
+
+// The ball-drop game plays over the home screen, in the same scene: its root while the home scene lives.
+engine::Ref<engine::Object>& BallDrop() {
+  static engine::Ref<engine::Object> root;
+  return root;
+}
+
+// The home screen gives way to the ball-drop game while it is shown, and comes back with fresh balances.
+ball_drop::BallDropSeam BallDropSeam(engine::Engine& engine) {
+  return {.onShown =
+              [] {
+                if (home::HomeManager* home = home::HomeManager::_instance()) home->GetObject().SetActive(false);
+              },
+          .onLeft =
+              [&engine] {
+                home::HomeManager* home = home::HomeManager::_instance();
+                if (!home) return;
+                // Not now: the game may be going with its scene, which must not wake the home screen.
+                engine::Ref<home::HomeManager> ref(*home);
+                engine.Post([ref] {
+                  if (!ref) return;
+                  ref->GetObject().SetActive(true);
+                  ref->UpdateCoinData();
+                });
+              }};
+}
+
+void PlayBallDrop(home::HomeManager&) {
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  if (BallDrop()) BallDrop()->SetActive(true);
+}
 
 // The games on the home screen, in card order. A game adds its card here when it lands.
 home::HomeConfig HomeGames() {
@@ -39,6 +73,12 @@ home::HomeConfig HomeGames() {
                           .accent = hub_services::look::palette::shooter,
                           .play = [](home::HomeManager& home) { home.PlayScene(ball_shooter::kSceneName); },
                           .best = home::BestScore::Ballshighscore});
+  config.games.push_back({.name = "BallDrop",
+                          .caption = "Ball drop",
+                          .subtitle = "Aim, drop, bounce",
+                          .art = "home/card_ball_drop",
+                          .accent = hub_services::look::palette::drop,
+                          .play = PlayBallDrop});
   config.games.push_back({.name = "ClassicSnake",
                           .caption = "Classic snake",
                           .subtitle = "Eat and grow",
@@ -58,7 +98,12 @@ home::HomeConfig HomeGames() {
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene({"Init", hub_services::BuildInitScene, {}});
-  engine.RegisterScene({"home", [](engine::Scene& scene) { home::BuildHomeScene(scene, HomeGames()); }, {}});
+  engine.RegisterScene({"home",
+                        [](engine::Scene& scene) {
+                          home::BuildHomeScene(scene, HomeGames());
+                          BallDrop() = &ball_drop::BuildBallDrop(scene, BallDropSeam(scene.GetEngine()));
+                        },
+                        {}});
   engine.RegisterScene({"Game", snake_blocks::BuildBlockBreakScene, {}});
   engine.RegisterScene(
       {ball_shooter::kSceneName, [](engine::Scene& scene) { ball_shooter::BuildBallShooterScene(scene); }, {}});

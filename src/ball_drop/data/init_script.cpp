@@ -1,0 +1,65 @@
+#include "ball_drop/data/init_script.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ball_drop/data/game_user.h"
+#include "ball_drop/data/storage.h"
+#include "ball_drop/data/tables.h"
+#include "ball_drop/field/random_state.h"
+#include "ball_drop/screens/audio_system.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/engine.h"
+#include "platform/log.h"
+
+namespace ball_drop {
+namespace {
+
+platform::PreferenceStore*& InitedFor() {
+  static platform::PreferenceStore* store = nullptr;
+  return store;
+}
+
+}  // namespace
+
+bool InitScript::isLoginGameCenter = false;
+bool InitScript::alreadyInited = false;
+
+std::string InitScript::SaltSetting(engine::Engine& engine) {
+  std::string text = engine.GetResources().ReadText("settings.json").value_or("{}");
+  auto settings = nlohmann::json::parse(text, nullptr, false);
+  if (settings.is_object()) {
+    auto drop = settings.find("ballDrop");
+    if (drop != settings.end() && drop->is_object()) {
+      auto salt = drop->find("iemi");
+      if (salt != drop->end() && salt->is_string()) return salt->get<std::string>();
+    }
+  }
+  platform::LogWarning("ballDrop.iemi is missing from settings.json: the game's entries will not read back");
+  return "";
+}
+
+void InitScript::InitAll(engine::Engine& engine) {
+  platform::PreferenceStore* store = engine.GetServices().preferences;
+  if (alreadyInited && InitedFor() == store) return;
+  alreadyInited = true;
+  InitedFor() = store;
+  engine.SetFrameCap(60);
+  UpdateRandomState(engine, -1);
+  if (store) Storage::Init(*store, SaltSetting(engine));
+  DotSkins::Init(engine.GetResources());
+  Localization::Init(engine.GetResources());
+  AudioSystem::Init();
+  GameUser::Reset();
+  GameUser::ReadFromLocal();
+  isLoginGameCenter = false;
+}
+
+std::string utils::GetWritablePath(const std::string& dataFolder, const std::string& abPath) {
+  return dataFolder + (abPath.empty() ? "/CacheData" : abPath);
+}
+
+float utils::OffsetIphoneX(float screenWidth, float screenHeight) {
+  return screenHeight > 0 && screenWidth / screenHeight <= 0.5f ? 20.0f : 0.0f;
+}
+
+}  // namespace ball_drop

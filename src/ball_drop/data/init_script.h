@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace ball_drop {
+
+// The game's one-time start-up: the salt, the tables, the effect switch and the profile.
+class InitScript {
+ public:
+  static constexpr int version = 2;  // the profile's version
+  static bool isLoginGameCenter;
+  static bool alreadyInited;
+  // Runs once for each preference store: later calls with the same one return at once.
+  static void InitAll(engine::Engine& engine);
+  // The salt setting "iemi" of the settings file.
+  static std::string SaltSetting(engine::Engine& engine);
+};
+
+// Small helpers of the game's screens.
+struct utils {
+  // The folder the game writes its files to: the data folder, followed by abPath or "/CacheData".
+  static std::string GetWritablePath(const std::string& dataFolder, const std::string& abPath);
+  // 20 on screens of aspect 1:2 or taller, else 0: the top inset, interface units.
+  static float OffsetIphoneX(float screenWidth, float screenHeight);
+};
+
+}  // namespace ball_drop

@@ -1,0 +1,150 @@
+#include "ball_drop/scene/field_builder.h"
+
+#include <cmath>
+#include <string>
+
+#include "ball_drop/field/bottom_widget.h"
+#include "ball_drop/field/game_single.h"
+#include "ball_drop/field/top_widget.h"
+#include "ball_drop/field/touch_base.h"
+#include "ball_drop/scene/ball_drop_templates.h"
+#include "ball_drop/screens/audio_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/engine.h"
+#include "hub_services/look/palette.h"
+
+namespace ball_drop {
+namespace {
+
+using engine::Vec2;
+namespace palette = hub_services::look::palette;
+
+// The cage's funnel runs from the walls down to the chute's entry; its point is this far below the emitter.
+constexpr float kFunnelDrop = 80;
+constexpr float kFunnelRise = 60;
+constexpr float kHalfWidth = 360;
+constexpr float kSlotTop = 60;      // the chute's entry, below the emitter
+constexpr float kSlotStep = 36;     // between slots
+constexpr float kLaneX = 340;       // the lanes run up beside the walls
+constexpr float kLaneTop = 110;     // where they end, above the emitter: inside the cage
+constexpr float kLidHeight = 1400;  // the cage's lid, far above the screen: new balls fall in from there
+
+engine::Object& Child(engine::Object& parent, const char* name, Vec2 at) {
+  engine::Object& object = parent.CreateChild(name);
+  object.GetTransform().SetLocalPosition(at);
+  return object;
+}
+
+engine::SpriteRenderer& Picture(engine::Object& object, const char* path, Vec2 size, int order, bool sliced = false) {
+  auto& renderer = object.Add<engine::SpriteRenderer>();
+  if (auto* sprites = object.GetEngine().GetSystem<engine::SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
+  renderer.SetSize(size, sliced);
+  renderer.SetSortingOrder(order);
+  return renderer;
+}
+
+engine::Object& Solid(engine::Object& parent, const char* name, Vec2 at, Vec2 size, float degrees = 0) {
+  engine::Object& object = Child(parent, name, at);
+  object.GetTransform().SetLocalRotation(degrees);
+  object.Add<engine::BoxCollider>().SetSize(size);
+  return object;
+}
+
+// The funnel: two bars from wall to wall meeting under the chute's entry, drawn as the cage's edge.
+void BuildCage(engine::Object& emitter, GameSingle& game) {
+  float run = kHalfWidth, fall = kFunnelDrop + kFunnelRise;
+  float length = std::sqrt(run * run + fall * fall) + 24;
+  float degrees = std::atan2(fall, run) * 180.0f / 3.14159265f;
+  for (float side : {-1.0f, 1.0f}) {
+    Vec2 middle{side * run / 2, (kFunnelRise - kFunnelDrop) / 2};
+    engine::Object& bar = Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, 16}, side * degrees);
+    Picture(bar, "ball_drop/wall", {length, 16}, kRailOrder, true).SetColor(palette::drop.WithAlpha(0.8f));
+    game.bounceColliders.push_back(&bar);
+  }
+  game.bounceColliders.push_back(&Solid(emitter, "lid", {0, kLidHeight}, {1000, 100}));
+}
+
+void BuildChute(engine::Object& emitter, TopWidget& top) {
+  engine::Object& slots = Child(emitter, "slots", {});
+  top.dotsDownTran = &slots;
+  top.dotsDownCount = 4;
+  for (int i = 0; i < top.dotsDownCount; ++i)
+    Child(slots, ("dot" + std::to_string(i)).c_str(), {0, -kSlotTop - kSlotStep * static_cast<float>(i)});
+  top.dotsUpLeftTran = &Child(emitter, "upLeft", {kLaneX, kLaneTop});
+  top.dotsUpRightTran = &Child(emitter, "upRight", {-kLaneX, kLaneTop});
+  float fire = -kSlotTop - kSlotStep * static_cast<float>(top.dotsDownCount - 1);
+  engine::Object& arrow = Child(emitter, "arrow", {0, fire});
+  engine::Object& head = Child(arrow, "head", {0, -70});
+  head.GetTransform().SetLocalRotation(180);
+  Picture(head, "ball_drop/arrow", {40, 46}, kBallOrder).SetColor(palette::drop);
+  engine::Object& dots = Child(arrow, "dots", {});
+  for (int i = 0; i < 6; ++i) {
+    engine::Object& dot = Child(dots, "aimDot", {0, -110.0f - 34.0f * static_cast<float>(i)});
+    Picture(dot, "ball_drop/aim_dot", {10, 10}, kBallOrder).SetColor(engine::Color::White().WithAlpha(0.8f));
+  }
+  top.dotEmiter = &arrow;
+  top.dotEmiterDots = &dots;
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Object& rail = Child(emitter, side < 0 ? "railLeft" : "railRight", {side * kLaneX, 0});
+    Picture(rail, "ball_drop/wall", {12, 100}, kRailOrder, true).SetColor(palette::raised);
+    (side < 0 ? top.spLeft : top.spRight) = &rail;
+  }
+}
+
+void BuildFloor(engine::Object& floor, BottomWidget& bottom, TopWidget& top, GameSingle& game) {
+  auto& collider = floor.Add<engine::BoxCollider>();
+  collider.SetSize({900, 100});
+  collider.SetOffset({0, -50});
+  game.bounceColliders.push_back(&floor);
+  Picture(Child(floor, "line", {0, -6}), "ball_drop/wall", {700, 12}, kRailOrder, true).SetColor(palette::raised);
+  bottom.topWidget = &top;
+  bottom.dotsCount = 1;
+  // Balls right of the centre walk the lane named left: it climbs the right wall.
+  bottom.dotsLeftParent = &Child(floor, "laneLeft", {});
+  Child(*bottom.dotsLeftParent, "dot0", {kLaneX, 16});
+  bottom.dotsRightParent = &Child(floor, "laneRight", {});
+  Child(*bottom.dotsRightParent, "dot0", {-kLaneX, 16});
+}
+
+}  // namespace
+
+GameSingle& BuildField(engine::Object& parent) {
+  engine::Object& root = parent.CreateChild("Field");
+  root.GetTransform().SetLocalScale(0.01f);
+  root.Add<TouchBase>();
+  auto& game = root.Add<GameSingle>();
+  game.templates = MakeFieldTemplates();
+  game.playEffect = [](const std::string& name) { AudioSystem::PlayOneShotEffect(name); };
+
+  engine::Object& frame = Child(root, "frame", {0, -40});
+  game.frame = &Picture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Object& wall = Solid(root, side < 0 ? "wallLeft" : "wallRight", {side * (kHalfWidth + 50), 0}, {100, 4200});
+    game.bounceColliders.push_back(&wall);
+  }
+
+  engine::Object& emitter = root.CreateChild("emitter");
+  auto& top = emitter.Add<TopWidget>();
+  top.topOffset = 200;
+  BuildCage(emitter, game);
+  BuildChute(emitter, top);
+  game.topWidget = &top;
+
+  engine::Object& floor = root.CreateChild("floor");
+  auto& bottom = floor.Add<BottomWidget>();
+  bottom.bottomOffset = 100;
+  BuildFloor(floor, bottom, top, game);
+  game.bottomWidget = &bottom;
+
+  game.blocksParent = &root.CreateChild("blocks");
+  game.dotsParent = &root.CreateChild("dots");
+  game.textParent = &root.CreateChild("texts");
+  game.psParent = &root.CreateChild("bursts");
+  for (Widget* widget : {static_cast<Widget*>(&top), static_cast<Widget*>(&bottom)})
+    widget->game = engine::Ref<Game>(game);
+  return game;
+}
+
+}  // namespace ball_drop

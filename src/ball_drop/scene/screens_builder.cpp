@@ -1,0 +1,551 @@
+#include "ball_drop/scene/screens_builder.h"
+
+#include <string>
+
+#include "ball_drop/data/tables.h"
+#include "ball_drop/field/game_single.h"
+#include "ball_drop/screens/game_panel.h"
+#include "ball_drop/screens/inherit_click_event_trigger.h"
+#include "ball_drop/screens/other_panels.h"
+#include "ball_drop/screens/pass_panel.h"
+#include "ball_drop/screens/pause_panels.h"
+#include "ball_drop/screens/skins_panel.h"
+#include "ball_drop/screens/ui_manager.h"
+#include "engine/audio/audio_library.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "hub_services/dialogs/level_up.h"
+#include "hub_services/look/bar.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
+#include "hub_services/look/pill.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "hub_services/sound/switches.h"
+
+namespace ball_drop {
+namespace {
+
+namespace look = hub_services::look;
+namespace palette = hub_services::look::palette;
+using engine::Vec2;
+
+look::Place Top(float y, Vec2 size, float x = 0) {
+  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {x, -y}, .size = size};
+}
+
+look::Place Bottom(float y, Vec2 size, float x = 0) {
+  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, y}, .size = size};
+}
+
+engine::Object& Screen(engine::Object& canvas, const char* name) {
+  return look::Node(canvas, name, look::Fill());
+}
+
+template <class Panel>
+std::function<void()> Call(Panel& panel, void (Panel::*act)()) {
+  return [&panel, act] { (panel.*act)(); };
+}
+
+engine::Object& RoundButton(engine::Object& parent, const char* name, const char* icon, look::Place place,
+                            std::function<void()> onClick) {
+  place.size = {96, 96};
+  return look::Button(
+             parent,
+             {.name = name, .icon = icon, .style = look::Style::Round, .place = place, .onClick = std::move(onClick)})
+      .root;
+}
+
+// A counter offer: an accent pill-shaped button with an icon and "+n balls".
+engine::Text& Offer(engine::Object& parent, const char* name, const char* icon, engine::Color accent, look::Place place,
+                    std::function<void()> onClick, engine::Ref<engine::Object>& root) {
+  look::ButtonParts parts = look::Button(parent, {.name = name,
+                                                  .caption = "+0",
+                                                  .icon = icon,
+                                                  .style = look::Style::Accent,
+                                                  .accent = accent,
+                                                  .place = place,
+                                                  .onClick = std::move(onClick)});
+  root = &parts.root;
+  look::Label(parts.root,
+              {.name = std::string(name) + "Balls",
+               .text = "balls",
+               .size = look::type::kSmall,
+               .colour = palette::ink,
+               .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-18, -22}, .size = {90, 26}}});
+  return *parts.caption;
+}
+
+void BuildHud(engine::Object& screen, GamePanel& panel) {
+  engine::Object& hud = look::Node(screen, "Hud", Top(20, {680, 120}));
+  panel.pauseGo = &RoundButton(hud, "Pause", "common/icon_pause", {.anchor = {0, 1}, .pivot = {0, 1}},
+                               Call(panel, &GamePanel::OnPause));
+  panel.labNow =
+      &look::Label(hud, {.name = "Score", .text = "0", .size = look::type::kScore, .place = Top(0, {320, 70})});
+  engine::Object& best = look::Node(hud, "BestRow", Top(72, {320, 36}));
+  panel.bestscore =
+      &look::Label(best,
+                   {.name = "BestCaption",
+                    .text = "BEST",
+                    .size = look::type::kSmall,
+                    .colour = palette::muted,
+                    .align = platform::TextAlign::Right,
+                    .place = {.anchor = {0.5f, 0.5f}, .pivot = {1, 0.5f}, .position = {-8, 0}, .size = {120, 36}}})
+           .GetObject();
+  panel.labBest = &look::Label(
+      best, {.name = "Best",
+             .text = "",
+             .size = look::type::kCaption,
+             .colour = palette::coin,
+             .align = platform::TextAlign::Left,
+             .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {150, 36}}});
+  look::PillParts time =
+      look::Pill(hud, {.name = "Time",
+                       .icon = "common/icon_play",
+                       .text = "00:00",
+                       .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -16}, .size = {150, 64}}});
+  panel.timeGo = &time.root;
+  panel.labCostTim = &time.value;
+  panel.fastGo =
+      &RoundButton(screen, "Fast", "ball_drop/icon_fast", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}},
+                   Call(panel, &GamePanel::OnFast));
+  panel.labGameVideo = &Offer(screen, "GameVideo", "common/icon_video", palette::diamond,
+                              {.anchor = {0, 0}, .pivot = {0, 0}, .position = {24, 24}, .size = {200, 96}},
+                              Call(panel, &GamePanel::OnGameVideo), panel.gameVideoGo);
+}
+
+void BuildMenu(engine::Object& screen, GamePanel& panel) {
+  // The touch-to-start area over the field: a press on it starts the game.
+  engine::Object& guide =
+      look::Node(screen, "Play", {.anchor = {0.5f, 0.5f}, .position = {0, -40}, .size = {680, 720}});
+  auto& veil = guide.Add<engine::Image>();
+  veil.SetColor(palette::night.WithAlpha(0.3f));
+  auto& trigger = guide.Add<InheritClickEventTrigger>();
+  trigger.onPointDown.AddListener(panel, [&panel] { panel.OnTouchStart(); });
+  look::Label(guide, {.name = "TapToStart",
+                      .text = "Tap to start",
+                      .size = look::type::kTitle,
+                      .place = {.position = {0, 40}, .size = {600, 80}}});
+  look::Label(guide, {.name = "HowToPlayLine",
+                      .text = "Aim, let go, and clear the blocks before they reach the top.",
+                      .size = look::type::kBody,
+                      .colour = palette::muted,
+                      .place = {.position = {0, -40}, .size = {600, 80}}});
+  panel.guideGo = &guide;
+
+  engine::Object& logo = look::Node(screen, "Logo", Top(150, {400, 200}));
+  auto& art = look::Node(logo, "LogoArt", Top(0, {200, 130})).Add<engine::Image>();
+  art.SetSprite("ball_drop/logo");
+  art.SetRaycastTarget(false);
+  look::Label(logo,
+              {.name = "GameTitle", .text = "Ball drop", .size = look::type::kTitle, .place = Top(126, {400, 72})});
+  panel.logoGo = &logo;
+
+  engine::Object& offers = look::Node(screen, "Offers", Bottom(170, {660, 96}));
+  panel.labDailyAdd = &Offer(offers, "Daily", "common/icon_gift", palette::coin,
+                             {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {300, 96}},
+                             Call(panel, &GamePanel::OnDailyAdd), panel.dailyGo);
+  panel.labStartVideo = &Offer(offers, "StartVideo", "common/icon_video", palette::diamond,
+                               {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {300, 96}},
+                               Call(panel, &GamePanel::OnStartVideo), panel.startVideoGo);
+
+  engine::Object& bar = look::Node(screen, "BottomBar", Bottom(36, {660, 110}));
+  panel.bottomGo = &bar;
+  struct Action {
+    const char* name;
+    const char* icon;
+    void (GamePanel::*act)();
+    engine::Ref<engine::Object> GamePanel::*slot;
+  };
+  const Action actions[] = {{"Home", "common/icon_home", &GamePanel::OnHome, &GamePanel::homeGo},
+                            {"Settings", "common/icon_settings", &GamePanel::OnSetting, &GamePanel::settingGo},
+                            {"HowToPlay", "common/icon_info", &GamePanel::OnHowToPlay, &GamePanel::howToPlayGo},
+                            {"Skins", "common/icon_skins", &GamePanel::OnSkin, &GamePanel::skinGo},
+                            {"Records", "ball_drop/icon_records", &GamePanel::OnRecords, &GamePanel::recordsGo}};
+  for (int i = 0; i < 5; ++i) {
+    float x = -264.0f + 132.0f * static_cast<float>(i);
+    panel.*actions[i].slot =
+        &RoundButton(bar, actions[i].name, actions[i].icon, {.position = {x, 0}}, Call(panel, actions[i].act));
+  }
+}
+
+GamePanel& BuildGamePanel(engine::Object& canvas, GameSingle& field) {
+  engine::Object& screen = Screen(canvas, "GamePanel");
+  auto& panel = screen.Add<GamePanel>();
+  panel.field = &field;
+  field.screen = &panel;
+  BuildMenu(screen, panel);
+  BuildHud(screen, panel);
+  return panel;
+}
+
+void Hide(look::DialogParts& dialog) {
+  dialog.root.SetActive(false);
+}
+
+PausePanel& BuildPause(engine::Object& canvas, engine::Object& game) {
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "PausePanel", .title = "Paused", .size = {620, 520}});
+  auto& panel = dialog.root.Add<PausePanel>();
+  panel.PausedPanel = &game;
+  engine::Object& switches = look::Node(dialog.body, "SwitchRow", Top(10, {420, 96}));
+  panel.switches = &hub_services::BuildSoundSwitches(switches);
+  engine::Object& more = look::Node(dialog.body, "More", Top(130, {420, 96}));
+  RoundButton(more, "Settings", "common/icon_settings", {.position = {-60, 0}}, Call(panel, &PausePanel::OnSetting));
+  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {60, 0}}, Call(panel, &PausePanel::OnHowToPlay));
+  look::Button(dialog.actions, {.name = "Home", .caption = "End", .onClick = Call(panel, &PausePanel::endgamePause)});
+  look::Button(dialog.actions,
+               {.name = "Restart", .caption = "Restart", .onClick = Call(panel, &PausePanel::OnRestart)});
+  look::Button(dialog.actions, {.name = "Play",
+                                .caption = "Resume",
+                                .style = look::Style::Primary,
+                                .onClick = Call(panel, &PausePanel::OnResume)});
+  Hide(dialog);
+  return panel;
+}
+
+ResumePanel& BuildResume(engine::Object& canvas) {
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "ResumePanel", .title = "Welcome back", .size = {600, 460}});
+  auto& panel = dialog.root.Add<ResumePanel>();
+  look::Label(dialog.body, {.name = "ResumeLine",
+                            .text = "Your last game is waiting where you left it.",
+                            .size = look::type::kBody,
+                            .colour = palette::muted,
+                            .place = Top(0, {520, 80})});
+  engine::Object& more = look::Node(dialog.body, "More", Top(96, {420, 96}));
+  RoundButton(more, "Settings", "common/icon_settings", {.position = {-60, 0}}, Call(panel, &ResumePanel::OnSetting));
+  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {60, 0}}, Call(panel, &ResumePanel::OnHowToPlay));
+  look::Button(dialog.actions,
+               {.name = "Restart", .caption = "New game", .onClick = Call(panel, &ResumePanel::OnRestart)});
+  look::Button(dialog.actions, {.name = "Play",
+                                .caption = "Play on",
+                                .style = look::Style::Primary,
+                                .onClick = Call(panel, &ResumePanel::OnResume)});
+  Hide(dialog);
+  return panel;
+}
+
+PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "PassPanel", .title = "Game over", .size = {620, 720}});
+  auto& panel = dialog.root.Add<PassPanel>();
+  engine::Object& body = dialog.body;
+  panel.labTitle = &look::Label(body, {.name = "Praise",
+                                       .text = "AWESOME!",
+                                       .size = look::type::kBody,
+                                       .colour = palette::drop,
+                                       .place = Top(0, {400, 40})});
+  look::Label(body, {.name = "ScoreCaption",
+                     .text = "SCORE",
+                     .size = look::type::kSmall,
+                     .colour = palette::muted,
+                     .place = Top(44, {300, 28})});
+  panel.labNow = &look::Label(
+      body, {.name = "FinalScore", .text = "0", .size = look::type::kDisplay, .place = Top(70, {460, 120})});
+  panel.labBest = &look::Label(body, {.name = "Best",
+                                      .text = "Best 0",
+                                      .size = look::type::kCaption,
+                                      .colour = palette::muted,
+                                      .place = Top(190, {300, 34})});
+  look::PillParts coins =
+      look::Pill(body, {.name = "Coins",
+                        .icon = "common/coin",
+                        .text = "+0",
+                        .ground = palette::dusk,
+                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -240}, .size = {258, 76}}});
+  coins.value.SetColor(palette::coin);
+  panel.labGold = &coins.value;
+  look::PillParts gain =
+      look::Pill(body, {.name = "Experience",
+                        .icon = "common/star",
+                        .text = "+0",
+                        .ground = palette::dusk,
+                        .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -240}, .size = {258, 76}}});
+  gain.value.SetColor(palette::ricochet);
+  if (gain.icon) gain.icon->SetColor(palette::ricochet);
+  auto& xp = body.Add<hub_services::ExperienceCounter>();
+  xp.showXp = &gain.value;
+  if (auto* clips = canvas.GetEngine().GetSystem<engine::AudioLibrary>())
+    xp.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
+  panel.experience = &xp;
+  engine::Object& rankRow = look::Node(body, "Rank", Top(340, {540, 72}));
+  look::PillParts badge = look::Badge(rankRow, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
+  look::BarParts bar =
+      look::Bar(rankRow, {.name = "RankBar", .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {440, 30}}});
+  // The bar lives on the game's root, which stays shown, so a rank-up that has begun is finished.
+  auto& rank = keeper.Add<hub_services::RankBar>();
+  rank._rankslider = &bar.slider;
+  rank.rankNumber = &badge.value;
+  rank.LevelUpPrefeb = &hub_services::LevelUpTemplate();
+  rank.canvasObj = &canvas;
+  rank.duration = 0.3f;
+  rank.firstDelay = 1.5f;
+  panel.rankBar = &rank;
+
+  // Home at the left; the next step beside it: play again, or the revive while it is offered.
+  engine::Object& row = look::Node(dialog.actions, "ResultActions", look::Fill());
+  panel.homeBtn = &look::Button(row, {.name = "Home",
+                                      .caption = "Home",
+                                      .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {200, 96}},
+                                      .onClick = Call(panel, &PassPanel::homepress)})
+                       .root;
+  engine::Object& slot = look::Node(row, "Next", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {330, 96}});
+  panel.goonBtn = &look::Button(slot, {.name = "Play",
+                                       .caption = "Play again",
+                                       .style = look::Style::Primary,
+                                       .place = look::Fill(),
+                                       .onClick = Call(panel, &PassPanel::OnGoOn)})
+                       .root;
+  look::ButtonParts revive = look::Button(slot, {.name = "Revive",
+                                                 .caption = "Revive",
+                                                 .icon = "common/icon_video",
+                                                 .style = look::Style::Accent,
+                                                 .accent = palette::diamond,
+                                                 .place = look::Fill(),
+                                                 .onClick = Call(panel, &PassPanel::watchVideo)});
+  engine::Object& ring =
+      look::Node(revive.root, "Countdown", {.anchor = {1, 0.5f}, .position = {-34, 0}, .size = {44, 44}});
+  auto& fill = ring.Add<engine::Image>();
+  fill.SetSprite("common/round_button");
+  fill.SetColor(palette::ink.WithAlpha(0.6f));
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Radial360);
+  fill.SetRaycastTarget(false);
+  panel.reviveTimeCountImg = &fill;
+  panel.reviveBtn = &revive.root;
+  Hide(dialog);
+  return panel;
+}
+
+engine::Object& ScrollList(engine::Object& parent, const char* name, look::Place place) {
+  engine::Object& view = look::Node(parent, name, place);
+  view.Add<engine::Image>().SetColor(palette::night.WithAlpha(0.5f));
+  view.Add<engine::RectMask>();
+  auto& scroll = view.Add<engine::ScrollRect>();
+  scroll.SetAxes(false, true);
+  engine::Object& content = view.CreateChild("Content");
+  engine::RectTransform& rect = content.MakeRect();
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta({0, 0});
+  scroll.SetContent(&content);
+  return view;
+}
+
+void BuildSkinCell(engine::Object& row, SkinsItem& item, int c, const engine::Ref<SkinsPanel>& shop) {
+  auto index = static_cast<size_t>(c);
+  look::ButtonParts cell = look::Button(row, {.name = std::to_string(c),
+                                              .style = look::Style::Accent,
+                                              .accent = palette::raised,
+                                              .place = {.anchor = {0.5f, 0.5f},
+                                                        .position = {-170.0f + 170.0f * static_cast<float>(c), 0},
+                                                        .size = {150, 150}}});
+  engine::Ref<SkinsItem> owner(item);
+  cell.button.onClick.AddListener(item, [owner, shop, c] {
+    if (owner && shop) shop->OnItemClick(owner->row, c);
+  });
+  item.cells[index] = &cell.root;
+  item.imgBottoms[index] = &cell.face;
+  auto& ball = look::Node(cell.root, "Ball", {.size = {72, 72}}).Add<engine::Image>();
+  ball.SetRaycastTarget(false);
+  item.imgBalls[index] = &ball;
+  item.labCounts[index] = &look::Label(cell.root, {.name = "Missing",
+                                                   .text = "",
+                                                   .size = look::type::kHeading,
+                                                   .colour = palette::ink,
+                                                   .place = {.size = {120, 60}}});
+  engine::Object& video = look::Node(cell.root, "Video", {.size = {64, 64}});
+  auto& icon = video.Add<engine::Image>();
+  icon.SetSprite("common/icon_video");
+  icon.SetColor(palette::ink);
+  icon.SetRaycastTarget(false);
+  item.imgMvs[index] = &video;
+  engine::Object& check = look::Node(cell.root, "InUse", {.anchor = {1, 1}, .position = {-24, -24}, .size = {40, 40}});
+  auto& mark = check.Add<engine::Image>();
+  mark.SetSprite("common/check");
+  mark.SetColor(palette::go);
+  mark.SetRaycastTarget(false);
+  item.imgSelects[index] = &check;
+}
+
+SkinsPanel& BuildSkins(engine::Object& canvas) {
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "SkinsPanel", .title = "Ball skins", .size = {640, 900}});
+  auto& panel = dialog.root.Add<SkinsPanel>();
+  look::PillParts points = look::Pill(
+      dialog.body,
+      {.name = "SkinPoints", .icon = "common/star", .text = "0", .ground = palette::dusk, .place = Top(0, {200, 64})});
+  panel.labNowSP = &points.value;
+  look::Label(dialog.body, {.name = "SkinHint",
+                            .text = "A point each game; tap a skin to pay one in.",
+                            .size = look::type::kCaption,
+                            .colour = palette::muted,
+                            .place = Top(70, {560, 34})});
+  engine::Object& view = ScrollList(dialog.body, "SkinList", Top(112, {560, 500}));
+  auto& list = view.Add<engine::RecyclingList>();
+  engine::Ref<SkinsPanel> shop(panel);
+  engine::RecyclingListSetup setup;
+  setup.row = {"SkinRow", [shop](engine::Object& row) {
+                 auto& item = row.Add<SkinsItem>();
+                 for (int c = 0; c < 3; ++c)
+                   BuildSkinCell(row, item, c, shop);
+               }};
+  setup.rowSize = 170;
+  setup.bind = [shop](engine::Object& row, int index) {
+    if (shop) shop->OnItemShow(row, index);
+  };
+  list.Setup(std::move(setup));
+  panel.listView = &list;
+  look::Button(dialog.actions, {.name = "Close",
+                                .caption = "Done",
+                                .style = look::Style::Primary,
+                                .onClick = Call(panel, &SkinsPanel::OnClose)});
+  Hide(dialog);
+  return panel;
+}
+
+HistoryPanel& BuildHistory(engine::Object& canvas) {
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "HistoryPanel", .title = "Records", .size = {640, 860}});
+  auto& panel = dialog.root.Add<HistoryPanel>();
+  engine::Object& view = ScrollList(dialog.body, "HistoryList", Top(0, {580, 580}));
+  panel.labEmptyGo = &look::Label(dialog.body, {.name = "NoRecords",
+                                                .text = "No games yet. Your results show here.",
+                                                .size = look::type::kBody,
+                                                .colour = palette::muted,
+                                                .place = Top(280, {520, 60})})
+                          .GetObject();
+  auto& list = view.Add<engine::RecyclingList>();
+  engine::Ref<HistoryPanel> owner(panel);
+  engine::RecyclingListSetup setup;
+  setup.row = {"HistoryRow", [](engine::Object& row) {
+                 auto& item = row.Add<HistoryItem>();
+                 auto& ground = row.Add<engine::Image>();
+                 ground.SetRaycastTarget(false);
+                 item.imgBottom = &ground;
+                 auto text = [&row](const char* name, float x, float width, platform::TextAlign align) {
+                   return &look::Label(
+                       row,
+                       {.name = name,
+                        .text = "",
+                        .size = look::type::kCaption,
+                        .align = align,
+                        .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {x, 0}, .size = {width, 40}}});
+                 };
+                 item.labIndex = text("Index", 16, 70, platform::TextAlign::Left);
+                 item.labDate = text("Date", 90, 230, platform::TextAlign::Left);
+                 item.labSpendTim = text("Time", 330, 90, platform::TextAlign::Right);
+                 item.labScore = text("Score", 430, 130, platform::TextAlign::Right);
+               }};
+  setup.rowSize = 64;
+  setup.bind = [owner](engine::Object& row, int index) {
+    if (owner) owner->OnItemShow(row, index);
+  };
+  list.Setup(std::move(setup));
+  panel.listView = &list;
+  look::Button(dialog.actions, {.name = "Close",
+                                .caption = "Close",
+                                .style = look::Style::Primary,
+                                .onClick = Call(panel, &HistoryPanel::OnClose)});
+  Hide(dialog);
+  return panel;
+}
+
+SettingPanel& BuildSettings(engine::Object& canvas) {
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "SettingPanel", .title = "Settings", .size = {600, 520}});
+  auto& panel = dialog.root.Add<SettingPanel>();
+  engine::Object& switches = look::Node(dialog.body, "SwitchRow", Top(0, {420, 96}));
+  panel.switches = &hub_services::BuildSoundSwitches(switches);
+  engine::Object& effects = look::Node(dialog.body, "GameEffects", Top(130, {520, 96}));
+  look::Label(effects, {.name = "GameEffectsCaption",
+                        .text = "Game effects",
+                        .size = look::type::kBody,
+                        .align = platform::TextAlign::Left,
+                        .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {280, 60}}});
+  look::Place right{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {180, 88}};
+  panel.soundOn = &look::Button(effects, {.name = "EffectsOn",
+                                          .caption = "On",
+                                          .style = look::Style::Primary,
+                                          .place = right,
+                                          .onClick = [&panel] { panel.OnSoundSwitch(false); }})
+                       .root;
+  panel.soundOff =
+      &look::Button(
+           effects,
+           {.name = "EffectsOff", .caption = "Off", .place = right, .onClick = [&panel] { panel.OnSoundSwitch(true); }})
+           .root;
+  look::Button(dialog.actions, {.name = "Close",
+                                .caption = "Done",
+                                .style = look::Style::Primary,
+                                .onClick = Call(panel, &SettingPanel::OnClose)});
+  Hide(dialog);
+  return panel;
+}
+
+HowToPlayPanel& BuildHowToPlay(engine::Object& canvas) {
+  look::DialogParts dialog =
+      look::Dialog(canvas, {.name = "HowToPlayPanel", .title = "How to play", .size = {620, 620}});
+  auto& panel = dialog.root.Add<HowToPlayPanel>();
+  const char* lines[] = {"Hold and slide to aim, then let go: your balls drop one after another.",
+                         "Every hit takes one from a block. A block at zero bursts.",
+                         "Catch a green ring for an extra ball, a gold one to grow a ball.",
+                         "After each volley the blocks rise a row. Keep them off the top!"};
+  for (int i = 0; i < 4; ++i)
+    look::Label(dialog.body, {.name = "Rule" + std::to_string(i),
+                              .text = lines[i],
+                              .size = look::type::kBody,
+                              .place = Top(static_cast<float>(i) * 92, {540, 84})})
+        .SetWrap(true);
+  look::Button(dialog.actions, {.name = "Close",
+                                .caption = "Got it",
+                                .style = look::Style::Primary,
+                                .onClick = Call(panel, &HowToPlayPanel::OnGotIt)});
+  Hide(dialog);
+  return panel;
+}
+
+void BuildUnreached(engine::Object& canvas) {
+  // Neither is opened by any screen; they are kept ready as the game's own.
+  look::DialogParts rate = look::Dialog(canvas, {.name = "RatePanel", .title = "Rate the game", .size = {600, 360}});
+  auto& stars = rate.root.Add<RatePanel>();
+  engine::Object& row = look::Node(rate.body, "Stars", Top(20, {520, 96}));
+  for (int i = 0; i < 5; ++i) {
+    look::ButtonParts star =
+        look::Button(row, {.name = "Star" + std::to_string(i),
+                           .icon = "common/star",
+                           .style = look::Style::Bare,
+                           .place = {.position = {-200.0f + 100.0f * static_cast<float>(i), 0}, .size = {92, 92}},
+                           .onClick = [&stars, i] { stars.OnStar(i); }});
+    if (star.icon) stars.starList.push_back(star.icon);
+  }
+  look::Button(rate.actions, {.name = "Close", .caption = "Later", .onClick = Call(stars, &RatePanel::OnClose)});
+  Hide(rate);
+  look::DialogParts cheat = look::Dialog(canvas, {.name = "CheatPanel", .title = "Developer", .size = {600, 360}});
+  auto& tools = cheat.root.Add<CheatPanel>();
+  look::Button(cheat.actions,
+               {.name = "AddBall", .caption = "+1 ball", .onClick = Call(tools, &CheatPanel::OnAddBall)});
+  look::Button(cheat.actions, {.name = "AddScore", .caption = "+score", .onClick = Call(tools, &CheatPanel::OnScore)});
+  look::Button(cheat.actions, {.name = "AddTime", .caption = "+time", .onClick = Call(tools, &CheatPanel::OnTime)});
+  look::Button(cheat.actions, {.name = "Close", .caption = "Close", .onClick = Call(tools, &CheatPanel::OnClose)});
+  Hide(cheat);
+}
+
+}  // namespace
+
+void BuildScreens(engine::Object& canvas, UIManager& manager, GameSingle& field) {
+  engine::Object& game = manager.GetObject();
+  manager.gamePanel = &BuildGamePanel(canvas, field);
+  manager.pausePanel = &BuildPause(canvas, game);
+  manager.resumePanel = &BuildResume(canvas);
+  manager.passPanel = &BuildPass(canvas, game);
+  manager.skinsPanel = &BuildSkins(canvas);
+  manager.historyPanel = &BuildHistory(canvas);
+  manager.settingPanel = &BuildSettings(canvas);
+  manager.howToPlayPanel = &BuildHowToPlay(canvas);
+  BuildUnreached(canvas);
+}
+
+}  // namespace ball_drop

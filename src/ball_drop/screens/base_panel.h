@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace ball_drop {
+
+// A screen of the game: shown by activating its object, hidden by deactivating it. While it is busy (a
+// switch or a popup under way) its button handlers return at once.
+class BasePanel : public engine::Component {
+ public:
+  using Function = std::function<void()>;
+  static constexpr int PANEL_IN = 0;
+  static constexpr int PANEL_OUT = 1;
+  static constexpr float outBtnWaitTime = 0.16f;
+
+  bool isEnd = false;
+  engine::Ref<engine::Object> nextGO;
+  std::string nextScene;
+  Function nextFunction;
+
+  // Switches to another screen, making this one the screen to come back to.
+  void NextPanel(engine::Object& target);
+  void NextScene(const std::string& scene);
+  void NextFunction(Function action);
+  // Puts every text under the screen in its localised wording.
+  void LocalizationLabel();
+  void PlayAudio() {}
+  // Opens a popup over this screen: busy, and the popup's way back leads here.
+  void OpenPopup(engine::Object& popup);
+
+  // This screen is the current one again while it was still shown.
+  virtual void OnBackPanel() { isEnd = false; }
+  virtual void OnAfterAnimIn() {}
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Act(engine::Object* target);
+};
+
+// Plays the game's button effect.
+void PlayBtn();
+
+}  // namespace ball_drop

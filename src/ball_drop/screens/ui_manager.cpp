@@ -1,0 +1,95 @@
+#include "ball_drop/screens/ui_manager.h"
+
+#include "ball_drop/data/init_script.h"
+#include "ball_drop/field/random_state.h"
+#include "ball_drop/screens/base_panel.h"
+#include "ball_drop/screens/key_board_listener.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "hub_services/ads/ads_controller.h"
+#include "hub_services/sound/sound_manager.h"
+
+namespace ball_drop {
+namespace {
+
+engine::Ref<UIManager>& Slot() {
+  static engine::Ref<UIManager> live;
+  return live;
+}
+
+}  // namespace
+
+UIManager* UIManager::selfInstance() {
+  return Slot().Get();
+}
+
+void UIManager::OnCreate() {
+  Slot() = engine::Ref<UIManager>(*this);
+  InitScript::InitAll(GetEngine());
+  if (!kbl) kbl = GetObject().Get<KeyBoardListener>();
+}
+
+void UIManager::OnEnable() {
+  Slot() = engine::Ref<UIManager>(*this);
+  GetEngine().SetFrameCap(60);
+  FrameWorld();
+  if (BackgroundMussic)
+    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playmusic(BackgroundMussic);
+  if (onShown) onShown();
+}
+
+void UIManager::OnDisable() {
+  if (m_framed) {
+    if (engine::Camera* camera = engine::Camera::Main(GetEngine())) {
+      camera->SetOrthographicSize(m_cameraSize);
+      camera->GetTransform().SetPosition(m_cameraAt);
+    }
+    m_framed = false;
+  }
+  if (BackgroundMussic)
+    if (auto* sound = hub_services::SoundManager::_inter()) sound->StopPlay();
+  if (onLeft) onLeft();
+}
+
+void UIManager::FrameWorld() {
+  engine::Camera* camera = engine::Camera::Main(GetEngine());
+  if (!camera) return;
+  if (!m_framed) {
+    m_cameraSize = camera->OrthographicSize();
+    m_cameraAt = camera->GetTransform().Position();
+    m_framed = true;
+  }
+  // The field is laid out in interface units, a hundred to a world unit, over the whole screen.
+  camera->SetOrthographicSize(GetEngine().GetViewport().ReferenceHeight() / 200.0f);
+  camera->GetTransform().SetPosition({0, 0});
+}
+
+void UIManager::OnUpdate() {
+  FrameWorld();
+  resetRandomTim += GetEngine().GetTime().deltaTime;
+  if (resetRandomTim >= 1) {
+    resetRandomTim = 0;
+    UpdateRandomState(GetEngine(), -1);
+  }
+}
+
+void UIManager::restartScene() {
+  engine::Engine& engine = GetEngine();
+  std::string scene = engine.ActiveScene().Name();
+  auto reload = [&engine, scene] { engine.LoadScene(scene); };
+  if (auto* ads = hub_services::AdsController::instance())
+    ads->ShowInterstitial(this, reload);
+  else
+    reload();
+}
+
+void UIManager::ButtonVisible(engine::Object& button, bool visible) {
+  if (auto* control = button.Get<engine::Button>()) control->SetInteractable(visible);
+  float g = visible ? 1.0f : 0.5f;
+  for (engine::Graphic* graphic : button.GetAllInChildren<engine::Graphic>(true))
+    graphic->SetColor({g, g, g, 1});
+}
+
+}  // namespace ball_drop

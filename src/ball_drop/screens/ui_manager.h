@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+struct AudioClip;
+}
+
+namespace ball_drop {
+
+class BasePanel;
+class KeyBoardListener;
+
+// The game's screen manager on its root object: it runs the one-time start-up, holds the screens, reseeds
+// the random source every second and, while the game is shown, frames the world for the field.
+class UIManager : public engine::Component {
+ public:
+  static UIManager* selfInstance();
+
+  float gameAspect = 0.5625f;
+  static constexpr float gameLimitWidth = 720;
+  engine::Ref<BasePanel> gamePanel, pausePanel, resumePanel, settingPanel, howToPlayPanel, skinsPanel, passPanel,
+      historyPanel;
+  engine::Ref<KeyBoardListener> kbl;
+  engine::Ref<BasePanel> curMainPanel;
+  engine::Ref<BasePanel> prePanel;
+  float resetRandomTim = 0;
+  const engine::AudioClip* BackgroundMussic = nullptr;
+  // Told when the game is shown and when it has been left; the application sets them.
+  std::function<void()> onShown;
+  std::function<void()> onLeft;
+
+  void restartScene();
+  // Usable or not, with everything on the control dimmed when not.
+  static void ButtonVisible(engine::Object& button, bool visible);
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+
+ private:
+  void FrameWorld();
+  float m_cameraSize = 5;
+  engine::Vec2 m_cameraAt;
+  bool m_framed = false;
+};
+
+}  // namespace ball_drop

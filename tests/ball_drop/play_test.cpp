@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "ball_drop/data/game_user.h"
+#include "ball_drop/data/init_script.h"
+#include "ball_drop/data/tables.h"
+#include "ball_drop/field/bottom_widget.h"
+#include "ball_drop/field/dot_widget.h"
+#include "ball_drop/field/top_widget.h"
+#include "ball_drop/screens/pause_panels.h"
+#include "ball_drop/screens/skins_panel.h"
+#include "ball_drop_world.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigid_body.h"
+
+namespace ball_drop {
+namespace {
+
+class Play : public testing::BallDropWorld {
+ protected:
+  Play() {
+    StartAds();
+    InitScript::InitAll(Engine());  // as the game's first showing would: the profile is read now
+  }
+  // Starts a game and waits until it may be aimed.
+  void Start() {
+    Enter();
+    Panel().OnTouchStart();
+    ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch; }, 2)) << "nothing unlocked the first volley";
+  }
+  void Volley(engine::Vec2 aim = {0.5f, -4}) {
+    TapAim(aim);
+    ASSERT_TRUE(RunUntil([&] { return !Field().topWidget->isShot; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch || Shown(Manager().passPanel); }, 3));
+  }
+  // Ends the game as a block in the top row does, and waits for the result to settle.
+  void Lose(std::int64_t score) {
+    Panel().targetScore = score;
+    GameSingle& field = Field();
+    ASSERT_FALSE(field.liveBlock.empty());
+    field.liveBlock.front()->mColRow.y = static_cast<float>(field.layout.rows - 1);
+    field.JudgeFinish();
+    ASSERT_TRUE(RunUntil([&] { return Shown(Manager().passPanel) && !PassPanel::instance()->isEnd; }, 6));
+  }
+  int Blocks() { return static_cast<int>(Field().liveBlock.size()); }
+};
+
+TEST_F(Play, AVolleyComesBackAndTheBlocksRiseARow) {
+  Start();
+  std::int64_t rows = Field().rollNumber;
+  Volley();
+  EXPECT_EQ(Field().rollNumber, rows + 1);
+  EXPECT_EQ(Field().topWidget->HeldCount(), Field().controlBalls);
+  EXPECT_EQ(Field().missedBalls, 0);
+}
+
+TEST_F(Play, APickUpTouchedByTwoBallsActsOnce) {
+  Start();
+  GameSingle& field = Field();
+  field.ForceAddDot(1, 0);
+  PropsWidget& prop = field.NewProps(*field.blocksParent, PropsWidget::PropsType::EXTRA_DOT, {0, 300});
+  std::vector<DotWidget*> dots = field.dotsParent->GetAllInChildren<DotWidget>();
+  ASSERT_GE(dots.size(), 2u);
+  int before = field.controlBalls;
+  for (DotWidget* dot : {dots[0], dots[1]}) {
+    engine::TriggerContact touch{.other = &dot->GetObject()};
+    prop.OnTriggerEnter(touch);
+  }
+  EXPECT_EQ(field.controlBalls, before + 1);
+}
+
+TEST_F(Play, ALaneThrowsItsBallIntoTheCageAwayFromItsEnd) {
+  Start();
+  GameSingle& field = Field();
+  BottomWidget& floor = *field.bottomWidget;
+  DotWidget& dot = field.NewDot(*field.dotsParent, {200, field.layout.floorY + 16}, true);
+  field.controlBalls += 1;
+  dot.acceptShoot = false;
+  dot.SwitchRigidbody(false, true);
+  dot.SetStatus(DotWidget::DotStatus::HOLD);
+  dot.PlaceAt(floor.dotsLeftList.back());
+  floor.dotsLeftBackList.push_back(&dot);
+  Frames(1);
+  EXPECT_EQ(dot.mStatus, DotWidget::DotStatus::CAGE);
+  EXPECT_GT(dot.force.x, 0) << "the left-named lane throws towards +x";
+  EXPECT_NEAR(dot.force.Length(), 9.81f * 0.42f, 1e-3f);
+  auto& back = field.topWidget->dotsSecPrepareList;
+  EXPECT_NE(std::find(back.begin(), back.end(), engine::Ref<DotWidget>(dot)), back.end());
+}
+
+TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
+  Start();
+  Volley();
+  Panel().targetScore = 37;
+  Panel().OnPause();
+  Panel().OnPause();  // a second press while the first is under way
+  Frames(20);
+  ASSERT_TRUE(Shown(Manager().pausePanel));
+  int blocks = Blocks(), balls = Field().controlBalls;
+  auto& pause = dynamic_cast<PausePanel&>(*Manager().pausePanel);
+  Engine().SetTimeScale(5);
+  pause.endgamePause();
+  ads.End(platform::AdOutcome::Closed);
+  Frames(2);
+  EXPECT_FALSE(root->ActiveSelf()) << "the end button leaves the game at once";
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(Engine().TimeScale(), 1);
+  EXPECT_TRUE(GameUser::Instance().HasLastGame());
+
+  Enter();
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(Shown(Manager().resumePanel)) << "a rebuilt game is offered";
+  EXPECT_EQ(Blocks(), blocks);
+  EXPECT_EQ(Field().controlBalls, balls);
+  dynamic_cast<ResumePanel&>(*Manager().resumePanel).OnResume();
+  Panel().OnTouchStart();
+  EXPECT_EQ(Panel().targetScore, 37) << "the score comes back with its field";
+}
+
+TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
+  Start();
+  Record().SetTotalgold(0);
+  Record().SetRanking(0);
+  Lose(250);
+  EXPECT_EQ(Record().Totalgold(), 2);
+  EXPECT_FLOAT_EQ(Record().Ranking(), 2.5f);
+  int points = GameUser::Instance().curSkills;
+  PassPanel& result = *PassPanel::instance();
+  ASSERT_TRUE(result.reviveBtn->ActiveSelf());
+  result.watchVideo();
+  ads.End(platform::AdOutcome::Rewarded);
+  Frames(3);
+  ASSERT_TRUE(Shown(Manager().gamePanel));
+  Panel().OnTouchStart();
+  EXPECT_EQ(Panel().targetScore, 250) << "the revived game goes on with its score";
+  EXPECT_FALSE(Field().isNewGame);
+  ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch; }, 2));
+  Lose(420);
+  EXPECT_EQ(Record().Totalgold(), 4);
+  EXPECT_FLOAT_EQ(Record().Ranking(), 4.2f);
+  EXPECT_EQ(GameUser::Instance().curSkills, points) << "skin points were paid at the first result";
+  EXPECT_FALSE(result.reviveBtn->ActiveSelf()) << "one revive a game";
+  EXPECT_EQ(GameUser::Instance().dataRecordsList.size(), 1u) << "the history entry is written at once";
+  EXPECT_EQ(GameUser::Instance().playTimes, 1);
+}
+
+TEST_F(Play, TheDailyBonusOfTheFourthDayIsThreeBalls) {
+  GameUser::Instance().keepPlayTims = 4;
+  Enter();
+  ASSERT_TRUE(Panel().dailyGo->ActiveSelf());
+  EXPECT_EQ(Panel().dailyAddNum, 3);
+  Panel().OnDailyAdd();
+  EXPECT_EQ(Field().controlBalls, 4);
+  EXPECT_EQ(GameUser::Instance().keepPlayTims, 5);
+  EXPECT_FALSE(Panel().dailyGo->ActiveSelf());
+}
+
+TEST_F(Play, ASkinIsPaidPointByPointAndPutInUse) {
+  GameUser::Instance().curSkills = 5;
+  Enter();
+  Panel().OnSkin();
+  auto& shop = dynamic_cast<SkinsPanel&>(*Manager().skinsPanel);
+  ASSERT_TRUE(Shown(Manager().skinsPanel));
+  ASSERT_EQ(DotSkins::DotSkinInfos().at(1).spendSkills, 5);
+  for (int tap = 0; tap < 5; ++tap)
+    shop.OnItemClick(0, 1);
+  GameUser& user = GameUser::Instance();
+  EXPECT_EQ(user.keepSkins.at(1), GameUser::kOwned);
+  EXPECT_EQ(user.curSkills, 0);
+  shop.OnItemClick(0, 2);  // no points left to pay with: nothing
+  EXPECT_EQ(user.keepSkins.at(2), 0);
+  shop.OnItemClick(0, 1);
+  EXPECT_EQ(user.curSkin, 1);
+  EXPECT_EQ(Field().dotStatus0, "ball_drop/tex/1-1");
+  shop.OnItemClick(0, 1);
+  EXPECT_FALSE(Shown(Manager().skinsPanel)) << "tapping the skin in use closes the shop";
+  EXPECT_FALSE(Panel().isEnd);
+}
+
+TEST_F(Play, TheBackKeyClosesEveryPopupOfTheMenu) {
+  Enter();
+  struct Popup {
+    void (GamePanel::*open)();
+    engine::Ref<BasePanel> UIManager::*panel;
+  };
+  const Popup popups[] = {{&GamePanel::OnSkin, &UIManager::skinsPanel},
+                          {&GamePanel::OnRecords, &UIManager::historyPanel},
+                          {&GamePanel::OnSetting, &UIManager::settingPanel},
+                          {&GamePanel::OnHowToPlay, &UIManager::howToPlayPanel}};
+  for (const Popup& popup : popups) {
+    (Panel().*popup.open)();
+    ASSERT_TRUE(Shown(Manager().*popup.panel));
+    BackKey();
+    EXPECT_FALSE(Shown(Manager().*popup.panel));
+    EXPECT_FALSE(Panel().isEnd) << "the menu is usable again";
+  }
+}
+
+TEST_F(Play, EachShowingSetsTheFrameCap) {
+  Engine().SetFrameCap(30);
+  Enter();
+  EXPECT_EQ(Engine().FrameCap(), 60);
+}
+
+// Two runs from the same seed lay out the same rows, though set-up reseeds for every opening row.
+TEST(Seeded, ARunRepeatsFromItsSeed) {
+  struct Run : testing::BallDropWorld {
+    void TestBody() override {}
+    std::vector<std::int64_t> Numbers() {
+      GameUser::Reset();
+      random.InitState(99);
+      Enter();
+      std::vector<std::int64_t> numbers;
+      for (auto& block : Field().liveBlock)
+        numbers.push_back(block->number * 10 + static_cast<int>(block->mType));
+      return numbers;
+    }
+  };
+  std::vector<std::int64_t> first = Run().Numbers();
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(Run().Numbers(), first);
+}
+
+}  // namespace
+}  // namespace ball_drop
