@@ -197,6 +197,11 @@ void PhysicsSystem::OnBeforeDraw(Engine& engine) {
   }
 }
 
+// Each scene's builder sets the layer rules and gravity it plays by; they start afresh for every scene.
+void PhysicsSystem::OnSceneUnloading(Engine&) {
+  m_world.ResetSceneRules();
+}
+
 void PhysicsSystem::OnInput(Engine&) {
   for (const Shown& shown : m_shown) {
     RigidBody* body = shown.body.Get();

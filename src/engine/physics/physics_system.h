@@ -54,6 +54,7 @@ class PhysicsSystem final : public System {
   void OnBeforeDraw(Engine& engine) override;
   // ...and puts them back where the physics has them before anything reads them again.
   void OnInput(Engine& engine) override;
+  void OnSceneUnloading(Engine& engine) override;
 
   // Used by colliders and rigid bodies.
   void Attach(Collider& collider);

@@ -68,6 +68,17 @@ void World::SetLayersCollide(int a, int b, bool collide) {
   }
 }
 
+void World::ResetSceneRules() {
+  WorldImpl& w = *m_impl;
+  w.solver.SetGravity(ToB2(w.settings.gravity));
+  if (std::all_of(w.layerMasks.begin(), w.layerMasks.end(), [](std::uint32_t mask) { return mask == 0xffffffffu; }))
+    return;
+  w.layerMasks.fill(0xffffffffu);
+  ++w.solidsVersion;
+  for (std::uint32_t i = 1; i < w.colliders.size(); ++i)
+    if (w.colliders[i].fixture) w.colliders[i].fixture->Refilter();
+}
+
 bool World::LayersCollide(int a, int b) const {
   return ValidLayer(a) && ValidLayer(b) && m_impl->LayersMeet(a, b);
 }

@@ -41,6 +41,9 @@ class World {
   // Layers a and b (0 to 31) collide and sense each other; all pairs do at first.
   void SetLayersCollide(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const;
+  // Gravity as the world was made with, and every pair of layers colliding: what a new scene starts from,
+  // so that one scene's layer rules never reach the next.
+  void ResetSceneRules();
   // Keeps two colliders from touching or sensing each other while ignore holds.
   void IgnorePair(ColliderId a, ColliderId b, bool ignore);
   bool IsPairIgnored(ColliderId a, ColliderId b) const;

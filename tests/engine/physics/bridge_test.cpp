@@ -185,5 +185,24 @@ TEST_F(PhysicsBridge, BodiesAreDrawnBetweenTheirLastTwoStepsAndReadWhereTheyAre)
   EXPECT_EQ(ball.GetTransform().Position(), stepped);
 }
 
+// One scene's layer rules and gravity must not follow the player into the next scene, whose balls would
+// otherwise pass through what they should hit.
+TEST_F(PhysicsBridge, ASceneStartsWithEveryLayerCollidingAndTheWorldsGravity) {
+  physics.World().SetLayersCollide(8, 9, false);
+  physics.World().SetGravity({0, 3});
+  engine.RegisterScene({"next", [](Scene&) {}, {}});
+  engine.LoadScene("next");
+  Frames(1);
+  EXPECT_TRUE(physics.World().LayersCollide(8, 9));
+  EXPECT_EQ(physics.World().Gravity().y, -10);
+  Object& ground = Ground();
+  ground.SetLayer(9);
+  Object& ball = Ball({0, 2});
+  ball.SetLayer(8);
+  Settle();
+  RunFor(1.5);
+  EXPECT_NEAR(ball.GetTransform().Position().y, 0.25f, 0.02f);
+}
+
 }  // namespace
 }  // namespace engine
