@@ -125,8 +125,12 @@ void BuildMenu(engine::Object& screen, GamePanel& panel) {
   // The touch-to-start area over the field: a press on it starts the game.
   engine::Object& guide =
       look::Node(screen, "Play", {.anchor = {0.5f, 0.5f}, .position = {0, -40}, .size = {680, 720}});
-  auto& veil = guide.Add<engine::Image>();
-  veil.SetColor(palette::night.WithAlpha(0.3f));
+  guide.Add<engine::Image>().SetColor(palette::night.WithAlpha(0));
+  // The field waits behind the menu, dimmed across the whole screen so that no edge cuts through its blocks.
+  engine::Object& veil = look::Node(guide, "Veil", {.anchor = {0.5f, 0.5f}, .position = {0, 40}, .size = {720, 2400}});
+  auto& dim = veil.Add<engine::Image>();
+  dim.SetColor(palette::night.WithAlpha(0.55f));
+  dim.SetRaycastTarget(false);
   auto& trigger = guide.Add<InheritClickEventTrigger>();
   trigger.onPointDown.AddListener(panel, [&panel] { panel.OnTouchStart(); });
   look::Label(guide, {.name = "TapToStart",
