@@ -11,6 +11,7 @@
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
 #include "platform/preferences.h"
+#include "ricochet/data/player_manager.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
 
@@ -65,6 +66,8 @@ struct Row {
 const Row kPlayThroughs[] = {
     {"grid snake", "scripts/grid_snake.play"},
     {"block snake", "scripts/block_snake.play"},
+    {"snake race", "scripts/snake_race.play"},
+    {"ball shooter", "scripts/ball_shooter.play"},
 };
 
 TEST_F(PlayThrough, EveryGamePlaysFromHomeAndBackByRealInput) {
@@ -115,6 +118,74 @@ TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore)
   ASSERT_TRUE(driver->Until("Gameover(Clone)", 30)) << driver->Error();
   driver->Wait(3);
   EXPECT_EQ(record.Totalgold(), static_cast<int>(GameController::SCORE / 5));
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// A first visit to Ricochet: the consent, stage 1 played by aiming and firing to its result, the lobby, and
+// home again; the round's result is kept in the player record.
+TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->Until("home"));
+  ASSERT_TRUE(driver->Tap("Ricochet"));
+  ASSERT_TRUE(driver->Until("Ricochet"));
+  ASSERT_TRUE(driver->Tap("Play"));
+  driver->Tap("Play");  // a second press while loading is ignored
+  ASSERT_TRUE(driver->Until("RicochetMain", 10)) << driver->Error();
+  ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
+  ASSERT_TRUE(driver->Tap("OK"));
+  ASSERT_TRUE(driver->Until("Stage 1", 10)) << driver->Error();
+  // The pause holds the game clock and gives back the one it found.
+  driver->Wait(3);
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
+  EXPECT_EQ(application->Engine().TimeScale(), 0);
+  ASSERT_TRUE(driver->Tap("Resume")) << driver->Error();
+  driver->Wait(0.5);
+  EXPECT_EQ(application->Engine().TimeScale(), 1);
+  // Runs frames until one of the names shows; the name, or empty after the seconds.
+  auto firstShown = [this](std::initializer_list<const char*> names, double seconds) -> std::string {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      for (const char* name : names)
+        if (driver->Until(name, 0)) return name;
+      driver->Frame();
+    }
+    return {};
+  };
+  bool cleared = false, failed = false;
+  const float aims[] = {0.25f, 0.7f, 0.4f, 0.85f, 0.15f, 0.6f};
+  for (int volley = 0; volley < 60 && !cleared && !failed; ++volley) {
+    std::string next = firstShown({"Items", "Remove3Line", "StageResultSuccess", "StageResultFailed"}, 60);
+    ASSERT_FALSE(next.empty()) << "the round stalled at volley " << volley;
+    if (next == "Remove3Line") {
+      // Giving up the continue ends the round as a loss.
+      driver->Wait(0.5);  // the offer eases in
+      ASSERT_TRUE(driver->Tap("Close")) << driver->Error();
+      continue;
+    }
+    cleared = next == "StageResultSuccess";
+    failed = next == "StageResultFailed";
+    if (next != "Items") continue;
+    driver->Wait(0.3);
+    driver->Press(0.5f, 0.7f);
+    driver->Move(aims[volley % 6], 0.4f);
+    driver->Release();
+    driver->Wait(1);
+    driver->Tap("SpeedUp");
+  }
+  ASSERT_TRUE(cleared || failed);
+  ASSERT_TRUE(driver->Until("Home", 5));
+  driver->Wait(2.5);
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Lobby", 5)) << driver->Error();
+  ASSERT_TRUE(driver->Until("Classic", 5)) << driver->Error();
+  driver->Wait(1);  // the screen fade ends
+  if (cleared) {
+    EXPECT_EQ(Ricochet::PlayerManager::GetLastLevel(), 1);
+  }
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Leave", 3)) << driver->Error();
+  ASSERT_TRUE(driver->Tap("Leave")) << driver->Error();
+  ASSERT_TRUE(driver->Until("home", 10)) << driver->Error();
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

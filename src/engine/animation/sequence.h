@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "engine/animation/tween.h"
-#include "engine/animation/tween_spec.h"
+#include "engine/animation/tween_settings.h"
 
 namespace engine {
 

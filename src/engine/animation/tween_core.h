@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/tween_spec.h"
+#include "engine/animation/tween_settings.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/animation/tween_core.h"
-#include "engine/animation/tween_spec.h"
+#include "engine/animation/tween_settings.h"
 #include "engine/animation/tween_target.h"
 
 namespace engine::detail {

@@ -5,7 +5,7 @@
 
 #include "engine/animation/sequence.h"
 #include "engine/animation/tween.h"
-#include "engine/animation/tween_spec.h"
+#include "engine/animation/tween_settings.h"
 #include "engine/animation/tween_target.h"
 #include "engine/animation/tween_tracks.h"
 

@@ -16,8 +16,7 @@ struct WorldView {
   const Camera& camera;
   Affine worldToPixel;
   float pixelsPerWorldUnit;
-  Rect visible;         // the world rectangle in view
-  float interpolation;  // 0..1 between the last two physics steps, for bodies
+  Rect visible;  // the world rectangle in view
 };
 
 // Anything drawn in the world, in order of sorting layer, then sorting order, then tree order.

@@ -37,15 +37,13 @@ void RenderSystem::OnDraw(Engine& engine, DrawContext& context) {
   });
   Affine toPixel = WorldToPixel(*camera, context.viewport);
   m_lastWorldToPixel = toPixel;
-  const Time& time = engine.GetTime();
   WorldView view{context.renderer,
                  context.viewport,
                  *sprites,
                  *camera,
                  toPixel,
                  camera->PixelsPerWorldUnit(context.viewport),
-                 camera->ViewRect(context.viewport),
-                 time.fixedDeltaTime > 0 ? 1.0f : 1.0f};
+                 camera->ViewRect(context.viewport)};
   platform::RectF area = context.viewport.Area();
   context.renderer.SetClip(platform::RectI{static_cast<int>(area.x), static_cast<int>(area.y),
                                            static_cast<int>(area.w + 0.5f), static_cast<int>(area.h + 0.5f)});

@@ -41,7 +41,7 @@ class FormatArg {
 //   N2 grouped with 2 decimals, F1 fixed with 1 decimal, D3 a whole number of at least 3 digits, P1 a
 //   percentage with 1 decimal ("12.5%"); and custom forms of '0', '#', ',' and '.' ("0000000", "00",
 //   "0.0", "0.", "#,##0.##"). Halves round away from zero. No spec gives the plain or shortest text.
-// Nothing when the spec is not one of these or does not suit the value (D of a decimal); a text ignores it.
+// Nothing when the format is not one of these or does not suit the value (D of a decimal); a text ignores it.
 std::optional<std::string> FormatValue(const FormatArg& value, std::string_view spec);
 
 // Fills "{0}", "{1:N0}"... in pattern from args; "{{" and "}}" are braces. A placeholder that is bad

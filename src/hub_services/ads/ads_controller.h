@@ -80,7 +80,7 @@ class AdsController : public engine::Component {
   Continuation OnAdInterCallBack;
   Continuation OnAdRewardedCallBack;
   Continuation m_onUnrewarded;  // a rewarded ad closed early
-  bool m_ready = false;  // the service has been set up: the rewarded ad object exists
+  bool m_ready = false;         // the service has been set up: the rewarded ad object exists
   bool m_bannerView = false;
   bool m_interstitial = false;    // an interstitial object exists
   bool m_appOpenWaiting = false;  // the loaded app-open ad is ours to show

@@ -16,6 +16,7 @@
 #include "ricochet/round/ball.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/camera_shake.h"
+#include "ricochet/round/camera_zoom.h"
 #include "ricochet/round/destroyable.h"
 #include "ricochet/round/launcher.h"
 #include "ricochet/round/sfx.h"
@@ -260,28 +261,14 @@ void BrickPlayBoard::EnterReset() {
   m_resetRoutine = StartRoutine(ResetSteps());
 }
 
-namespace {
-engine::Tween ZoomTo(engine::Camera& camera, float size, float seconds, engine::Ease ease) {
-  engine::Ref<engine::Camera> target(camera);
-  engine::TweenTarget<float> zoom{.object = camera.GetObject(),
-                                  .property = engine::Animated::Size,
-                                  .get = [target] { return target ? target->OrthographicSize() : 7.0f; },
-                                  .set =
-                                      [target](float s) {
-                                        if (target) target->SetOrthographicSize(s);
-                                      }};
-  return engine::Animate(zoom, engine::TweenSpec<float>{.to = size, .seconds = seconds, .ease = ease});
-}
-}  // namespace
-
 engine::Routine BrickPlayBoard::ResetSteps() {
-  if (engine::Camera* camera = PlayCamera()) ZoomTo(*camera, 10, 0.5f, engine::Ease::InCubic);
+  if (engine::Camera* camera = PlayCamera()) ZoomCamera(*camera, 10, 0.5f, engine::Ease::InCubic);
   EventMessenger::Broadcast(Message::EndPhase);
   // Timed here, not by the zoom, which a shake or another zoom may replace.
   co_await engine::Seconds(0.5f);
   m_resetRoutine = 0;
   SetState(STATE_START);
-  if (engine::Camera* camera = PlayCamera()) ZoomTo(*camera, 7, 0.5f, engine::Ease::OutCubic);
+  if (engine::Camera* camera = PlayCamera()) ZoomCamera(*camera, 7, 0.5f, engine::Ease::OutCubic);
   RevivalReservedEntities();
   if (Launcher* launcher = m_launcher.Get()) launcher->RestorePosition();
   if (OnUpdateScoreCallback) OnUpdateScoreCallback(Score(), 0, ComboCount);

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_library.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
+#include "hub_services/sound/sound_manager.h"
 #include "platform/audio.h"
 #include "platform/host.h"
 #include "platform/preferences.h"
@@ -23,6 +24,11 @@ const engine::AudioClip* FindSfx(engine::Engine& engine, std::string_view path) 
 
 void PlaySfx(engine::Engine& engine, const engine::AudioClip* clip) {
   if (!clip || clip->streamed || !engine.GetServices().host) return;
+  // The hub's sound service keeps the player's sound switch; a board on its own plays on a channel.
+  if (hub_services::SoundManager* sound = hub_services::SoundManager::_inter()) {
+    sound->Playsfx(clip);
+    return;
+  }
   static int channel = -1;
   if (channel < 0)
     if (auto* library = engine.GetSystem<engine::AudioLibrary>()) channel = library->TakeChannel();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -171,6 +172,15 @@ void SnakeMovement::Tint(engine::Object& part) {
 
 void SnakeMovement::ShowCount() {
   if (PartsAmountTextMesh) PartsAmountTextMesh->SetText(std::to_string(GetObject().ChildCount()));
+}
+
+void SnakeMovement2::Steer(engine::Object& head, float) {
+  auto* physics = GetEngine().GetSystem<engine::PhysicsSystem>();
+  if (!physics) return;
+  Columns columns = ColumnsOf(GetEngine());
+  float y = head.GetTransform().Position().y;
+  for (int slot = -2; slot <= 2; ++slot)
+    physics->RayCast({columns.SlotX(slot), y}, {0, 1}, 10);
 }
 
 }  // namespace snake_blocks

@@ -51,16 +51,26 @@ class SnakeMovement : public engine::Component {
   void OnCreate() override;
   void OnUpdate() override;
 
+ protected:
+  // Turns the head towards the drag; a variant may look ahead instead.
+  virtual void Steer(engine::Object& head, float halfWidth);
+
  private:
   engine::Routine MakeParts(int count);
   void Move(engine::Object& head);
-  void Steer(engine::Object& head, float halfWidth);
   void Follow();
   void Tint(engine::Object& part);
   void ShowCount();
   int m_pending = 0;
   engine::Vec2 m_startPoint;
   engine::Vec2 m_lastHead;
+};
+
+// The same snake without drag steering: it looks up each of the five column slots ahead of the head and
+// does nothing with what it sees.
+class SnakeMovement2 : public SnakeMovement {
+ protected:
+  void Steer(engine::Object& head, float halfWidth) override;
 };
 
 }  // namespace snake_blocks

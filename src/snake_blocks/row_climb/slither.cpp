@@ -263,11 +263,18 @@ void Slither::HitWall(const engine::Contact& contact) {
   engine::Vec2 back{last_Pos.x, at.y};
   GetTransform().SetPosition(back);
   if (AIGuide* guide = AIGuide::First(); guide && guide->br) {
-    int column = std::clamp(RoundHalfEven(back.x), -2, 2);
-    if (contact.point.x > at.x)  // the wall is to the right: look for a way on the left
-      guide->br->GetLeft(column);
+    // Look for a way on the side of the wall the head is on, past the wall's own column: a way behind
+    // the wall would steer the head straight back into it, and a head level with a wall's round end
+    // would stay there.
+    float wallX = contact.other ? contact.other->GetTransform().Position().x : contact.point.x;
+    int wallColumn = std::clamp(RoundHalfEven(wallX), -2, 2);
+    bool leftOfWall = back.x < wallX || (back.x == wallX && wallColumn > 0);
+    if (leftOfWall && wallColumn > -2)
+      guide->br->GetLeft(wallColumn - 1);
+    else if (wallColumn < 2)
+      guide->br->GetRight(wallColumn + 1);
     else
-      guide->br->GetRight(column);
+      guide->br->GetLeft(wallColumn - 1);
   }
   isCollided = true;
 }

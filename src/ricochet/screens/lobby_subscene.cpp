@@ -1,0 +1,150 @@
+#include "ricochet/screens/lobby_subscene.h"
+
+#include <algorithm>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
+#include "framework/core/template_library.h"
+#include "framework/tables/text_table.h"
+#include "framework/ui/ui_manag.h"
+#include "hub_services/ads/ads_controller.h"
+#include "ricochet/data/achievements_manager.h"
+#include "ricochet/data/event_messenger.h"
+#include "ricochet/data/level.h"
+#include "ricochet/data/level_manager.h"
+#include "ricochet/data/player_manager.h"
+#include "ricochet/round/camera_zoom.h"
+#include "ricochet/screens/infinite_scroll.h"
+#include "ricochet/screens/main_scene.h"
+#include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/subscene_manager.h"
+
+namespace Ricochet {
+
+using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
+
+void LobbySubscene::OnActive(QIB::UI::ArgumentList arguments) {
+  Subscene::OnActive(std::move(arguments));
+  // The daily reward is offered only where its screen is part of the game.
+  if (QIB::TemplateLibrary::Find("UI/DailyReward"))
+    RegisterSequencer([](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback next) {
+      if (!PlayerManager::Record() || !PlayerManager::IsNewDailyCheck() || !QIB::UI::UiManag::IsValidInstance())
+        return true;
+      QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [next] {
+        if (AchievementsManager::IsValidInstance())
+          AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::ATTENDANCE, 1);
+        PlayerManager::Save();
+        next();
+      });
+      return false;
+    });
+  if (engine::Camera* camera = MainCamera(GetEngine())) ZoomCamera(*camera, 7, 0.5f, engine::Ease::OutQuad);
+  if (InfiniteScroll2dController::IsValidInstance()) InfiniteScroll2dController::Instance()->Speed(1, false);
+  // Without steps the sequence's end would never come, and the stored-game question with it.
+  if (!QIB::TemplateLibrary::Find("UI/DailyReward"))
+    RegisterSequencer([](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback) { return true; });
+}
+
+void LobbySubscene::OnEndSequenceProcessor() {
+  Subscene::OnEndSequenceProcessor();
+  if (!Marmote::MereJoy::Tessel::Level::HasSavedLevel()) return;
+  engine::Ref<SubsceneManager> manager(Manager());
+  QIB::UI::UiManag::MessageBox(
+      "noti", "continue_classic_mode_guide", [] { Marmote::MereJoy::Tessel::Level::ClearSavedLevel(); }, "no",
+      [manager] {
+        if (SubsceneManager* live = manager.Get())
+          live->Activate("ClassicPlay", 0.5f, QIB::UI::MakeArguments(1, "Classic"));
+      },
+      "yes");
+}
+
+std::int32_t UILobby::NextStage() {
+  std::int32_t highest = LevelManager::IsValidInstance() ? LevelManager::Instance()->GetMaxLevel(Mode::Stage) : 1;
+  std::int32_t last = PlayerManager::Record() ? PlayerManager::GetLastLevel() : 0;
+  return std::max(1, std::min(highest, last + 1));
+}
+
+void UILobby::OnCreate() {
+  UILayer::OnCreate();
+  if (auto* ads = hub_services::AdsController::instance())
+    ads->RequestBanner(hub_services::AdsController::BannerPosition::Bottom);
+  if (StageListAdapter* map = m_stageListAdapter.Get()) {
+    engine::Ref<UILobby> self(this);
+    map->OnSelectCallback = [self](std::int32_t level) {
+      if (UILobby* live = self.Get()) live->OnPlay(level);
+    };
+  }
+}
+
+void UILobby::OnEnable() {
+  UILayer::OnEnable();
+  if (m_seenOnce && m_stageListAdapter) m_stageListAdapter->UpdateList();
+  m_seenOnce = true;
+}
+
+void UILobby::OnOpen() {
+  UILayer::OnOpen();
+  if (!m_listening) {
+    m_listening = true;
+    EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &UILobby::OnLanguageChanged));
+    EventMessenger::AddListener(Message::UpdateAssets, Ricochet::Bind(*this, &UILobby::UpdateAssetInfo));
+  }
+  UpdateAssetInfo();
+  OnLanguageChanged();
+}
+
+void UILobby::OnClose() {
+  if (m_listening) {
+    m_listening = false;
+    EventMessenger::RemoveListener(Message::UpdateAssets, Ricochet::Bind(*this, &UILobby::UpdateAssetInfo));
+    EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &UILobby::OnLanguageChanged));
+  }
+  UILayer::OnClose();
+}
+
+void UILobby::UpdateAssetInfo() {
+  if (m_gamePointsText) m_gamePointsText->SetText(std::to_string(PlayerManager::GamePoints()));
+}
+
+void UILobby::OnLanguageChanged() {
+  if (m_latestLevelText)
+    m_latestLevelText->SetText(QIB::Table::TextTable::FormattedLocalize("stage_formated", NextStage()));
+}
+
+void UILobby::OnPlay() {
+  if (SubsceneManager::IsValidInstance())
+    SubsceneManager::Instance()->Activate("StagePlay", 0.5f, QIB::UI::MakeArguments(NextStage(), "Stage"));
+}
+
+void UILobby::OnPlay(std::int32_t level) {
+  if (SubsceneManager::IsValidInstance())
+    SubsceneManager::Instance()->Activate("StagePlay", 0.3f, QIB::UI::MakeArguments(level, "Stage"));
+}
+
+void UILobby::OnClassicModePlay() {
+  if (SubsceneManager::IsValidInstance())
+    SubsceneManager::Instance()->Activate("ClassicPlay", 0.5f, QIB::UI::MakeArguments(1, "Classic"));
+}
+
+void UILobby::On100BallModePlay() {
+  if (SubsceneManager::IsValidInstance())
+    SubsceneManager::Instance()->Activate("100BallPlay", 0.5f, QIB::UI::MakeArguments(1, "Ball100"));
+}
+
+void UILobby::OnShare() {
+  if (MainScene* main = MainScene::Instance())
+    main->ShareApplication(QIB::Table::TextTable::Localize("share_subject"),
+                           QIB::Table::TextTable::Localize("share_text") + "\n");
+  if (AchievementsManager::IsValidInstance())
+    AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::SHARE, 1);
+  // A share's count is kept at once, not at the next round's end.
+  PlayerManager::Save();
+}
+
+void UILobby::backToMain() {
+  if (engine::Object* panel = GetEngine().Find("QuitPanel"); panel && panel->ChildCount() > 0)
+    panel->Child(0).SetActive(true);
+}
+
+}  // namespace Ricochet

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/scene/ref.h"
+#include "framework/ui/ui_layer.h"
+#include "ricochet/screens/subscene.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Ricochet {
+
+class StageListAdapter;
+
+// "Lobby": the game's home between rounds. It zooms out, calms the backdrop, offers the daily reward once a
+// day and asks whether to resume a stored classic game.
+class LobbySubscene : public Subscene {
+ public:
+  void OnActive(QIB::UI::ArgumentList arguments) override;
+  void OnEndSequenceProcessor() override;
+};
+
+// The lobby's screen: coins, the next stage, the stage map, a play button per mode, and the way home.
+class UILobby : public QIB::UI::UILayer {
+ public:
+  engine::Ref<engine::Text> m_gamePointsText, m_latestLevelText;
+  engine::Ref<StageListAdapter> m_stageListAdapter;
+
+  // The next stage: the one after the last cleared, within the catalogue.
+  static std::int32_t NextStage();
+  void OnPlay();
+  void OnPlay(std::int32_t level);
+  void OnClassicModePlay();
+  void On100BallModePlay();
+  void OnShare();
+  // Shows the scene's "QuitPanel", which leads back to the hub.
+  void backToMain();
+
+  void OnCreate() override;
+  void OnEnable() override;
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+
+ private:
+  void UpdateAssetInfo();
+  void OnLanguageChanged();
+  bool m_listening = false;
+  bool m_seenOnce = false;
+};
+
+}  // namespace Ricochet

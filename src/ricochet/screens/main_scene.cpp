@@ -1,0 +1,94 @@
+#include "ricochet/screens/main_scene.h"
+
+#include <memory>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "framework/core/log.h"
+#include "ricochet/data/achievements_manager.h"
+#include "ricochet/data/content_configure.h"
+#include "ricochet/data/event_messenger.h"
+#include "ricochet/data/level.h"
+#include "ricochet/data/level_manager.h"
+#include "ricochet/data/options.h"
+#include "ricochet/data/player_manager.h"
+#include "ricochet/round/brick_play_board.h"
+#include "ricochet/screens/subscene_manager.h"
+
+namespace Ricochet {
+
+namespace {
+engine::Routine CallAtFrameEnd(std::function<void(bool)> callback, bool result) {
+  co_await engine::EndOfFrame();
+  if (callback) callback(result);
+}
+}  // namespace
+
+void MainScene::OnCreate() {
+  s_instance = this;
+  cont = 1;
+  EventMessenger::AddListener(Message::OptionChanged, Ricochet::Bind(*this, &MainScene::OnUpdateOption));
+  if (BrickPlayBoard* board = m_playBoard.Get()) board->GetObject().SetActive(false);
+}
+
+void MainScene::OnStart() {
+  PlayerManager::Initialize();
+  Marmote::MereJoy::Tessel::Level::Initialize();
+  if (!m_subsceneManager) m_subsceneManager = GetObject().GetInChildren<SubsceneManager>(true);
+  if (SubsceneManager* manager = m_subsceneManager.Get()) manager->Initialize(this);
+  if (ContentConfigure::IsValidInstance()) ContentConfigure::Instance()->Initialize();
+  if (LevelManager::IsValidInstance()) LevelManager::Instance()->Initialize();
+  if (AchievementsManager::IsValidInstance()) {
+    AchievementsManager& achievements = *AchievementsManager::Instance();
+    std::function<bool()> signedIn = m_isSignedIn;
+    achievements.OnIncrementPlatformAchievement = [signedIn](const Player::Achievement& entry, double point) {
+      if (!signedIn || !signedIn()) return;
+      QIB::Log::Trace("Increment Platform Achievement: " + entry.m_id + ", point: " + std::to_string(point));
+    };
+    achievements.m_isSignedIn = m_isSignedIn;
+  }
+  if (SubsceneManager* manager = m_subsceneManager.Get()) manager->Activate("intro", 0);
+  QIB::Scene::OnStart();
+}
+
+void MainScene::OnDestroy() {
+  // Leaving the game keeps what the last screens changed.
+  if (PlayerManager::Record()) PlayerManager::Save();
+  if (EventMessenger::ListenerCount(Message::OptionChanged) > 0)
+    EventMessenger::RemoveListener(Message::OptionChanged, Ricochet::Bind(*this, &MainScene::OnUpdateOption));
+}
+
+bool MainScene::SignIn(std::function<void(bool)> resultCallback) {
+  if (m_isSignedIn && m_isSignedIn()) {
+    QIB::Log::Trace("Already authenticated");
+    StartRoutine(CallAtFrameEnd(std::move(resultCallback), true));
+    return true;
+  }
+  if (!m_authenticate) {
+    // No games service to ask: the answer is a failed sign-in, given once, as the callers wait for it.
+    StartRoutine(CallAtFrameEnd(std::move(resultCallback), false));
+    return true;
+  }
+  auto once = std::make_shared<std::function<void(bool)>>(std::move(resultCallback));
+  engine::Ref<MainScene> self(this);
+  std::function<bool()> signedIn = m_isSignedIn;
+  m_authenticate([once, self, signedIn](bool) {
+    if (!*once) return;
+    std::function<void(bool)> callback = std::move(*once);
+    *once = nullptr;
+    bool result = signedIn && signedIn();
+    if (MainScene* live = self.Get()) live->StartRoutine(CallAtFrameEnd(std::move(callback), result));
+  });
+  return true;
+}
+
+void MainScene::SignOut() {
+  Options::SetAudoSignIn(false);
+}
+
+void MainScene::ShareApplication(const std::string& subject, const std::string& text) {
+  QIB::Log::Trace("Share - " + subject + ": " + text);
+}
+
+}  // namespace Ricochet

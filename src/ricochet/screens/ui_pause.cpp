@@ -1,0 +1,82 @@
+#include "ricochet/screens/ui_pause.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "hub_services/sound/sound_manager.h"
+#include "hub_services/sound/switches.h"
+#include "ricochet/data/event_messenger.h"
+#include "ricochet/screens/subscene_manager.h"
+
+namespace Ricochet {
+
+void UIPause::OnOpen() {
+  UILayer::OnOpen();
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOff();
+  if (m_switches) m_switches->Refresh();
+  const auto* playing = QIB::UI::ArgumentAt<bool>(Arguments(), 0);
+  if (m_retryButton) m_retryButton->SetInteractable(!playing || *playing);
+  if (!m_holding) {
+    m_timeScale = GetEngine().TimeScale();
+    m_holding = true;
+  }
+  GetEngine().SetTimeScale(0);
+}
+
+void UIPause::OnClose() {
+  if (m_holding) {
+    GetEngine().SetTimeScale(m_timeScale);
+    m_holding = false;
+    EventMessenger::Broadcast(Message::Resume);
+  }
+  UILayer::OnClose();
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOnn();
+}
+
+void UIPause::OnHome() {
+  Close();
+  // The clock runs again before the lobby's fade, which is timed on it.
+  if (m_holding) {
+    GetEngine().SetTimeScale(m_timeScale);
+    m_holding = false;
+    EventMessenger::Broadcast(Message::Resume);
+  }
+  if (SubsceneManager::IsValidInstance()) SubsceneManager::Instance()->Activate("Lobby", 1);
+}
+
+void UIPause::OnRetry() {
+  Close();
+  if (m_holding) {
+    GetEngine().SetTimeScale(m_timeScale);
+    m_holding = false;
+    EventMessenger::Broadcast(Message::Resume);
+  }
+  EventMessenger::Broadcast(Message::ReplayLevel);
+}
+
+void UIStartPlay::OnOpen() {
+  UILayer::OnOpen();
+  StartRoutine(CloseLater());
+}
+
+engine::Routine UIStartPlay::CloseLater() {
+  co_await engine::RealSeconds(m_showSeconds);
+  Close();
+}
+
+void UIActivateSkill::OnOpen() {
+  UILayer::OnOpen();
+  if (engine::Text* text = m_nameText.Get()) {
+    if (const auto* name = QIB::UI::ArgumentAt<std::string>(Arguments(), 0)) text->SetText(*name);
+    if (const auto* colour = QIB::UI::ArgumentAt<engine::Color>(Arguments(), 1)) text->SetColor(*colour);
+  }
+  StartRoutine(CloseLater());
+}
+
+engine::Routine UIActivateSkill::CloseLater() {
+  co_await engine::RealSeconds(m_showSeconds);
+  Close();
+}
+
+}  // namespace Ricochet

@@ -1,0 +1,458 @@
+#include "ricochet/screens/ui_play.h"
+
+#include <algorithm>
+
+#include "engine/animation/tweens.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/core/log.h"
+#include "framework/tables/enum_parse.h"
+#include "framework/tables/text_table.h"
+#include "framework/ui/ui_manag.h"
+#include "framework/ui/widgets/progressive_point.h"
+#include "framework/ui/widgets/progressive_slider.h"
+#include "hub_services/ads/ads_controller.h"
+#include "hub_services/sound/sound_manager.h"
+#include "ricochet/data/achievements_manager.h"
+#include "ricochet/data/content_configure.h"
+#include "ricochet/data/event_messenger.h"
+#include "ricochet/data/player_manager.h"
+#include "ricochet/round/brick_play_board.h"
+#include "ricochet/round/launcher.h"
+#include "ricochet/round/space_ship.h"
+#include "ricochet/screens/subscene_manager.h"
+
+namespace Ricochet {
+
+using QIB::Table::TextTable;
+
+void SetUsable(engine::Button* button, bool usable) {
+  if (button) button->SetInteractable(usable);
+}
+
+void ShowCoinNotEnough(engine::Engine& engine) {
+  if (engine::Object* panel = engine.Find("CoinNotEnough"); panel && panel->ChildCount() > 0)
+    panel->Child(0).SetActive(true);
+}
+
+namespace {
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (engine::Text* live = text.Get()) live->SetText(value);
+}
+void CountUse(const char* word) {
+  if (AchievementsManager::IsValidInstance())
+    AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::ITEM_USE, 1, {word});
+}
+}  // namespace
+
+void UIPlay::OnStart() {
+  UILayer::OnStart();
+  // The board's builder fits it to the reference screen under the round's camera, so the HUD leaves room for
+  // it rather than measuring it while the opening zoom runs.
+  if (auto* ads = hub_services::AdsController::instance()) ads->hideBanner();
+}
+
+void UIPlay::OnOpen() {
+  UILayer::OnOpen();
+  if (const auto* level = QIB::UI::ArgumentAt<std::int32_t>(Arguments(), 0)) m_level = *level;
+  if (const auto* mode = QIB::UI::ArgumentAt<std::string>(Arguments(), 1))
+    m_mode = QIB::Table::TryEnumParse<LevelData::Mode>(*mode).value_or(LevelData::Mode::Stage);
+  Listen(true);
+  for (size_t i = 0; i < m_modesRoot.size(); ++i)
+    if (engine::Object* root = m_modesRoot[i].Get()) root->SetActive(static_cast<LevelData::Mode>(i) == m_mode);
+  UpdateAssetInfo();
+  if (m_mode == LevelData::Mode::Stage && ContentConfigure::IsValidInstance()) {
+    const ContentConfigure& config = *ContentConfigure::Instance();
+    float s3 = config.GetPlayRatingValue(PlayRating::Step3);
+    engine::Object* bar = m_ratingProgressBar ? &m_ratingProgressBar->GetObject() : nullptr;
+    float w = bar && bar->Rect() ? bar->Rect()->SizeDelta().x : 0;
+    for (size_t i = 0; i < 3; ++i)
+      if (engine::Object* marker = m_ratingIndicators[i].Get(); marker && marker->Rect() && s3 > 0) {
+        float value = config.GetPlayRatingValue(static_cast<PlayRating>(i));
+        marker->Rect()->SetAnchoredPosition({w * value / s3 - w / 2, marker->Rect()->AnchoredPosition().y});
+      }
+  }
+  for (auto& fx : m_ratingIndicatorVfxs)
+    if (fx) fx->SetActive(false);
+  HideIndicators();
+  SetSpeedUp(false);
+  m_isWarning = false;
+  if (m_warningCanvas) m_warningCanvas->SetActive(false);
+  if (m_guideHelper1) m_guideHelper1->SetActive(false);
+  SetControlPanelState(ControlPanelState::None);
+  if (auto* score = m_progressiveScore.Get()) {
+    score->InitValue(0);
+    if (!m_scoreHomeKnown && score->GetObject().Rect()) {
+      m_scoreHome = score->GetObject().Rect()->AnchoredPosition();
+      m_scoreHomeKnown = true;
+    }
+  }
+  ForceResetDefTweener();
+}
+
+void UIPlay::OnClose() {
+  Listen(false);
+  UILayer::OnClose();
+}
+
+void UIPlay::Listen(bool on) {
+  if (on == m_listening) return;
+  m_listening = on;
+  using M = Message;
+  const std::pair<M, void (UIPlay::*)()> table[] = {
+      {M::UpdateAssets, &UIPlay::UpdateAssetInfo},
+      {M::PrepareToPlay, &UIPlay::OnPrepareToPlay},
+      {M::StartPlay, &UIPlay::OnStartPlay},
+      {M::LaunchCompleted, &UIPlay::OnLaunchCompleted},
+      {M::ScrollDown, &UIPlay::OnScrollDown},
+      {M::ReplayLevel, &UIPlay::OnReplayLevel},
+      {M::StartPhase, &UIPlay::OnStartPhase},
+      {M::EndPhase, &UIPlay::OnEndPhase},
+      {M::StartAiming, &UIPlay::OnStartAiming},
+      {M::LaunchTheBall, &UIPlay::OnLaunchTheBall},
+      {M::SpeedUp, &UIPlay::OnSpeedUp},
+  };
+  for (const auto& [message, method] : table) {
+    if (on)
+      EventMessenger::AddListener(message, Ricochet::Bind(*this, method));
+    else
+      EventMessenger::RemoveListener(message, Ricochet::Bind(*this, method));
+  }
+}
+
+void UIPlay::UpdateAssetInfo() {
+  SetText(m_gamePointsText, std::to_string(PlayerManager::GamePoints()));
+}
+
+void UIPlay::OnPrepareToPlay() {
+  PlayDefaultTweener(true);
+  if (m_guideHelper1) m_guideHelper1->SetActive(false);
+}
+
+void UIPlay::OnStartPlay() {
+  const std::string mode = [this] {
+    std::string name = QIB::Table::EnumName(m_mode);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+  }();
+  auto showBar = [this](bool show) {
+    if (m_ratingProgressBar) m_ratingProgressBar->GetObject().SetActive(show);
+  };
+  if (m_mode == LevelData::Mode::Ball100) {
+    SetText(m_titleLabel, TextTable::FormattedLocalize("best_score_format", PlayerManager::GetBestScore(mode)));
+    if (m_lineLabel) m_lineLabel->GetObject().SetActive(false);
+    SetText(m_best100BallScoreLabel,
+            TextTable::FormattedLocalize("cumulative_score_format", PlayerManager::GetCumulativeScore(mode)));
+    showBar(false);
+  } else if (m_mode == LevelData::Mode::Classic) {
+    SetText(m_titleLabel, TextTable::FormattedLocalize("level_format", 1));
+    if (m_lineLabel) m_lineLabel->GetObject().SetActive(false);
+    SetText(m_bestClassicLevelLabel,
+            TextTable::FormattedLocalize("best_level_format", PlayerManager::GetBestLevel(mode)));
+    SetText(m_bestClassicScoreLabel,
+            TextTable::FormattedLocalize("best_score_format", PlayerManager::GetBestScore(mode)));
+    showBar(false);
+  } else {
+    BrickPlayBoard* board = m_playBoard.Get();
+    std::int32_t number = board && board->GetLevelData() ? board->GetLevelData()->m_levelIndex : m_level;
+    SetText(m_titleLabel, TextTable::FormattedLocalize("stage_formated", number));
+    if (m_lineLabel) m_lineLabel->GetObject().SetActive(!(board && board->HasBoss));
+    UpdateRemainedRows();
+    showBar(true);
+    if (m_ratingProgressBar) m_ratingProgressBar->InitValue(0);
+    m_rating = -1;
+  }
+  if (m_warningCanvas) m_warningCanvas->SetActive(false);
+  SetWarning(false);
+  SetSpeedUp(false);
+}
+
+void UIPlay::UpdateRemainedRows() {
+  engine::Text* label = m_lineLabel.Get();
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (!label || !label->GetObject().ActiveSelf() || !board) return;
+  std::int32_t rows = board->GetRemainedRows();
+  if (rows <= 0)
+    label->GetObject().SetActive(false);
+  else
+    label->SetText(TextTable::FormattedLocalize("remaining_row", rows));
+}
+
+void UIPlay::OnScrollDown() {
+  UpdateRemainedRows();
+}
+
+void UIPlay::HideIndicators() {}
+
+void UIPlay::OnStartPhase() {
+  SetUsable(m_addBallButton.Get(), true);
+  SetControlPanelState(ControlPanelState::Ready);
+  SetSpeedUp(false);
+  HideIndicators();
+  BrickPlayBoard* board = m_playBoard.Get();
+  SetWarning(board && board->IsWarning());
+  if (m_guideHelper1) {
+    bool hint = m_mode == LevelData::Mode::Stage && m_level < 6;
+    m_guideHelper1->SetActive(hint);
+    if (hint) {
+      m_guideHelper1->GetTransform().SetLocalScale(0);
+      engine::TweenScale(*m_guideHelper1, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutBounce});
+    }
+  }
+  if (m_mode == LevelData::Mode::Classic && board)
+    SetText(m_titleLabel, TextTable::FormattedLocalize("level_format", board->Phase()));
+}
+
+void UIPlay::OnStartAiming() {
+  if (m_guideHelper1) m_guideHelper1->SetActive(false);
+}
+void UIPlay::OnLaunchTheBall() {
+  SetControlPanelState(ControlPanelState::InProgress);
+}
+void UIPlay::OnLaunchCompleted() {
+  SetUsable(m_resetButton.Get(), false);
+}
+void UIPlay::OnEndPhase() {
+  SetWarning(false);
+}
+void UIPlay::OnSpeedUp() {
+  SetSpeedUp(true);
+}
+void UIPlay::OnReplayLevel() {
+  SetWarning(false);
+  SetSpeedUp(false);
+  // A replay starts from an empty panel, not one left usable from the round that ended.
+  SetControlPanelState(ControlPanelState::None);
+}
+
+void UIPlay::SetSpeedUp(bool on) {
+  SetUsable(m_speedUpButton.Get(), !on && m_controlPanelState == ControlPanelState::InProgress);
+  for (auto& cover : m_speedCovers)
+    if (cover) cover->SetActive(on);
+}
+
+void UIPlay::SetWarning(bool on) {
+  engine::Object* banner = m_warningCanvas.Get();
+  if (on == m_isWarning) return;
+  m_isWarning = on;
+  if (!banner) return;
+  auto* group = banner->Get<engine::CanvasGroup>();
+  if (on) {
+    if (m_warningSfxClip)
+      if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_warningSfxClip);
+    banner->SetActive(true);
+    if (group) group->SetAlpha(1);
+    banner->GetTransform().SetLocalScale(3);
+    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutQuad});
+  } else if (banner->ActiveSelf()) {
+    engine::Ref<engine::Object> target(*banner);
+    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f}).OnComplete([target] {
+      if (target) target->SetActive(false);
+    });
+  }
+}
+
+void UIPlay::SetControlPanelState(ControlPanelState state) {
+  QIB::Log::Trace("Control panel state: " + std::string(state == ControlPanelState::None    ? "None"
+                                                        : state == ControlPanelState::Ready ? "Ready"
+                                                                                            : "InProgress"));
+  m_controlPanelState = state;
+  ShowGroup(m_readyGroup.Get(), state == ControlPanelState::Ready);
+  ShowGroup(m_inProgressGroup.Get(), state == ControlPanelState::InProgress);
+  bool ready = state == ControlPanelState::Ready;
+  bool running = state == ControlPanelState::InProgress;
+  for (auto* button : {m_skillButton.Get(), m_addBallButton.Get(), m_powerBallButton.Get(), m_reflectBallButton.Get()})
+    SetUsable(button, ready);
+  SetUsable(m_lineBombButton.Get(), ready && m_mode != LevelData::Mode::Ball100);
+  for (auto* button : {m_recoveryButton.Get(), m_resetButton.Get(), m_speedUpButton.Get()})
+    SetUsable(button, running);
+}
+
+void UIPlay::ShowGroup(engine::Object* group, bool show) {
+  if (!group) return;
+  if (show) {
+    group->SetActive(true);
+    engine::TweenScaleY(*group, {.to = 1.0f, .seconds = 0.25f, .ease = engine::Ease::OutQuad});
+  } else if (group->ActiveSelf()) {
+    engine::Ref<engine::Object> target(*group);
+    engine::TweenScaleY(*group, {.to = 0.0f, .seconds = 0.25f, .ease = engine::Ease::InQuad}).OnComplete([target] {
+      if (target) target->SetActive(false);
+    });
+  }
+}
+
+bool UIPlay::Pay(std::int32_t price) {
+  if (PlayerManager::GamePoints() < price || !PlayerManager::ConsumeGamePoint(price)) {
+    QIB::Log::Trace("coin not enough");
+    ShowCoinNotEnough(GetEngine());
+    return false;
+  }
+  HideIndicators();
+  return true;
+}
+
+void UIPlay::OnSkill() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->SpaceShip) return;
+  if (!Pay(kSkillPrice)) return;
+  board->SpaceShip->ActivateSkill();
+  CountUse("bomb");
+}
+
+void UIPlay::OnAddBall() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::Ready || !board) return;
+  if (PlayerManager::GamePoints() < kAddBallPrice) {
+    ShowCoinNotEnough(GetEngine());
+    return;
+  }
+  // An add that gives no ball is neither charged nor counted.
+  if (!board->AddAddTemporaryBall()) return;
+  Pay(kAddBallPrice);
+  SetUsable(m_addBallButton.Get(), false);
+  CountUse("addball");
+}
+
+void UIPlay::OnLineBomb() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::Ready || m_mode == LevelData::Mode::Ball100 || !board) return;
+  if (PlayerManager::GamePoints() < kLineBombPrice) {
+    ShowCoinNotEnough(GetEngine());
+    return;
+  }
+  // A refused line bomb (nothing to destroy, or one already under way) costs nothing.
+  if (!board->DestroyLastLine()) return;
+  Pay(kLineBombPrice);
+  SetUsable(m_lineBombButton.Get(), false);
+  CountUse("linebomb");
+}
+
+void UIPlay::OnPowerBall() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
+  if (!Pay(kPowerBallPrice)) return;
+  board->m_launcher->SetAbility(Ball::Ability::PowerUp);
+  SetUsable(m_addBallButton.Get(), false);
+  SetUsable(m_lineBombButton.Get(), false);
+  CountUse("powerball");
+}
+
+void UIPlay::OnReflectBall() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
+  if (!Pay(kReflectBallPrice)) return;
+  board->m_launcher->SetAbility(Ball::Ability::Reflect);
+  SetUsable(m_addBallButton.Get(), false);
+  SetUsable(m_lineBombButton.Get(), false);
+  CountUse("reflectball");
+}
+
+void UIPlay::OnRecovery() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::InProgress || !board || !board->m_launcher) return;
+  for (auto* button : {m_recoveryButton.Get(), m_resetButton.Get(), m_speedUpButton.Get()})
+    SetUsable(button, false);
+  board->m_launcher->ForceRecovery(false);
+}
+
+void UIPlay::OnActivateSpeedUp() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::InProgress || !board || !board->m_launcher) return;
+  SetUsable(m_speedUpButton.Get(), false);
+  board->m_launcher->SpeedUp();
+}
+
+void UIPlay::OnReset() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  if (m_controlPanelState != ControlPanelState::InProgress || !board) return;
+  if (m_recoveryButton && !m_recoveryButton->Interactable()) return;
+  if (!Pay(kResetPrice)) return;
+  for (auto* button : {m_recoveryButton.Get(), m_resetButton.Get(), m_speedUpButton.Get()})
+    SetUsable(button, false);
+  board->ResetPhase();
+  CountUse("reset");
+  PlayerManager::Save();
+}
+
+void UIPlay::OnUpdateScore(std::int32_t totalScore, std::int32_t additionalScore, std::int32_t) {
+  if (auto* score = m_progressiveScore.Get()) {
+    score->SetValue(totalScore, 0.5f);
+    engine::Object& object = score->GetObject();
+    if (m_scoreHomeKnown && object.Rect()) {
+      engine::KillTweens(object);
+      object.Rect()->SetAnchoredPosition(m_scoreHome);
+      engine::TweenJump(object,
+                        {.to = m_scoreHome, .power = additionalScore > 0 ? 5.0f : -5.0f, .jumps = 1, .seconds = 0.25f});
+    }
+  }
+  if (m_isWarning && m_playBoard && !m_playBoard->IsWarning()) SetWarning(false);
+}
+
+void UIPlay::InitPlayRating() {
+  if (m_mode != LevelData::Mode::Stage) return;
+  m_rating = -1;
+  if (m_ratingProgressBar) m_ratingProgressBar->InitValue(0);
+  for (auto& fx : m_ratingIndicatorVfxs)
+    if (fx) fx->SetActive(false);
+}
+
+void UIPlay::OnUpdatePlayRating(float ratingProgress, std::int32_t rating) {
+  if (m_mode != LevelData::Mode::Stage) return;
+  if (m_ratingProgressBar) m_ratingProgressBar->SetValue(ratingProgress, 0.5f);
+  if (ratingProgress <= 0) {
+    for (auto& fx : m_ratingIndicatorVfxs)
+      if (fx) fx->SetActive(false);
+    return;
+  }
+  if (rating == m_rating) return;
+  for (std::int32_t i = 0; i < 3; ++i)
+    if (engine::Object* fx = m_ratingIndicatorVfxs[static_cast<size_t>(i)].Get()) fx->SetActive(i <= rating);
+  m_rating = rating;
+}
+
+void UIPlay::OnResultSuccess() {
+  SetWarning(false);
+  SetSpeedUp(false);
+  PlayDefaultTweener(false);
+  SetControlPanelState(ControlPanelState::None);
+}
+
+void UIPlay::OnResultFailed() {
+  OnResultSuccess();
+}
+
+void UIPlay::OnUpdate() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  Launcher* launcher = board ? board->m_launcher.Get() : nullptr;
+  if (!launcher) return;
+  std::int32_t available = launcher->AvailableBallCount(), recovered = launcher->RecoveredBallCount();
+  std::int32_t most = launcher->MaxBall();
+  SetText(m_availableBallCount, "x" + std::to_string(available));
+  SetText(m_recoveredBallCount, std::to_string(recovered));
+  float share = most > 0 ? static_cast<float>(available) / static_cast<float>(most) : 0;
+  float back = most > 0 ? static_cast<float>(recovered) / static_cast<float>(most) : 0;
+  if (m_availableBallSlider && !m_availableBallSlider->IsProgressing()) m_availableBallSlider->SetValue(share, 0.5f);
+  if (m_recoveredBallSlider && !m_recoveredBallSlider->IsProgressing()) m_recoveredBallSlider->SetValue(back, 0.5f);
+}
+
+void UIPlay::OnPause() {
+  auto* ui = QIB::UI::UiManag::IsValidInstance() ? QIB::UI::UiManag::Instance() : nullptr;
+  if (!ui || ui->IsOpen("Pause")) return;
+  EventMessenger::Broadcast(Message::Pause);
+  ui->Open("Pause", QIB::UI::MakeArguments(m_playBoard && m_playBoard->IsPlaying));
+}
+
+bool UIPlay::Back() {
+  OnPause();
+  return true;
+}
+
+void UIPlay::OnHome() {
+  if (SubsceneManager::IsValidInstance()) SubsceneManager::Instance()->Activate("Lobby", 0.5f);
+}
+
+}  // namespace Ricochet

@@ -1,0 +1,121 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "framework/ui/ui_layer.h"
+#include "ricochet/data/level_data.h"
+
+namespace engine {
+class Text;
+class Button;
+class CanvasGroup;
+struct AudioClip;
+}  // namespace engine
+namespace QIB::UI::Helper {
+class ProgressivePoint;
+class ProgressiveSlider;
+}  // namespace QIB::UI::Helper
+
+namespace Ricochet {
+
+class BrickPlayBoard;
+
+// The heads-up layer of the three play modes: title, score, balls, rows left, the stage's star bar, a warning
+// when bricks near the bottom, and the control panel on which shared coins buy items before a volley and the
+// balls are recalled, reset or sped up during one.
+class UIPlay : public QIB::UI::UILayer {
+ public:
+  using LevelData = Marmote::MereJoy::Tessel::LevelData;
+  enum class ControlPanelState : std::int32_t { None = 0, Ready = 1, InProgress = 2 };
+  // Prices in shared coins.
+  static constexpr std::int32_t kSkillPrice = 100, kAddBallPrice = 100, kLineBombPrice = 100, kPowerBallPrice = 200,
+                                kReflectBallPrice = 200, kResetPrice = 100;
+
+  engine::Ref<BrickPlayBoard> m_playBoard;
+  std::array<engine::Ref<engine::Object>, 4> m_modesRoot;
+  engine::Ref<engine::Text> m_gamePointsText, m_titleLabel, m_lineLabel, m_availableBallCount, m_recoveredBallCount,
+      m_bestClassicLevelLabel, m_bestClassicScoreLabel, m_best100BallScoreLabel;
+  engine::Ref<QIB::UI::Helper::ProgressivePoint> m_progressiveScore;
+  engine::Ref<QIB::UI::Helper::ProgressiveSlider> m_availableBallSlider, m_recoveredBallSlider, m_ratingProgressBar;
+  std::array<engine::Ref<engine::Object>, 3> m_ratingIndicators, m_ratingIndicatorVfxs;
+  engine::Ref<engine::Object> m_guideHelper1;
+  engine::Ref<engine::Object> m_warningCanvas;
+  const engine::AudioClip* m_warningSfxClip = nullptr;
+  std::vector<engine::Ref<engine::Object>> m_speedCovers;
+  engine::Ref<engine::Object> m_readyGroup, m_inProgressGroup;
+  engine::Ref<engine::Button> m_skillButton, m_addBallButton, m_lineBombButton, m_powerBallButton, m_reflectBallButton,
+      m_recoveryButton, m_resetButton, m_speedUpButton;
+
+  // Called by the play sub-scenes.
+  void OnUpdateScore(std::int32_t totalScore, std::int32_t additionalScore, std::int32_t combo);
+  void InitPlayRating();
+  void OnUpdatePlayRating(float ratingProgress, std::int32_t rating);
+  void OnResultSuccess();
+  void OnResultFailed();
+
+  // Button handlers.
+  void OnSkill();
+  void OnAddBall();
+  void OnLineBomb();
+  void OnPowerBall();
+  void OnReflectBall();
+  void OnRecovery();
+  void OnReset();
+  void OnActivateSpeedUp();
+  void OnPause();
+  void OnHome();
+
+  bool Back() override;
+  ControlPanelState PanelState() const { return m_controlPanelState; }
+  LevelData::Mode GameMode() const { return m_mode; }
+  bool IsWarningOn() const { return m_isWarning; }
+  std::int32_t ShownRating() const { return m_rating; }
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+
+ private:
+  void UpdateAssetInfo();
+  void OnPrepareToPlay();
+  void OnStartPlay();
+  void OnLaunchCompleted();
+  void OnScrollDown();
+  void OnReplayLevel();
+  void OnStartPhase();
+  void OnEndPhase();
+  void OnStartAiming();
+  void OnLaunchTheBall();
+  void OnSpeedUp();
+  void SetControlPanelState(ControlPanelState state);
+  void ShowGroup(engine::Object* group, bool show);
+  void SetSpeedUp(bool on);
+  void SetWarning(bool on);
+  void UpdateRemainedRows();
+  void HideIndicators();
+  // Takes the price, or shows the not-enough-coins panel and answers false.
+  bool Pay(std::int32_t price);
+  void Listen(bool on);
+
+  std::int32_t m_level = 0;
+  LevelData::Mode m_mode = LevelData::Mode::Stage;
+  std::int32_t m_rating = -1;
+  ControlPanelState m_controlPanelState = ControlPanelState::None;
+  bool m_isWarning = false;
+  bool m_listening = false;
+  engine::Vec2 m_scoreHome{};
+  bool m_scoreHomeKnown = false;
+};
+
+// Usable or not, when the button exists.
+void SetUsable(engine::Button* button, bool usable);
+// Shows the not-enough-coins panel, the first child of the scene object "CoinNotEnough".
+void ShowCoinNotEnough(engine::Engine& engine);
+
+}  // namespace Ricochet

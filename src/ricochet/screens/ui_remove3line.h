@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/ref.h"
+#include "framework/ui/ui_layer.h"
+
+namespace engine {
+class Text;
+}
+namespace QIB::UI::Helper {
+class ProgressiveSlider;
+}
+
+namespace Ricochet {
+
+// The continue offer after a lost round: a countdown, the price shown, and a video that removes the three
+// lowest lines. Once a visit: an offer opened after a continue closes on its first frame.
+class UIRemove3Line : public QIB::UI::UILayer {
+ public:
+  float m_time = 10;  // seconds of the countdown
+  engine::Ref<engine::Text> m_priceText;
+  engine::Ref<engine::Object> m_timerBar;  // its horizontal scale follows the countdown
+  engine::Ref<engine::Object> m_itemCover, m_moneyCover;
+  // Run when the player takes the continue; the play sub-scene removes the lines.
+  std::function<void()> OnRemvoe3LineCallback;
+
+  void OnContinue();
+  void OnNo();
+  float TimeLeft() const { return m_timer; }
+  std::int32_t Price() const { return m_price; }
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+ protected:
+  void OnOpen() override;
+
+ private:
+  void AfterWatchedVideo();
+  float m_timer = 0;
+  std::int32_t m_price = 0;
+  bool m_asked = false;
+};
+
+}  // namespace Ricochet

@@ -1,0 +1,569 @@
+#include "ricochet/screens/ui_templates.h"
+
+#include <string>
+
+#include "engine/audio/audio_library.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "framework/core/template_library.h"
+#include "framework/ui/ui_message.h"
+#include "framework/ui/widgets/progressive_point.h"
+#include "framework/ui/widgets/progressive_slider.h"
+#include "hub_services/dialogs/level_up.h"
+#include "hub_services/look/bar.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
+#include "hub_services/look/layout.h"
+#include "hub_services/look/palette.h"
+#include "hub_services/look/pill.h"
+#include "hub_services/look/type.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "hub_services/sound/switches.h"
+#include "ricochet/screens/consent_quit.h"
+#include "ricochet/screens/intro_subscene.h"
+#include "ricochet/screens/lobby_subscene.h"
+#include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/ui_pause.h"
+#include "ricochet/screens/ui_play.h"
+#include "ricochet/screens/ui_remove3line.h"
+#include "ricochet/screens/ui_result.h"
+
+namespace Ricochet {
+
+namespace {
+namespace look = hub_services::look;
+namespace palette = hub_services::look::palette;
+using look::Place;
+using look::Style;
+
+// A place hanging from the top centre, y units down.
+Place Top(float y, engine::Vec2 size) {
+  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
+}
+Place Bottom(float y, engine::Vec2 size) {
+  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, y}, .size = size};
+}
+
+template <class L>
+L& LayerRoot(engine::Object& root, QIB::UI::UILayer::Type type, bool backKey) {
+  root.MakeRect().Fill();
+  root.Add<engine::CanvasGroup>();
+  auto& layer = root.Add<L>();
+  layer.m_layerType = type;
+  layer.m_closeByBackkey = backKey;
+  return layer;
+}
+
+template <class L, class F>
+std::function<void()> Call(L& layer, F method) {
+  engine::Ref<L> self(&layer);
+  return [self, method] {
+    if (L* live = self.Get()) (live->*method)();
+  };
+}
+
+QIB::UI::Helper::ProgressivePoint& Counter(engine::Object& parent, const std::string& name, float size, Place place) {
+  engine::Text& text = look::Label(parent, {.name = name, .text = "0", .size = size, .place = place});
+  auto& point = text.GetObject().Add<QIB::UI::Helper::ProgressivePoint>();
+  point.m_text = &text;
+  return point;
+}
+
+void BuildIntro(engine::Object& root) {
+  auto& intro = LayerRoot<UIIntro>(root, QIB::UI::UILayer::Type::Hud, false);
+  intro.m_usingDefaultAnimation = false;
+  look::Label(root, {.name = "Title", .text = "Ricochet", .size = look::type::kDisplay, .place = Top(220, {680, 140})});
+  engine::Text& start = look::Label(root, {.name = "StartText",
+                                           .text = "Aim, bounce, break",
+                                           .size = look::type::kHeading,
+                                           .colour = palette::muted,
+                                           .place = Top(380, {640, 70})});
+  intro.m_startText = &start.GetObject();
+  look::ButtonParts play = look::Button(root, {.name = "Play",
+                                               .caption = "Start",
+                                               .style = Style::Primary,
+                                               .place = Bottom(160, {320, 104}),
+                                               .onClick = Call(intro, &UIIntro::OnStartRequest)});
+  intro.m_startButton = &play.root;
+}
+
+void BuildLobby(engine::Object& root) {
+  auto& lobby = LayerRoot<UILobby>(root, QIB::UI::UILayer::Type::Hud, false);
+  lobby.m_usingDefaultAnimation = false;
+  look::Button(root, {.name = "Home",
+                      .icon = "common/icon_home",
+                      .style = Style::Round,
+                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {24, -24}, .size = {92, 92}},
+                      .onClick = Call(lobby, &UILobby::backToMain)});
+  look::PillParts coins =
+      look::Pill(root, {.name = "Coins",
+                        .icon = "common/coin",
+                        .text = "0",
+                        .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -38}, .size = {220, 64}}});
+  lobby.m_gamePointsText = &coins.value;
+  look::Label(root, {.name = "Title", .text = "Ricochet", .size = look::type::kTitle, .place = Top(130, {600, 90})});
+  lobby.m_latestLevelText = &look::Label(root, {.name = "LatestStage",
+                                                .text = "",
+                                                .size = look::type::kBody,
+                                                .colour = palette::muted,
+                                                .place = Top(220, {500, 50})});
+  // The stage map: four rows of five, winding down to stage 1.
+  engine::Object& view = look::Node(root, "StageMap", Top(290, {640, 560}));
+  auto& scroll = view.Add<engine::ScrollRect>();
+  scroll.SetAxes(false, true);
+  engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 560}});
+  scroll.SetContent(&content);
+  auto& map = view.Add<StageListAdapter>();
+  map.m_scroll = &scroll;
+  for (int row = 0; row < 4; ++row) {
+    std::vector<engine::Ref<StageColumn>> columns;
+    for (int column = 0; column < 5; ++column) {
+      engine::Vec2 at{-256.0f + 128.0f * static_cast<float>(column), -70.0f - 140.0f * static_cast<float>(row)};
+      engine::Object& cell = look::Node(content, "Stage" + std::to_string(row * 5 + column),
+                                        {.anchor = {0.5f, 1}, .position = at, .size = {112, 112}});
+      auto& stage = cell.Add<StageColumn>();
+      look::ButtonParts button = look::Button(cell, {.name = "StageButton",
+                                                     .style = Style::Accent,
+                                                     .accent = palette::ricochet,
+                                                     .place = look::Fill(),
+                                                     .onClick = Call(stage, &StageColumn::OnClick)});
+      stage.m_stageButton = &button.button;
+      stage.m_stageNumber = &look::Label(button.root, {.name = "Number",
+                                                       .text = "",
+                                                       .size = look::type::kBody,
+                                                       .colour = palette::ink,
+                                                       .place = Top(14, {100, 48})});
+      engine::Object& stars = look::Node(button.root, "Cleared", Bottom(10, {96, 30}));
+      stage.m_clearedGroup = &stars;
+      for (int s = 0; s < 3; ++s) {
+        engine::Object& star = look::Node(stars, "Star" + std::to_string(s),
+                                          {.position = {-30.0f + 30.0f * static_cast<float>(s), 0}, .size = {28, 28}});
+        star.Add<engine::Image>().SetSprite("common/star");
+        stage.m_starImage.emplace_back(star);
+      }
+      engine::Object& lock = look::Node(button.root, "Lock", Bottom(8, {36, 36}));
+      lock.Add<engine::Image>().SetSprite("common/lock");
+      stage.m_lockGroup = &lock;
+      engine::Object& focus = look::Node(cell, "Next", {.position = {0, 0}, .size = {128, 128}});
+      auto& ring = focus.Add<engine::Image>();
+      ring.SetSprite("common/glow");
+      ring.SetColor(palette::go.WithAlpha(0.6f));
+      ring.SetRaycastTarget(false);
+      focus.SetSiblingIndex(0);
+      stage.m_focusedObject = &focus;
+      columns.emplace_back(stage);
+    }
+    map.m_rows.push_back(std::move(columns));
+  }
+  lobby.m_stageListAdapter = &map;
+  engine::Object& modes = look::Node(root, "Modes", Bottom(48, {660, 260}));
+  look::Button(
+      modes,
+      {.name = "Play", .caption = "Play", .style = Style::Primary, .place = Top(0, {660, 110}), .onClick = [&lobby] {
+         engine::Ref<UILobby> self(&lobby);
+         if (self) self->OnPlay();
+       }});
+  look::Button(modes, {.name = "Classic",
+                       .caption = "Classic",
+                       .place = {.anchor = {0, 0}, .pivot = {0, 0}, .size = {210, 104}},
+                       .onClick = Call(lobby, &UILobby::OnClassicModePlay)});
+  look::Button(modes, {.name = "HundredBalls",
+                       .caption = "100 balls",
+                       .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {210, 104}},
+                       .onClick = Call(lobby, &UILobby::On100BallModePlay)});
+  look::Button(modes, {.name = "Share",
+                       .caption = "Share",
+                       .icon = "common/icon_share",
+                       .place = {.anchor = {1, 0}, .pivot = {1, 0}, .size = {210, 104}},
+                       .onClick = Call(lobby, &UILobby::OnShare)});
+}
+
+engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, const char* icon, int price,
+                           void (UIPlay::*handler)()) {
+  look::ButtonParts button = look::Button(
+      row,
+      {.name = name, .icon = icon, .tintIcon = false, .place = {.size = {120, 120}}, .onClick = Call(hud, handler)});
+  if (button.icon) {
+    button.icon->GetObject().Rect()->SetAnchoredPosition({0, 14});
+    button.icon->GetObject().Rect()->SetSizeDelta({56, 56});
+  }
+  std::string label = price > 0 ? std::to_string(price) : "Free";
+  engine::Text& cost = look::Label(button.root, {.name = std::string(name) + "Price",
+                                                 .text = label,
+                                                 .size = look::type::kCaption,
+                                                 .colour = price > 0 ? palette::coin : palette::go,
+                                                 .place = Bottom(8, {110, 34})});
+  (void)cost;
+  return button.button;
+}
+
+void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
+  auto& hud = LayerRoot<UIPlay>(root, QIB::UI::UILayer::Type::Hud, false);
+  hud.m_usingDefaultAnimation = false;
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
+    hud.m_warningSfxClip = audio->Get("sound/ricochet/warning");
+  engine::Object& top = look::Node(root, "Top", Top(16, {688, 150}));
+  look::Button(top, {.name = "Pause",
+                     .icon = "common/icon_pause",
+                     .style = Style::Round,
+                     .place = {.anchor = {0, 1}, .pivot = {0, 1}, .size = {92, 92}},
+                     .onClick = Call(hud, &UIPlay::OnPause)});
+  hud.m_titleLabel = &look::Label(top, {.name = "Title",
+                                        .text = "",
+                                        .size = look::type::kCaption,
+                                        .colour = palette::muted,
+                                        .place = Top(0, {360, 34})});
+  auto& score = Counter(top, "Score", look::type::kScore, Top(32, {360, 70}));
+  score.m_duration = 0.5f;
+  hud.m_progressiveScore = &score;
+  look::PillParts coins =
+      look::Pill(top, {.name = "Coins",
+                       .icon = "common/coin",
+                       .text = "0",
+                       .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -14}, .size = {190, 64}}});
+  hud.m_gamePointsText = &coins.value;
+  // The stage's rating bar with its three stars.
+  engine::Object& stage = look::Node(top, "StageInfo", Bottom(0, {420, 44}));
+  hud.m_modesRoot[0] = &stage;
+  look::BarParts bar =
+      look::Bar(stage, {.name = "Rating", .fill = palette::coin, .maximum = 1, .place = {.size = {400, 18}}});
+  auto& rating = bar.root.Add<QIB::UI::Helper::ProgressiveSlider>();
+  rating.m_slider = &bar.slider;
+  hud.m_ratingProgressBar = &rating;
+  for (size_t i = 0; i < 3; ++i) {
+    engine::Object& marker = look::Node(bar.root, "Star" + std::to_string(i), {.size = {40, 40}});
+    auto& dim = marker.Add<engine::Image>();
+    dim.SetSprite("common/star");
+    dim.SetColor(palette::raised);
+    engine::Object& lit = look::Node(marker, "Lit", look::Fill());
+    lit.Add<engine::Image>().SetSprite("common/star");
+    hud.m_ratingIndicators[i] = &marker;
+    hud.m_ratingIndicatorVfxs[i] = &lit;
+  }
+  hud.m_lineLabel = &look::Label(root, {.name = "RowsLeft",
+                                        .text = "",
+                                        .size = look::type::kCaption,
+                                        .colour = palette::muted,
+                                        .place = Top(172, {300, 32})});
+  engine::Object& classic = look::Node(top, "ClassicInfo", Bottom(0, {420, 44}));
+  hud.m_modesRoot[1] = &classic;
+  hud.m_bestClassicLevelLabel =
+      &look::Label(classic, {.name = "BestLevel",
+                             .text = "",
+                             .size = look::type::kCaption,
+                             .colour = palette::muted,
+                             .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {200, 40}}});
+  hud.m_bestClassicScoreLabel =
+      &look::Label(classic, {.name = "BestScore",
+                             .text = "",
+                             .size = look::type::kCaption,
+                             .colour = palette::muted,
+                             .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {200, 40}}});
+  engine::Object& hundred = look::Node(top, "HundredInfo", Bottom(0, {420, 44}));
+  hud.m_modesRoot[2] = &hundred;
+  hud.m_best100BallScoreLabel = &look::Label(
+      hundred,
+      {.name = "Total", .text = "", .size = look::type::kCaption, .colour = palette::muted, .place = look::Fill()});
+  // The ball count beside the launcher.
+  hud.m_availableBallCount = &look::Label(
+      root, {.name = "Balls",
+             .text = "",
+             .size = look::type::kCaption,
+             .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, 172}, .size = {120, 36}}});
+  // The warning banner.
+  engine::Object& warning = look::Node(root, "Warning", Top(230, {560, 64}));
+  warning.Add<engine::CanvasGroup>();
+  look::Label(warning, {.name = "WarningText",
+                        .text = "Bricks are close!",
+                        .size = look::type::kBody,
+                        .colour = palette::alert,
+                        .place = look::Fill()});
+  hud.m_warningCanvas = &warning;
+  // The control panel: items before a volley, recall, reset and speed during one.
+  engine::Object& ready = look::Node(root, "Items", Bottom(24, {680, 130}));
+  engine::Object& readyRow = look::Node(ready, "Row", look::Fill());
+  hud.m_readyGroup = &ready;
+  const float xs[] = {-272, -136, 0, 136, 272};
+  engine::Button* items[] = {
+      &ItemButton(readyRow, hud, "Skill", "common/star", UIPlay::kSkillPrice, &UIPlay::OnSkill),
+      &ItemButton(readyRow, hud, "AddBall", "ricochet/extra_ball", UIPlay::kAddBallPrice, &UIPlay::OnAddBall),
+      &ItemButton(readyRow, hud, "LineBomb", "ricochet/bomb_h", UIPlay::kLineBombPrice, &UIPlay::OnLineBomb),
+      &ItemButton(readyRow, hud, "PowerBall", "ricochet/ability_power", UIPlay::kPowerBallPrice, &UIPlay::OnPowerBall),
+      &ItemButton(readyRow, hud, "ReflectBall", "ricochet/ability_reflect", UIPlay::kReflectBallPrice,
+                  &UIPlay::OnReflectBall)};
+  for (int i = 0; i < 5; ++i)
+    items[i]->GetObject().Rect()->SetAnchoredPosition({xs[i], 0});
+  hud.m_skillButton = items[0];
+  hud.m_addBallButton = items[1];
+  hud.m_lineBombButton = items[2];
+  hud.m_powerBallButton = items[3];
+  hud.m_reflectBallButton = items[4];
+  engine::Object& running = look::Node(root, "Volley", Bottom(24, {680, 130}));
+  hud.m_inProgressGroup = &running;
+  engine::Button* controls[] = {
+      &ItemButton(running, hud, "Recall", "ricochet/recover_marker", 0, &UIPlay::OnRecovery),
+      &ItemButton(running, hud, "Reset", "common/icon_replay", UIPlay::kResetPrice, &UIPlay::OnReset),
+      &ItemButton(running, hud, "SpeedUp", "common/icon_play", 0, &UIPlay::OnActivateSpeedUp)};
+  const float cx[] = {-180, 0, 180};
+  for (int i = 0; i < 3; ++i)
+    controls[i]->GetObject().Rect()->SetAnchoredPosition({cx[i], 0});
+  hud.m_recoveryButton = controls[0];
+  hud.m_resetButton = controls[1];
+  hud.m_speedUpButton = controls[2];
+  engine::Object& cover = look::Node(controls[2]->GetObject(), "Fast", Top(-8, {80, 26}));
+  look::Label(
+      cover,
+      {.name = "FastText", .text = "x2", .size = look::type::kCaption, .colour = palette::go, .place = look::Fill()});
+  hud.m_speedCovers.emplace_back(cover);
+  engine::Object& hint = look::Node(root, "AimHint", Bottom(300, {560, 60}));
+  look::Label(hint, {.name = "AimHintText",
+                     .text = "Drag to aim, release to fire",
+                     .size = look::type::kBody,
+                     .colour = palette::white,
+                     .place = look::Fill()});
+  hud.m_guideHelper1 = &hint;
+}
+
+void BuildRemove3Line(engine::Object& root) {
+  auto& offer = LayerRoot<UIRemove3Line>(root, QIB::UI::UILayer::Type::Popup, false);
+  offer.m_usingOpenAnimation = false;
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "Keep going?", .size = {600, 560}});
+  offer.m_contentTransform = &dialog.panel;
+  look::Label(dialog.body, {.name = "Guide",
+                            .text = "Watch a video to clear the three lowest lines.",
+                            .size = look::type::kBody,
+                            .place = Top(10, {520, 90})});
+  look::PillParts price =
+      look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(120, {220, 64})});
+  offer.m_priceText = &price.value;
+  look::BarParts timer = look::Bar(
+      dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(210, {460, 22})});
+  offer.m_timerBar = &timer.root;
+  look::Button(dialog.actions, {.name = "Close", .caption = "No thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)});
+  look::Button(dialog.actions, {.name = "Continue",
+                                .caption = "Continue",
+                                .icon = "common/icon_video",
+                                .style = Style::Primary,
+                                .onClick = Call(offer, &UIRemove3Line::OnContinue)});
+}
+
+void BuildStartPlay(engine::Object& root) {
+  auto& banner = LayerRoot<UIStartPlay>(root, QIB::UI::UILayer::Type::Tip, false);
+  banner.m_usingOpenAnimation = true;
+  engine::Text& text = look::Label(root, {.name = "Go",
+                                          .text = "Go!",
+                                          .size = look::type::kDisplay,
+                                          .colour = palette::coin,
+                                          .place = {.size = {600, 160}}});
+  banner.m_contentTransform = &text.GetObject();
+}
+
+void BuildActivateSkill(engine::Object& root) {
+  auto& tip = LayerRoot<UIActivateSkill>(root, QIB::UI::UILayer::Type::Tip, false);
+  engine::Text& name = look::Label(root, {.name = "SkillName",
+                                          .text = "",
+                                          .size = look::type::kTitle,
+                                          .place = {.position = {0, 120}, .size = {640, 110}}});
+  tip.m_nameText = &name;
+  tip.m_contentTransform = &name.GetObject();
+}
+
+void BuildPause(engine::Object& root) {
+  auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
+  pause.m_usingOpenAnimation = false;
+  look::DialogParts dialog = look::Dialog(
+      root, {.name = "Dialog", .title = "Paused", .size = {600, 600}, .onClose = Call(pause, &UIPause::OnResume)});
+  pause.m_contentTransform = &dialog.panel;
+  engine::Object& switches = look::Node(dialog.body, "Switches", Top(10, {420, 110}));
+  pause.m_switches = &hub_services::BuildSoundSwitches(switches);
+  look::Button(dialog.body, {.name = "Play",
+                             .caption = "Resume",
+                             .style = Style::Primary,
+                             .place = Top(150, {420, 100}),
+                             .onClick = Call(pause, &UIPause::OnResume)});
+  look::Button(
+      dialog.actions,
+      {.name = "Home", .caption = "Lobby", .icon = "common/icon_home", .onClick = Call(pause, &UIPause::OnHome)});
+  look::ButtonParts retry = look::Button(
+      dialog.actions,
+      {.name = "Retry", .caption = "Retry", .icon = "common/icon_replay", .onClick = Call(pause, &UIPause::OnRetry)});
+  pause.m_retryButton = &retry.button;
+}
+
+void RankRow(engine::Object& parent, UIResult& result, float y) {
+  engine::Object& row = look::Node(parent, "Rank", Top(y, {540, 150}));
+  auto& rank = row.Add<hub_services::RankBar>();
+  auto& counter = row.Add<hub_services::ExperienceCounter>();
+  look::PillParts gain = look::Pill(
+      row, {.name = "Coins", .icon = "common/coin", .text = "+0", .ground = palette::dusk, .place = Top(0, {258, 70})});
+  gain.value.SetColor(palette::coin);
+  counter.showXp = &gain.value;
+  engine::Object& bar = look::Node(row, "RankLine", Top(84, {540, 72}));
+  look::PillParts badge = look::Badge(bar, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
+  look::BarParts slider =
+      look::Bar(bar, {.name = "RankBar", .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {440, 30}}});
+  rank._rankslider = &slider.slider;
+  rank.rankNumber = &badge.value;
+  rank.LevelUpPrefeb = &hub_services::LevelUpTemplate();
+  rank.canvasObj = &result.GetObject();
+  ResultParts::SetRank(result, rank, counter);
+}
+
+template <class R>
+look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next) {
+  result.m_usingOpenAnimation = false;
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = title, .size = {620, 760}});
+  result.m_contentTransform = &dialog.panel;
+  engine::Object& group = look::Node(dialog.actions, "Buttons", look::Fill());
+  result.m_functionGroup = &group;
+  look::Button(group, {.name = "Home",
+                       .caption = "Lobby",
+                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {180, 96}},
+                       .onClick = Call<UIResult>(result, &UIResult::OnHome)});
+  look::Button(group, {.name = "Play",
+                       .caption = "Retry",
+                       .style = next ? Style::Secondary : Style::Primary,
+                       .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
+                                 .pivot = {next ? 0.5f : 1.0f, 0.5f},
+                                 .size = {next ? 180.0f : 340.0f, 96}},
+                       .onClick = Call<UIResult>(result, &UIResult::OnRetry)});
+  return dialog;
+}
+
+void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
+  auto& result = LayerRoot<UIStageResultSuccess>(root, QIB::UI::UILayer::Type::Popup, false);
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
+    result.m_ratingSfxClip = audio->Get("sound/ricochet/rating_star");
+  look::DialogParts dialog = ResultDialog(root, result, "Stage clear", true);
+  look::ButtonParts next =
+      look::Button(*result.m_functionGroup, {.name = "Next",
+                                             .caption = "Next",
+                                             .style = Style::Primary,
+                                             .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {180, 96}},
+                                             .onClick = Call<UIResult>(result, &UIResult::OnNext)});
+  result.m_nextButton = &next.button;
+  engine::Object& stars = look::Node(dialog.body, "Stars", Top(0, {360, 110}));
+  result.m_starGroup = &stars;
+  for (size_t i = 0; i < 3; ++i) {
+    engine::Object& holder = look::Node(stars, "Slot" + std::to_string(i),
+                                        {.position = {-120.0f + 120.0f * static_cast<float>(i), 0}, .size = {96, 96}});
+    auto& dim = holder.Add<engine::Image>();
+    dim.SetSprite("common/star");
+    dim.SetColor(palette::raised);
+    engine::Object& star = look::Node(holder, "Star", look::Fill());
+    star.Add<engine::Image>().SetSprite("common/star");
+    result.m_stars[i] = &star;
+  }
+  look::Label(dialog.body, {.name = "ScoreCaption",
+                            .text = "SCORE",
+                            .size = look::type::kSmall,
+                            .colour = palette::muted,
+                            .place = Top(120, {300, 30})});
+  result.m_score = &Counter(dialog.body, "Score", look::type::kDisplay, Top(150, {520, 120}));
+  RankRow(dialog.body, result, 290);
+}
+
+void BuildStageFailed(engine::Object& root) {
+  auto& result = LayerRoot<UIStageResultFailed>(root, QIB::UI::UILayer::Type::Popup, false);
+  look::DialogParts dialog = ResultDialog(root, result, "Out of room", false);
+  look::Label(dialog.body, {.name = "Guide",
+                            .text = "The bricks reached the bottom. Try again!",
+                            .size = look::type::kBody,
+                            .colour = palette::muted,
+                            .place = Top(120, {520, 100})});
+}
+
+void BuildClassicResult(engine::Object& root) {
+  auto& result = LayerRoot<UIClassicResult>(root, QIB::UI::UILayer::Type::Popup, false);
+  look::DialogParts dialog = ResultDialog(root, result, "Game over", false);
+  look::Label(dialog.body, {.name = "ScoreCaption",
+                            .text = "SCORE",
+                            .size = look::type::kSmall,
+                            .colour = palette::muted,
+                            .place = Top(0, {300, 30})});
+  result.m_score = &Counter(dialog.body, "Score", look::type::kDisplay, Top(30, {520, 120}));
+  look::Label(dialog.body, {.name = "LevelCaption",
+                            .text = "LEVEL",
+                            .size = look::type::kSmall,
+                            .colour = palette::muted,
+                            .place = Top(160, {300, 30})});
+  result.m_level = &Counter(dialog.body, "Level", look::type::kHeading, Top(190, {300, 60}));
+  RankRow(dialog.body, result, 270);
+}
+
+void BuildHundredResult(engine::Object& root) {
+  auto& result = LayerRoot<UIHyperBallResult>(root, QIB::UI::UILayer::Type::Popup, false);
+  look::DialogParts dialog = ResultDialog(root, result, "100 balls", false);
+  look::Label(dialog.body, {.name = "ScoreCaption",
+                            .text = "SCORE",
+                            .size = look::type::kSmall,
+                            .colour = palette::muted,
+                            .place = Top(40, {300, 30})});
+  result.m_score = &Counter(dialog.body, "Score", look::type::kDisplay, Top(70, {520, 120}));
+  look::Label(dialog.body, {.name = "BestCaption",
+                            .text = "BEST",
+                            .size = look::type::kSmall,
+                            .colour = palette::muted,
+                            .place = Top(220, {300, 30})});
+  result.m_bestScore = &Counter(dialog.body, "Best", look::type::kHeading, Top(250, {300, 60}));
+}
+
+void BuildConsent(engine::Object& root) {
+  auto& consent = LayerRoot<UIKRStipulation>(root, QIB::UI::UILayer::Type::Popup, false);
+  consent.m_usingOpenAnimation = false;
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "Terms and privacy", .size = {620, 640}});
+  consent.m_contentTransform = &dialog.panel;
+  look::Label(dialog.body,
+              {.name = "Terms",
+               .text = "Ricochet keeps your stages, stars and coins on this device only. Nothing is sent anywhere.",
+               .size = look::type::kBody,
+               .colour = palette::muted,
+               .place = look::Fill(20)});
+}
+
+void BuildQuit(engine::Object& root) {
+  auto& quit = LayerRoot<UIQuit>(root, QIB::UI::UILayer::Type::Popup, true);
+  quit.m_usingOpenAnimation = false;
+  look::DialogParts dialog = look::Dialog(
+      root,
+      {.name = "Dialog", .title = "Leave Ricochet?", .size = {600, 420}, .onClose = Call(quit, &UIQuit::noClick)});
+  quit.m_contentTransform = &dialog.panel;
+  look::Button(dialog.actions, {.name = "Close", .caption = "Stay", .onClick = Call(quit, &UIQuit::noClick)});
+  look::Button(dialog.actions,
+               {.name = "Home", .caption = "Leave", .style = Style::Primary, .onClick = Call(quit, &UIQuit::OnQuit)});
+}
+
+void Register(const std::string& name, std::function<void(engine::Object&)> build) {
+  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
+}
+
+}  // namespace
+
+void RegisterScreenTemplates(engine::Engine& engine) {
+  engine::Engine* host = &engine;
+  QIB::UI::RegisterMessageTemplate();
+  Register("Intro", BuildIntro);
+  Register("Lobby", BuildLobby);
+  Register("PlayHud", [host](engine::Object& root) { BuildPlayHud(root, *host); });
+  Register("Remove3Line", BuildRemove3Line);
+  Register("StartPlay", BuildStartPlay);
+  Register("Pause", BuildPause);
+  Register("ActivateSkill", BuildActivateSkill);
+  Register("StageResultSuccess", [host](engine::Object& root) { BuildStageSuccess(root, *host); });
+  Register("StageResultFailed", BuildStageFailed);
+  Register("ClassicResult", BuildClassicResult);
+  Register("Ball100Result", BuildHundredResult);
+  Register("KRStipulation", BuildConsent);
+  Register("Quit", BuildQuit);
+}
+
+}  // namespace Ricochet

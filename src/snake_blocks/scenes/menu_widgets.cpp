@@ -1,0 +1,21 @@
+#include "snake_blocks/scenes/menu_widgets.h"
+
+#include "engine/scene/engine.h"
+#include "engine/support/format.h"
+#include "engine/ui/text.h"
+#include "hub_services/player_data_manager.h"
+
+namespace snake_blocks {
+
+void HideOnStart::OnStart() {
+  GetObject().SetActive(false);
+}
+
+void CoinLabel::OnUpdate() {
+  auto* record = hub_services::PlayerDataManager::Instance();
+  if (!record || !text || record->Totalgold() == m_shown) return;
+  m_shown = record->Totalgold();
+  text->SetText(engine::Format("{0:n0}", m_shown));
+}
+
+}  // namespace snake_blocks

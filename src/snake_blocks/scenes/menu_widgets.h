@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace snake_blocks {
+
+// Hides its object once every object beneath it has been made, so a panel's items apply the saved choice
+// at load though the panel starts hidden.
+class HideOnStart : public engine::Component {
+ public:
+  void OnStart() override;
+};
+
+// Shows the shared record's coins as they change.
+class CoinLabel : public engine::Component {
+ public:
+  engine::Ref<engine::Text> text;
+  void OnUpdate() override;
+
+ private:
+  int m_shown = -1;
+};
+
+}  // namespace snake_blocks

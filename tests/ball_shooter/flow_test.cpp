@@ -1,0 +1,131 @@
+// The game's flow: the loss, the one continue, the result's accounting and the back key.
+#include <gtest/gtest.h>
+
+#include "ball_shooter/field/row.h"
+#include "ball_shooter/flow/tutorial_gui.h"
+#include "ball_shooter/screens/game_over_gui.h"
+#include "engine/scene/engine.h"
+#include "game_fixture.h"
+
+namespace ball_shooter {
+namespace {
+
+class Flow : public testing::Game {
+ protected:
+  GameManager& Manager() { return *GameManager::instance(); }
+  GUIManager& Gui() { return *GUIManager::instance(); }
+  void Back() { Frames(1, {{.kind = platform::InputEvent::Kind::BackKey}}); }
+  void AddRows(int count) {
+    for (int i = 0; i < count; ++i)
+      RowsManager::instance()->CreateNewRow();
+  }
+};
+
+TEST_F(Flow, TheFirstLossOffersTheContinueAndTheSecondGoesStraightToTheResult) {
+  Open();
+  Manager().GameOver();
+  Manager().GameOver();  // two bricks over the line in one step
+  EXPECT_TRUE(Gui().IsVideoShown());
+  EXPECT_FALSE(Gui().IsGameOverShown());
+  EXPECT_EQ(Manager().gameState, GameState::gameover);
+
+  AddRows(2);                             // three rows on the field with the first
+  Manager().gameState = GameState::game;  // the offer's continue, as the shared offer does it
+  Manager().OneChance();
+  Gui().HidevideoGUI();
+  EXPECT_TRUE(RowsManager::instance()->rows.empty()) << "fewer than seven rows: all go";
+  EXPECT_TRUE(Manager().oneMoreChanceUsed);
+  EXPECT_TRUE(Playing());
+
+  Manager().GameOver();
+  EXPECT_FALSE(Gui().IsVideoShown());
+  EXPECT_TRUE(Gui().IsGameOverShown());
+  Manager().GameOver();  // a brick leaving the line under the result changes nothing
+  EXPECT_FALSE(Gui().IsVideoShown());
+}
+
+TEST_F(Flow, NoRowIsAddedWhileTheOfferIsUp) {
+  Open();
+  Aim(0);
+  Manager().GameOver();
+  const size_t rows = RowsManager::instance()->rows.size();
+  ASSERT_TRUE(FinishTurn());
+  for (int i = 0; i < 90 && BallsInFlight(); ++i)
+    Frames(1);
+  Frames(10);
+  EXPECT_EQ(RowsManager::instance()->rows.size(), rows);
+  EXPECT_FALSE(Gui().IsGameOverShown());
+}
+
+TEST_F(Flow, TheResultPaysItsCoinsOnceWhenItOpens) {
+  Open();
+  Record().SetTotalgold(40);
+  ScoreHandler::instance()->newscore = 10;
+  Manager().oneMoreChanceUsed = true;
+  Manager().GameOver();
+  Frames(1);
+  EXPECT_EQ(Record().Totalgold(), 43) << "a score of 10 pays 3 coins at once";
+  EXPECT_NEAR(Record().Ranking(), 10.0f / 3, 1e-5);
+  Frames(60);
+  EXPECT_EQ(Record().Totalgold(), 43) << "the count-up only shows them";
+}
+
+TEST_F(Flow, ARankUpLeavesTheRemainderAsProgress) {
+  Record().SetRank(0);
+  Record().SetRanking(95);
+  Open();
+  ScoreHandler::instance()->newscore = 30;
+  Manager().SetGameOver();
+  bool dialogShown = false;
+  for (int i = 0; i < 60; ++i) {
+    Frames(1);
+    dialogShown = dialogShown || engine->Find("LevelUp(Clone)");
+  }
+  EXPECT_EQ(Record().Rank(), 1);
+  EXPECT_NEAR(Record().Ranking(), 5, 1e-4);
+  EXPECT_TRUE(dialogShown);
+  EXPECT_EQ(Record().Totalgold(), 10 + 500) << "the score's coins and the rank-up's";
+}
+
+TEST_F(Flow, TheBackKeyPausesResumesAndClosesTheTutorial) {
+  engine->LoadScene(3);
+  Frames(2);
+  EXPECT_EQ(engine->TimeScale(), 0) << "the tutorial shows at every start with time stopped";
+  Back();
+  EXPECT_EQ(engine->TimeScale(), 1);
+  EXPECT_FALSE(Gui().tutorialGUI->GetObject().ActiveSelf());
+  Gui().PausePrefeb = {"PauseCanvas", [](engine::Object&) {}};
+  Back();
+  EXPECT_NE(engine->Find("PauseCanvas(Clone)"), nullptr);
+  EXPECT_EQ(engine->TimeScale(), 0);
+  Back();
+  Frames(1);
+  EXPECT_EQ(engine->Find("PauseCanvas(Clone)"), nullptr);
+  EXPECT_EQ(engine->TimeScale(), 1);
+}
+
+TEST_F(Flow, TheBackKeyOnTheResultClosesTheRankUpFirstAndThenGoesHome) {
+  Open();
+  Manager().SetGameOver();
+  Frames(1);
+  engine->CreateObject("LevelUp(Clone)");
+  Frames(1);
+  Back();
+  Frames(1);
+  EXPECT_EQ(engine->Find("LevelUp(Clone)"), nullptr);
+  EXPECT_EQ(engine->ActiveScene().BuildIndex(), 3);
+  Back();
+  EXPECT_EQ(engine->ActiveScene().BuildIndex(), 1);
+}
+
+TEST_F(Flow, TheBackKeyEndsTheOfferCountdown) {
+  Open();
+  int skipped = 0;
+  Gui().skipVideo = [&] { ++skipped; };
+  Manager().GameOver();
+  Back();
+  EXPECT_EQ(skipped, 1);
+}
+
+}  // namespace
+}  // namespace ball_shooter

@@ -1,0 +1,89 @@
+// The ball shooter's money by real input: a paid continue and a result left at once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/core/application.h"
+#include "app/core/driver.h"
+#include "ball_shooter/field/score_handler.h"
+#include "ball_shooter/flow/game_manager.h"
+#include "engine/support/ticks.h"
+#include "hub_services/player_data_manager.h"
+
+namespace app {
+namespace {
+
+class ShooterPlay : public ::testing::Test {
+ protected:
+  ShooterPlay() {
+    folder = std::filesystem::temp_directory_path() /
+             ("pentacade-shooter-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    Options options;
+    options.headless = true;
+    options.dataFolder = folder.string();
+    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+    options.seed = 11;
+    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+    std::string error;
+    application = Application::Create(options, error);
+    EXPECT_TRUE(application) << error;
+    if (application) driver = std::make_unique<Driver>(*application);
+  }
+  ~ShooterPlay() override {
+    driver.reset();
+    application.reset();
+    std::filesystem::remove_all(folder);
+  }
+  hub_services::PlayerDataManager& Record() { return *hub_services::PlayerDataManager::Instance(); }
+  // Opens the game from its card and closes the tutorial, with coins in the purse.
+  void OpenWithCoins(int coins) {
+    ASSERT_TRUE(driver->Until("home"));
+    Record().SetTotalgold(coins);
+    ASSERT_TRUE(driver->Tap("BallShooter"));
+    ASSERT_TRUE(driver->Until("HowToPlay"));
+    ASSERT_TRUE(driver->Tap("Play"));
+    driver->Wait(0.5);
+  }
+  bool ShowsText(const std::string& text) const {
+    for (const ShownText& shown : driver->Texts())
+      if (shown.text == text) return true;
+    return false;
+  }
+  std::filesystem::path folder;
+  std::unique_ptr<Application> application;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(ShooterPlay, APaidContinueTakesItsCoinsAndTheCounterShowsWhatIsLeft) {
+  ASSERT_TRUE(driver);
+  OpenWithCoins(620);
+  ball_shooter::GameManager::instance()->GameOver();  // a brick over the line
+  ASSERT_TRUE(driver->Until("Continue?", 2));
+  ASSERT_TRUE(driver->Tap("Coin"));
+  driver->Wait(0.5);
+  EXPECT_EQ(Record().Totalgold(), 120);
+  EXPECT_TRUE(ShowsText("120")) << "the head-up display shows the shared balance";
+  EXPECT_EQ(ball_shooter::GameManager::instance()->gameState, ball_shooter::GameState::game);
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+TEST_F(ShooterPlay, LeavingTheResultAtOnceKeepsItsCoins) {
+  ASSERT_TRUE(driver);
+  OpenWithCoins(0);
+  ball_shooter::ScoreHandler::instance()->newscore = 30;
+  ball_shooter::GameManager::instance()->oneMoreChanceUsed = true;
+  ball_shooter::GameManager::instance()->GameOver();
+  ASSERT_TRUE(driver->Until("GameOver", 2));
+  driver->Wait(0.1);
+  driver->Back();  // the back key leaves the result at once, before its count-up has run
+  ASSERT_TRUE(driver->Until("home"));
+  EXPECT_EQ(Record().Totalgold(), 10);
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_renderer.h"
+#include "framework/world.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "ricochet/board_fixture.h"
+#include "ricochet/round/destroyable.h"
+#include "ricochet/screens/classic_play_subscene.h"
+#include "ricochet/screens/infinite_scroll.h"
+#include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/stage_play_subscene.h"
+#include "ricochet/screens/subscene.h"
+#include "ricochet/screens/subscene_manager.h"
+#include "ricochet/screens/ui_result.h"
+
+namespace Ricochet {
+namespace {
+
+// A sub-scene that writes down what happens to it.
+class Probe : public Subscene {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  int steps = 0;
+  void OnActive(QIB::UI::ArgumentList arguments) override {
+    Subscene::OnActive(std::move(arguments));
+    journal->push_back("active " + m_name);
+    for (int i = 0; i < steps; ++i)
+      RegisterSequencer([this, i](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback) {
+        journal->push_back("step " + std::to_string(i));
+        return true;
+      });
+  }
+  void OnInactive() override {
+    journal->push_back("inactive " + m_name);
+    Subscene::OnInactive();
+  }
+  void OnEndSequenceProcessor() override {
+    Subscene::OnEndSequenceProcessor();
+    journal->push_back("end " + m_name);
+  }
+};
+
+class SubsceneWorld : public QIB::testing::World {
+ protected:
+  SubsceneWorld() {
+    engine::Object& root = engine.CreateObject("Subscenes");
+    manager = &root.Add<SubsceneManager>();
+    for (const char* name : {"intro", "Lobby"}) {
+      auto& probe = root.CreateChild(name).Add<Probe>();
+      probe.m_name = name;
+      probe.journal = &journal;
+      probes.push_back(&probe);
+    }
+    probes[1]->steps = 2;
+    engine.FlushCreated();
+    manager->Initialize(nullptr);
+  }
+  SubsceneManager* manager = nullptr;
+  std::vector<Probe*> probes;
+  std::vector<std::string> journal;
+};
+
+TEST_F(SubsceneWorld, SwitchesByNameInAnyCaseAndRunsTheStepsInOrderOnce) {
+  EXPECT_FALSE(probes[0]->GetObject().ActiveSelf());
+  manager->Activate("INTRO");
+  manager->Activate("lobby", 0.25f);  // no interface: the switch happens at once
+  Frames(3);
+  EXPECT_EQ(journal, (std::vector<std::string>{"active intro", "inactive intro", "active Lobby", "step 0", "step 1",
+                                               "end Lobby"}));
+  EXPECT_EQ(manager->Current(), probes[1]);
+  EXPECT_FALSE(probes[0]->GetObject().ActiveSelf());
+  EXPECT_TRUE(probes[1]->GetObject().ActiveSelf());
+}
+
+TEST_F(SubsceneWorld, TheCurrentOrAnUnknownNameChangesNothing) {
+  manager->Activate("Lobby");
+  Frames(2);
+  journal.clear();
+  manager->Activate("LOBBY");
+  manager->Activate("Hangar");
+  Frames(2);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(manager->Current(), probes[1]);
+}
+
+TEST(StageMap, WindsDownFromTheLastWholeBlockOfTwentySoStageOneIsAlwaysOnIt) {
+  EXPECT_EQ(StageListAdapter::TopStage(20), 20);
+  EXPECT_EQ(StageListAdapter::TopStage(37), 20);
+  EXPECT_EQ(StageListAdapter::TopStage(19), 0);
+  struct Row {
+    int row;
+    std::vector<int> stages;
+  };
+  const Row rows[] = {
+      {0, {20, 19, 18, 17, 16}}, {1, {11, 12, 13, 14, 15}}, {2, {10, 9, 8, 7, 6}}, {3, {1, 2, 3, 4, 5}}};
+  for (const Row& row : rows)
+    for (int column = 0; column < 5; ++column)
+      EXPECT_EQ(StageListAdapter::StageAt(20, row.row, column), row.stages[static_cast<size_t>(column)])
+          << "row " << row.row << " column " << column;
+  EXPECT_EQ(StageListAdapter::StageAt(20, 4, 0), 0);
+}
+
+// The modes' row rules, reached from a test.
+class OpenClassic : public ClassicPlaySubscene {
+ public:
+  using ClassicPlaySubscene::VerifyRowData;
+};
+class OpenStage : public StagePlaySubscene {
+ public:
+  using StagePlaySubscene::BuildRowData;
+  void Use(std::shared_ptr<const LevelData> asset, std::shared_ptr<Level> level) {
+    m_levelData = std::move(asset);
+    m_level = std::move(level);
+  }
+};
+
+class ModeWorld : public testing::BoardWorld {};
+
+TEST_F(ModeWorld, AClassicRowTakesThePhaseAndTheStepStrengthensSomeOfIt) {
+  Play(testing::LevelText({"1:5 1:5 1:5 . . . . . ."}));
+  auto& classic = engine.CreateObject("Classic").Add<OpenClassic>();
+  classic.m_playBoard = board;
+  engine.FlushCreated();
+  struct Case {
+    ClassicDiffMod step;
+    std::vector<int> expected;  // durabilities, sorted
+  };
+  const Case cases[] = {{{50, 2, 0.5f}, {52, 78, 78}}, {{50, 5, 0.5f}, {78, 78, 78}}, {{60, 2, 0.5f}, {52, 52, 52}}};
+  for (const Case& c : cases) {
+    config->m_classDiffModes = {c.step};
+    board->SetPhase(52);
+    classic.VerifyRowData((*level)[9]);
+    std::vector<int> seen;
+    for (int column = 0; column < 3; ++column) {
+      seen.push_back(At(column, 9)->CurDurability());
+      EXPECT_EQ(level->GetSlot(9, column)->m_durability, seen.back());
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, c.expected) << "targets " << c.step.m_incTargetCount << " from " << c.step.m_level;
+  }
+}
+
+TEST_F(ModeWorld, ABossStageRepeatsItsRowsFromTheFirstBuildAndAPlainStageEnds) {
+  auto& stage = engine.CreateObject("Stage").Add<OpenStage>();
+  engine.FlushCreated();
+  for (bool boss : {true, false}) {
+    auto stageAsset = std::make_shared<LevelData>(LevelData::Parse(
+        testing::LevelText({"1:5 . . . . . . . ."}, boss ? "balls 3\nboss 31 100" : "balls 3"), "test"));
+    std::shared_ptr<Level> runtime(stageAsset->Instantiate());
+    stage.Use(stageAsset, runtime);
+    std::int32_t rows = runtime->MaxRow();
+    // The board has not built its boss yet: the asset alone tells a boss stage.
+    auto row = stage.BuildRowData(rows + 2);
+    EXPECT_EQ(row != nullptr, boss);
+    EXPECT_EQ(runtime->MaxRow() > rows, boss);
+  }
+}
+
+class PayWorld : public testing::RicochetWorld {
+ protected:
+  class OpenResult : public UIStageResultFailed {
+   public:
+    using UIResult::Pay;
+  };
+};
+
+TEST_F(PayWorld, ARoundPaysAHundredthOfItsScoreOrTenToNineteenUnderAHundred) {
+  Load();
+  auto& object = engine.CreateObject("Result");
+  auto& result = object.Add<OpenResult>();
+  auto& rank = object.Add<hub_services::RankBar>();
+  ResultParts::SetRank(result, rank, object.Add<hub_services::ExperienceCounter>());
+  engine.FlushCreated();
+  auto& shared = *hub_services::PlayerDataManager::Instance();
+  struct Case {
+    int score;
+    int minCoins, maxCoins;
+  };
+  for (const Case& c : {Case{250, 2, 2}, Case{100, 1, 1}, Case{99, 10, 19}, Case{0, 10, 19}}) {
+    int coins = Coins();
+    float ranking = shared.Ranking();
+    result.Pay(c.score);
+    int paid = Coins() - coins;
+    EXPECT_GE(paid, c.minCoins) << c.score;
+    EXPECT_LE(paid, c.maxCoins) << c.score;
+    float experience = c.score >= 100 ? static_cast<float>(c.score) / 100 : static_cast<float>(paid);
+    EXPECT_NEAR(shared.Ranking(), ranking + experience, 1e-3) << c.score;
+  }
+}
+
+class BackdropWorld : public QIB::testing::World {};
+
+TEST_F(BackdropWorld, PagesWrapWithAnOverlapAndTheFactorSettlesBackToOne) {
+  engine::Object& root = engine.CreateObject("Backdrop");
+  auto& controller = root.Add<InfiniteScroll2dController>();
+  engine::Object& pages = root.CreateChild("Pages");
+  auto& scroll = pages.Add<InfiniteScroll2d>();
+  auto& first = pages.CreateChild("Page").Add<engine::SpriteRenderer>();
+  scroll.m_spriteRenderer = &first;
+  scroll.m_pageSize = 10;
+  scroll.m_speed = 1;
+  engine.FlushCreated();
+  Frames(1);
+  const auto& list = scroll.Pages();
+  ASSERT_EQ(list.size(), 2u);
+  // The lower page passes -5 after about 10 s at speed 1 and goes 9.9 above the other.
+  RunFor(10.1);
+  float lower = list[0]->GetTransform().LocalPosition().y, upper = list[1]->GetTransform().LocalPosition().y;
+  EXPECT_NEAR(lower - upper, 9.9f, 0.05f);
+  controller.Speed(20, true);
+  EXPECT_FLOAT_EQ(scroll.m_additionalSpeed, 20);
+  controller.RestoreSpeed();
+  RunFor(8);
+  EXPECT_FLOAT_EQ(controller.CurrentSpeed(), 1);
+  EXPECT_FLOAT_EQ(scroll.m_additionalSpeed, 1);
+}
+
+}  // namespace
+}  // namespace Ricochet
