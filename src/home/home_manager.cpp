@@ -231,11 +231,7 @@ void HomeManager::DisplayQuit() {
 
 void HomeManager::ShareUs() {
   engine::Engine& engine = GetEngine();
-  Invoke(
-      [&engine] {
-        hub_services::ShareText(engine, "Download Pentacade Awesome game from " + hub_services::StorePage(engine));
-      },
-      0.2f);
+  Invoke([&engine] { hub_services::ShareIntent::shareApp(engine); }, 0.2f);
 }
 
 void HomeManager::Rateus() {
