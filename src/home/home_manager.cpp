@@ -226,7 +226,13 @@ void HomeManager::Achievement() {
 }
 
 void HomeManager::DisplayQuit() {
-  if (QuitPrefeb) QuitPrefeb->SetActive(true);
+  Invoke(
+      [this] {
+        if (!QuitPrefeb) return;
+        QuitPrefeb->SetAsLastSibling();
+        QuitPrefeb->SetActive(true);
+      },
+      0.3f);
 }
 
 void HomeManager::ShareUs() {
