@@ -1,5 +1,7 @@
 #include "home/data.h"
 
+#include <algorithm>
+
 #include "engine/scene/engine.h"
 #include "engine/support/number_text.h"
 #include "engine/support/random.h"
@@ -78,32 +80,60 @@ void Data::openDB() {
   platform::PreferenceStore& prefs = GetEngine().Preferences();
   AppVersion = engine::ParseInt32(versionText).value_or(0);
   if (AppVersion != prefs.GetInt("CurrentVersion", 11)) {
-    // The states are kept by id, so nothing moves to another quest on an update. Every id written from the
-    // copies exists afterwards, as a fresh install has them.
+    // The copies are kept by id, so nothing moves to another quest on an update.
     isNeedUpdateData = true;
-    platform::LogDebug("...Need Update Data....");
-    for (int id = 1; id <= kQuestEntries; ++id) {
-      prefs.SetInt(CompleteEntry(id), prefs.GetInt(CompleteEntry(id), 0));
-      prefs.SetInt(ClaimEntry(id), prefs.GetInt(ClaimEntry(id), 0));
-    }
+    checkComplete.assign(kQuestEntries, 0);
+    for (int id = 1; id <= kQuestEntries; ++id)
+      checkComplete[static_cast<size_t>(id - 1)] = static_cast<int>(prefs.GetInt(CompleteEntry(id), 0));
+    CheckMilestoneClaimClearNo();
     prefs.SetInt("CurrentVersion", AppVersion);
+  }
+  if (isNeedUpdateData) {
+    // Every id written from the copies exists afterwards, as a fresh install has them.
+    platform::LogDebug("...Need Update Data....");
     isNeedUpdateData = false;
+    for (int id = 1; id <= kQuestEntries; ++id) {
+      prefs.SetInt(CompleteEntry(id), checkComplete[static_cast<size_t>(id - 1)]);
+      prefs.SetInt(ClaimEntry(id), claimeBtnDetails[static_cast<size_t>(id - 1)]);
+    }
   }
 }
 
+int Data::CheckMilestoneClaimClearNo() {
+  const platform::PreferenceStore& prefs = GetEngine().Preferences();
+  int last = static_cast<int>(prefs.GetInt("last_id", 0));
+  // Never fewer than the ids a version update writes back.
+  int ids = std::max(last, kQuestLastId) - 1;
+  claimeBtnDetails.assign(static_cast<size_t>(ids), 0);
+  for (int id = 1; id <= ids; ++id)
+    claimeBtnDetails[static_cast<size_t>(id - 1)] = static_cast<int>(prefs.GetInt(ClaimEntry(id), 0));
+  return last;
+}
+
 void Data::dataRead() {
-  platform::PreferenceStore& prefs = GetEngine().Preferences();
   quest_list.clear();
   mydata = QuestLevel(PlayerDataManager::inter(GetEngine()).Rank());
+  const platform::PreferenceStore& prefs = GetEngine().Preferences();
   int last = static_cast<int>(prefs.GetInt("last_id", 0));
   for (int id = 0; id < last; ++id) {
     std::string entry = TargetEntry(mydata, id);
-    if (!prefs.HasKey(entry)) continue;
-    quest_list.push_back({static_cast<int>(prefs.GetInt(entry, 0)),
-                          static_cast<int>(prefs.GetInt(CompleteEntry(id), 0)),
-                          static_cast<int>(prefs.GetInt(ClaimEntry(id), 0))});
+    if (prefs.HasKey(entry)) quest_list.push_back({static_cast<int>(prefs.GetInt(entry, 0)), 0, 0});
   }
+  setValueOnVariable();
   StartRoutine(MarkSet());
+}
+
+void Data::setValueOnVariable() {
+  // The entries held are the ids found in order, so the states are taken in the same walk.
+  const platform::PreferenceStore& prefs = GetEngine().Preferences();
+  int last = static_cast<int>(prefs.GetInt("last_id", 0));
+  size_t position = 0;
+  for (int id = 0; id < last && position < quest_list.size(); ++id) {
+    if (!prefs.HasKey(TargetEntry(mydata, id))) continue;
+    quest_list[position].checkcomplete = static_cast<int>(prefs.GetInt(CompleteEntry(id), 0));
+    quest_list[position].claimbtn = static_cast<int>(prefs.GetInt(ClaimEntry(id), 0));
+    ++position;
+  }
 }
 
 engine::Routine Data::MarkSet() {
@@ -128,6 +158,15 @@ void Data::clearAllcheckCompleteValue() {
       prefs.SetInt(ClaimEntry(id), 0);
     }
   }
+}
+
+void Data::clearAllclaimedBtnValue() {
+  platform::PreferenceStore& prefs = GetEngine().Preferences();
+  int last = static_cast<int>(prefs.GetInt("last_id", 0));
+  for (int id = 0; id < last; ++id)
+    if (prefs.HasKey(ClaimEntry(id))) prefs.SetInt(ClaimEntry(id), 0);
+  for (Quest_Data& entry : quest_list)
+    entry.claimbtn = 0;
 }
 
 }  // namespace home

@@ -20,6 +20,11 @@ class Data : public engine::Component {
 
   std::vector<Quest_Data> quest_list;  // by list position: entry id position + 1
   std::vector<Quest_Data> DM_list;     // score, length, plays
+  // Copies of the stored completion flags and claim states by id (index id - 1), taken on a version change.
+  std::vector<int> checkComplete, claimeBtnDetails;
+  // Left from the scene's older storage; nothing here reads them.
+  std::vector<int> DatabaseData;
+  std::string dbPath;
   int AppVersion = 0;
   bool isNeedUpdateData = false;
   int mydata = 1;  // the quest level read
@@ -39,6 +44,14 @@ class Data : public engine::Component {
   void changeClaimBtnValue(int id, int value);
   // Clears the completion flag and the claim state of every id, stored or not.
   void clearAllcheckCompleteValue();
+  // Clears the claim state of every id that has one stored.
+  void clearAllclaimedBtnValue();
+  // Reads every stored claim state and returns "last_id", the number of entry ids.
+  int CheckMilestoneClaimClearNo();
+  // Takes the stored completion flags and claim states into the quest entries held, by id.
+  void setValueOnVariable();
+  // The entries are written as they change, so there is nothing to close.
+  void closeDB() {}
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -88,7 +88,8 @@ void FortuneWheelManager::Back() {
 
 void FortuneWheelManager::OnUpdate() {
   HomeManager* screen = HomeManager::_instance();
-  if (!_isStarted && (!screen || !screen->_isFreeTurnAvailable)) ShowWaitText();
+  // The spin itself starts the next interval, so a turning wheel already counts down to the next turn.
+  if (!screen || !screen->_isFreeTurnAvailable) ShowWaitText();
   if (!_isStarted) return;
   _currentLerpRotationTime += GetEngine().GetTime().deltaTime;
   bool done =

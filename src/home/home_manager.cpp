@@ -226,16 +226,18 @@ void HomeManager::Achievement() {
 }
 
 void HomeManager::DisplayQuit() {
-  if (QuitPrefeb) QuitPrefeb->SetActive(true);
+  Invoke(
+      [this] {
+        if (!QuitPrefeb) return;
+        QuitPrefeb->SetAsLastSibling();
+        QuitPrefeb->SetActive(true);
+      },
+      0.3f);
 }
 
 void HomeManager::ShareUs() {
   engine::Engine& engine = GetEngine();
-  Invoke(
-      [&engine] {
-        hub_services::ShareText(engine, "Download Pentacade Awesome game from " + hub_services::StorePage(engine));
-      },
-      0.2f);
+  Invoke([&engine] { hub_services::ShareIntent::shareApp(engine); }, 0.2f);
 }
 
 void HomeManager::Rateus() {

@@ -74,6 +74,7 @@ class HomeManager : public engine::Component {
   void ShowRewared();
   void Leaderbord();
   void Achievement();
+  // After 0.3 s the quit panel shows, on top.
   void DisplayQuit();
   // After 0.2 s the share text goes out.
   void ShareUs();

@@ -58,8 +58,12 @@ void QuestList::OnCreate() {
       auto* item = child->Get<QuestItem>();
       if (!item) continue;
       ++index;
-      child->SetActive(index <= shown);
-      if (index > shown) continue;
+      item->dbobject = dbobject;
+      item->QuestNumber = index;
+      // A row whose stored entries are missing would show a target of 0: it is left out.
+      bool usable = index <= shown && item->HasEntries();
+      child->SetActive(usable);
+      if (!usable) continue;
       item->dbobject = dbobject;
       item->SetData(index);
       if (firstReady < 0 && item->ClaimState() == 1) firstReady = index - 1;
@@ -140,6 +144,15 @@ std::array<int, kQuestEntries> QuestItem::Targets() const {
   for (size_t p = 0; p < targets.size() && p < dbobject->quest_list.size(); ++p)
     targets[p] = dbobject->quest_list[p].count;
   return targets;
+}
+
+bool QuestItem::HasEntries() const {
+  if (!dbobject || QuestNumber < 1 || QuestNumber > kQuestKinds) return false;
+  size_t stored = dbobject->quest_list.size();
+  if (static_cast<size_t>(claimbtnid[static_cast<size_t>(QuestNumber - 1)]) >= stored) return false;
+  for (const QuestBar& bar : QuestKindOf(QuestNumber).bars)
+    if (static_cast<size_t>(bar.position) >= stored) return false;
+  return true;
 }
 
 int QuestItem::ClaimState() const {

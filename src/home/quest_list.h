@@ -30,6 +30,8 @@ class QuestItem : public engine::Component {
   void SetquestnProgress(int num);
   // The reward button: pays 50 coins and moves the quest bar, once.
   void claim();
+  // Whether the entries of its target and claim state were read.
+  bool HasEntries() const;
   // The claim state of this row's quest: 0 open, 1 ready, 2 claimed.
   int ClaimState() const;
 

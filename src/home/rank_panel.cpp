@@ -33,15 +33,19 @@ void RankPanel::Close() {
 
 engine::Object& BuildRankPanel(engine::Object& canvas) {
   namespace look = hub_services::look;
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "RankPanel", .title = "Your rank", .size = {600, 560}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "RankPanel", .title = "Your rank", .size = {600, 620}});
   auto& panel = dialog.root.Add<RankPanel>();
   look::PillParts badge =
       look::Badge(dialog.body, {.place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {120, 120}}});
   panel.rank = &badge.value;
-  look::BarParts bar = look::Bar(dialog.body, {.maximum = 1, .place = {.position = {0, -40}, .size = {460, 32}}});
+  look::BarParts bar = look::Bar(
+      dialog.body,
+      {.maximum = 1, .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -144}, .size = {460, 32}}});
   panel.bar = &bar.slider;
   panel.progress = &look::Label(
-      dialog.body, {.name = "Progress", .size = look::type::kBody, .place = {.position = {0, -86}, .size = {460, 40}}});
+      dialog.body, {.name = "Progress",
+                    .size = look::type::kBody,
+                    .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -188}, .size = {460, 40}}});
   look::Label(dialog.body, {.name = "Hint",
                             .text = "Claim quests to fill the bar: a full bar is the next rank.",
                             .size = look::type::kCaption,

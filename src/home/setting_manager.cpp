@@ -34,8 +34,15 @@ void SettingManager::OnEnable() {
   platform::LogDebug("music value is::" + std::to_string(record.Music()));
   platform::LogDebug("Sound value is::" + std::to_string(record.SFX()));
   platform::LogDebug("vibration value is::" + std::to_string(hub_services::VibrationOn(GetEngine()) ? 1 : 0));
-  if (switches) switches->Refresh();
+  ShowSwitches();
   DefaultSnakeSelection();
+}
+
+void SettingManager::ShowSwitches() {
+  hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
+  if (imageChnageMusic) imageChnageMusic->SetSprite(record.Music() == 1 ? musicOn : MusicOff);
+  if (imageChnageSound) imageChnageSound->SetSprite(record.SFX() == 1 ? SoundOn : SoundOff);
+  if (vibrationImage) vibrationImage->SetSprite(hub_services::VibrationOn(GetEngine()) ? vibrationOnn : vibrationOff);
 }
 
 void SettingManager::SetMusic() {
@@ -146,7 +153,17 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
                               .onClick = [&settings] { settings.Back(); }});
   engine::Object& toggles =
       look::Node(dialog.body, "Switches", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {520, 150}});
-  settings.switches = &hub_services::BuildSoundSwitches(toggles);
+  hub_services::SoundSwitches& switches = hub_services::BuildSoundSwitches(toggles);
+  settings.switches = &switches;
+  settings.imageChnageMusic = switches.musicFace;
+  settings.imageChnageSound = switches.sfxFace;
+  settings.vibrationImage = switches.vibrationFace;
+  auto buttonAt = [&toggles](const char* path) {
+    engine::Object* found = toggles.FindPath(path);
+    return found ? found->Get<engine::Button>() : nullptr;
+  };
+  settings.musicbtn = buttonAt("Switches/Music");
+  settings.sfxbtn = buttonAt("Switches/Sound");
 
   look::Label(dialog.body,
               {.name = "SnakeCaption",

@@ -1,10 +1,13 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
 class Button;
-}
+class Image;
+}  // namespace engine
 
 namespace hub_services {
 class SoundSwitches;
@@ -16,7 +19,13 @@ namespace home {
 // and achievements.
 class SettingManager : public engine::Component {
  public:
-  engine::Ref<hub_services::SoundSwitches> switches;
+  engine::Ref<hub_services::SoundSwitches> switches;  // flip, store and show each switch
+  engine::Ref<engine::Button> musicbtn, sfxbtn;
+  // The faces shown as the panel opens, by the stored switches.
+  engine::Ref<engine::Image> imageChnageMusic, imageChnageSound, vibrationImage;
+  std::string musicOn = "common/On", MusicOff = "common/Off";
+  std::string SoundOn = "common/SFXOn", SoundOff = "common/SFXOff";
+  std::string vibrationOnn = "common/icon_vibration", vibrationOff = "common/icon_vibration_off";
   engine::Ref<engine::Object> selectedsnakePanel;  // the strip of seven pictures, moved sideways
   engine::Ref<engine::Button> NextBtn, BackBtn;
   int selectedsnake = 0;   // 0 to 6
@@ -41,6 +50,7 @@ class SettingManager : public engine::Component {
   void OnUpdate() override { SetSnakePosition(); }
 
  private:
+  void ShowSwitches();
   float StripX() const;
   void SetStripX(float x);
 };

@@ -153,8 +153,8 @@ void BuildShop(engine::Object& root) {
     engine::Object& row = look::Node(dialog.body, std::string("Power") + power.name,
                                      {.anchor = {0.5f, 1},
                                       .pivot = {0.5f, 1},
-                                      .position = {0, -84.0f - 196.0f * static_cast<float>(i)},
-                                      .size = {600, 180}});
+                                      .position = {0, -84.0f - 188.0f * static_cast<float>(i)},
+                                      .size = {600, 174}});
     auto& face = row.Add<engine::Image>();
     face.SetSprite("common/slab");
     face.SetType(engine::ImageType::Sliced);

@@ -35,6 +35,7 @@ class Shop : public engine::Component {
   std::vector<engine::Ref<engine::Text>> pricetext, diamondtext, purchasedpowertext;
   const engine::Template* insufficentcoin = nullptr;
   engine::Ref<engine::Text> Noofcoin, Noofdiamond;
+  engine::Ref<engine::Object> Hand;  // a pointer the scene may place; the shop leaves it alone
 
   // The buy button of power i.
   void Puchaseclick(int i);

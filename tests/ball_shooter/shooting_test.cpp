@@ -20,6 +20,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "game_fixture.h"
+#include "hub_services/meta/ball_skins.h"
+#include "platform/preferences.h"
 
 namespace ball_shooter {
 namespace {
@@ -154,6 +156,22 @@ TEST_F(Shooting, TheLaunchersBallTakesTheChosenColourAndAnUnknownOneIsTheFirst) 
   Ball& unknown = Spawn({0, 1});
   Frames(1);
   EXPECT_EQ(unknown.sprite->GetColor(), unknown.Snakecolor[0]);
+}
+
+TEST_F(Shooting, EveryBallWearsTheSkinChosenInTheShop) {
+  store->SetInt("Ball", 3);
+  Open();
+  std::vector<engine::Sprite> skins(hub_services::kBallSkins);
+  auto& keeper = engine->ActiveScene().CreateObject("SetBakk").Add<hub_services::SetBakk>();
+  for (engine::Sprite& skin : skins)
+    keeper.allBallSprite.push_back(&skin);
+  Ball& fired = Spawn({0, 0});
+  Frames(1);
+  EXPECT_EQ(fired.sprite->GetSprite(), &skins[3]);
+  EXPECT_EQ(MainBall::instance()->GetObject().GetInChildren<engine::SpriteRenderer>()->GetSprite(), &skins[3]);
+  store->SetInt("Ball", 99);  // out of range: the free one
+  Frames(1);
+  EXPECT_EQ(fired.sprite->GetSprite(), &skins[0]);
 }
 
 }  // namespace

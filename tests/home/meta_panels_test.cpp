@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/ball_selection.h"
 #include "home/daily_mission.h"
@@ -19,6 +21,7 @@
 #include "hub_services/hub_world.h"
 #include "hub_services/meta/quest_book.h"
 #include "hub_services/rank/rank_rule.h"
+#include "hub_services/small/share.h"
 #include "platform/preferences.h"
 
 namespace home {
@@ -147,6 +150,23 @@ TEST_F(MetaPanels, AVersionChangeKeepsEveryQuestStateUnderItsOwnId) {
   EXPECT_EQ(store->GetInt("CurrentVersion", 0), 11);
 }
 
+TEST_F(MetaPanels, TheQuestDataReadsAndClearsTheStatesOfEachId) {
+  Enter();
+  Data& data = *Data::_databaseInstance();
+  ASSERT_GE(data.quest_list.size(), 3u);
+  store->SetInt(hub_services::CompleteEntry(3), 1);
+  store->SetInt(hub_services::ClaimEntry(3), 2);
+  EXPECT_EQ(data.CheckMilestoneClaimClearNo(), hub_services::kQuestLastId);
+  EXPECT_EQ(data.claimeBtnDetails[2], 2) << "id 3 is the third copy";
+  data.setValueOnVariable();
+  EXPECT_EQ(data.quest_list[2].checkcomplete, 1);
+  EXPECT_EQ(data.quest_list[2].claimbtn, 2);
+  data.clearAllclaimedBtnValue();
+  EXPECT_EQ(Claim(3), 0);
+  EXPECT_EQ(data.quest_list[2].claimbtn, 0);
+  EXPECT_EQ(store->GetInt(hub_services::CompleteEntry(3), 0), 1) << "completion is left as it is";
+}
+
 TEST_F(MetaPanels, TheShopSellsForCoinsAndDiamondsTogetherFromItsRank) {
   Record().SetRank(1);
   Enter();
@@ -191,6 +211,32 @@ TEST_F(MetaPanels, TheOneSettingsPanelShowsOnTopAndItsCarouselStopsAtBothEnds) {
   EXPECT_FALSE(settings.BackBtn->Interactable());
   BackKey();
   EXPECT_FALSE(settings.GetObject().ActiveSelf()) << "the back key closes it";
+}
+
+TEST_F(MetaPanels, TheSettingsPanelOpensOnTheStoredSwitches) {
+  Record().SetMusic(0);
+  Record().SetSFX(1);
+  store->SetInt("Vibrate", 0);
+  Enter();
+  Screen().ShowSetting();
+  auto& settings = Live<SettingManager>();
+  EXPECT_EQ(settings.imageChnageMusic->GetSprite()->name, "Off");
+  EXPECT_EQ(settings.imageChnageSound->GetSprite()->name, "SFXOn");
+  EXPECT_EQ(settings.vibrationImage->GetSprite()->name, "icon_vibration_off");
+}
+
+TEST_F(MetaPanels, SharingHandsOnAnInvitationAMomentAfterThePress) {
+  Enter();
+  std::string invitation = "Download Pentacade Awesome game from " + hub_services::StorePage(Engine());
+  EXPECT_EQ(hub_services::ShareIntent::AppText(Engine()), invitation);
+  Screen().ShareUs();
+  Frames(1);
+  EXPECT_EQ(host->Clipboard(), "");
+  RunFor(0.3);
+  EXPECT_EQ(host->Clipboard(), invitation);
+  ASSERT_NE(Engine().Find("Notice"), nullptr) << "the player is told where the text went";
+  hub_services::ShareIntent::ShareScore(Engine(), "120");
+  EXPECT_EQ(host->Clipboard(), "My score is 120. " + invitation);
 }
 
 TEST_F(MetaPanels, RatingMarksItAndKeepsThePanelForNextTime) {

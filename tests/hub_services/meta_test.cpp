@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
 #include "hub_services/hub_world.h"
@@ -165,6 +166,22 @@ TEST_F(Meta, AStoredBallOutsideTheSkinsIsTheFirstAndOnlyOwnedSkinsCount) {
   EXPECT_FALSE(BallOwned(Engine(), 3));
   Prefs().SetInt("3", 0);
   EXPECT_TRUE(BallOwned(Engine(), 3));
+}
+
+TEST_F(Meta, AnOpposingBallWearsTheSkinAfterThePlayersOrTheOneBeforeTheLast) {
+  std::vector<engine::Sprite> skins(kBallSkins);
+  auto dressed = [&](int chosen) {
+    Prefs().SetInt("Ball", chosen);
+    engine::Object& ball = Engine().CreateObject("Enemy");
+    auto& renderer = ball.Add<engine::SpriteRenderer>();
+    auto& other = ball.Add<Enemy_ChangeSprite>();
+    for (engine::Sprite& skin : skins)
+      other.allsprite.push_back(&skin);
+    Frames(1);
+    return renderer.GetSprite();
+  };
+  EXPECT_EQ(dressed(2), &skins[3]);
+  EXPECT_EQ(dressed(kBallSkins - 1), &skins[kBallSkins - 2]);
 }
 
 }  // namespace

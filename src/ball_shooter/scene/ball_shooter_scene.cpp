@@ -33,6 +33,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "hub_services/meta/ball_skins.h"
 
 namespace ball_shooter {
 namespace {
@@ -144,6 +145,7 @@ void BuildLauncher(engine::Scene& scene, const FieldLayout& layout) {
   mainBall.Add<MainBall>();
   Object& ball = mainBall.CreateChild("Ball");
   Picture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, 21);
+  ball.Add<hub_services::BallGIvenScript>();
 
   Object& character = scene.CreateObject("Character");
   character.GetTransform().SetPosition({0, layout.pointerY - layout.ballRadius + 0.05f});

@@ -17,6 +17,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "hub_services/meta/ball_skins.h"
 
 namespace ball_shooter {
 namespace {
@@ -96,6 +97,7 @@ void BuildBall(Object& ball, const FieldLayout& layout) {
   ball.SetTag("Ball");
   ball.Add<engine::RigidBody>().SetKind(physics::BodyKind::Swept);
   Picture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, kCellOrder + 5);
+  ball.Add<hub_services::BallGIvenScript>();  // the skin chosen in the home screen's skin shop
   auto& component = ball.Add<Ball>();
   component.Snakecolor = {engine::Color::White(),       engine::Color::Hex(0xFF7189), engine::Color::Hex(0xFFC93C),
                           engine::Color::Hex(0x35D99A), engine::Color::Hex(0x5CE1FF), engine::Color::Hex(0x9478FF),

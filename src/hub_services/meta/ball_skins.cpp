@@ -59,7 +59,7 @@ const engine::Sprite* SetBakk::GetSprite() {
   return allBallSprite[static_cast<size_t>(chosen)];
 }
 
-void BallGIvenScript::OnUpdate() {
+void BallGIvenScript::Dress() {
   SetBakk* skins = SetBakk::_instance();
   auto* renderer = GetObject().Get<engine::SpriteRenderer>();
   if (!skins || !renderer) return;

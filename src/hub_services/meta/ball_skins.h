@@ -41,10 +41,15 @@ class SetBakk : public engine::Component {
   static engine::Ref<SetBakk>& Slot();
 };
 
-// Dresses its object's sprite renderer in the chosen skin every frame.
+// Dresses its object's sprite renderer in the chosen skin every frame, and as soon as it is shown, so a ball
+// made mid-frame never shows the plain sprite.
 class BallGIvenScript : public engine::Component {
  public:
-  void OnUpdate() override;
+  void OnEnable() override { Dress(); }
+  void OnUpdate() override { Dress(); }
+
+ private:
+  void Dress();
 };
 
 // Dresses an opposing ball in another skin than the player's: the next one, or the one before the last.

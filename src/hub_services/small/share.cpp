@@ -34,6 +34,11 @@ void ShowNotice(engine::Engine& engine, const std::string& text) {
   strip.SetAsLastSibling();
 }
 
+std::optional<Settings> StoreSettings(engine::Engine& engine) {
+  std::string error;
+  return Settings::Load(engine.GetServices().assetRoot + "/settings.json", error);
+}
+
 }  // namespace
 
 void ShareText(engine::Engine& engine, const std::string& text) {
@@ -42,8 +47,7 @@ void ShareText(engine::Engine& engine, const std::string& text) {
 }
 
 std::string StorePage(engine::Engine& engine) {
-  std::string error;
-  std::optional<Settings> settings = Settings::Load(engine.GetServices().assetRoot + "/settings.json", error);
+  std::optional<Settings> settings = StoreSettings(engine);
   if (!settings) return {};
   std::string address = settings->Text("store", "detailsAddress").value_or("");
   std::string id = settings->Text("store", "applicationId").value_or("");
@@ -54,6 +58,21 @@ std::string StorePage(engine::Engine& engine) {
 void OpenStorePage(engine::Engine& engine) {
   std::string page = StorePage(engine);
   if (page.empty() || !engine.Host().OpenUrl(page)) ShowNotice(engine, "No store page is set for this copy");
+}
+
+std::string ShareIntent::AppText(engine::Engine& engine) {
+  std::optional<Settings> settings = StoreSettings(engine);
+  std::string product = settings ? settings->Text("store", "productName").value_or("") : "";
+  if (product.empty()) product = "Pentacade";
+  return "Download " + product + " Awesome game from " + StorePage(engine);
+}
+
+void ShareIntent::shareApp(engine::Engine& engine) {
+  ShareText(engine, AppText(engine));
+}
+
+void ShareIntent::ShareScore(engine::Engine& engine, const std::string& score) {
+  ShareText(engine, "My score is " + score + ". " + AppText(engine));
 }
 
 }  // namespace hub_services

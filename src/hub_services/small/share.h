@@ -17,4 +17,14 @@ std::string StorePage(engine::Engine& engine);
 // Opens the store page in the browser; with no address set, a notice says so instead.
 void OpenStorePage(engine::Engine& engine);
 
+// The share action of the home screen: a line of text inviting a friend to the store page.
+class ShareIntent {
+ public:
+  // "Download " + the product name + " Awesome game from " + the store page.
+  static std::string AppText(engine::Engine& engine);
+  static void shareApp(engine::Engine& engine);
+  // The player's score, then the same invitation.
+  static void ShareScore(engine::Engine& engine, const std::string& score);
+};
+
 }  // namespace hub_services
