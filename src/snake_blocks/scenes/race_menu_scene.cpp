@@ -316,7 +316,7 @@ void BuildThemeItem(engine::Object& grid, int id) {
 }
 
 engine::Object& BuildThemes(engine::Object& canvas) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "ThemesPanel", .title = "Themes", .size = {660, 700}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "ThemesPanel", .title = "Themes", .size = {660, 780}});
   dialog.root.Add<HideDialog>();
   engine::Object& grid = look::Node(dialog.body, "Items", look::Fill());
   for (int id = 0; id < ThemeSelect::kThemes; ++id)
