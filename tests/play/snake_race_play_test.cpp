@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,10 +14,13 @@
 #include "app/core/driver.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
+#include "hub_services/player_data_manager.h"
+#include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/row_climb/bridge.h"
 #include "snake_blocks/row_climb/slither.h"
+#include "snake_blocks/row_climb/slither_spawner.h"
 
 namespace app {
 namespace {
@@ -204,6 +208,30 @@ TEST_F(RacePlay, TheClimbEndsInItsContinueOfferAndResultAndReplaysItself) {
   EXPECT_EQ(driver->SceneName(), "SnakeClimb");
   driver->Wait(1);
   Monkey(40);
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+TEST_F(RacePlay, AClimbContinueForCoinsGoesOnWithTheSnakeBack) {
+  ASSERT_TRUE(driver);
+  Enter("Climb", "SnakeClimb");
+  ASSERT_EQ(SteerUntil({"VideoCanvas(Clone)"}, 120, true), "VideoCanvas(Clone)") << "the snake did not die";
+  std::int64_t score = snake_blocks::GameController::SCORE;
+  snake_blocks::Slither* me = PlayerSnake();
+  ASSERT_TRUE(me);
+  // Back after its wait, but held still while the offer is open.
+  driver->Wait(me->GetObject().FindChild("Respawn")->Get<snake_blocks::Slither_Spawner>()->RespawnTime + 0.3);
+  EXPECT_EQ(me->Segments(), 4);
+  float y = me->GetTransform().Position().y;
+  driver->Wait(0.5);
+  EXPECT_EQ(me->GetTransform().Position().y, y);
+  auto& record = *hub_services::PlayerDataManager::Instance();
+  record.SetTotalgold(500);
+  ASSERT_TRUE(driver->Tap("Coin")) << driver->Error();
+  driver->Wait(0.2);
+  EXPECT_EQ(record.Totalgold(), 0);
+  EXPECT_EQ(snake_blocks::GameController::gameState, snake_blocks::GameController::GameState::GAME);
+  EXPECT_GT(me->GetTransform().Position().y, y + 0.3f) << "the climb goes on";
+  EXPECT_GE(snake_blocks::GameController::SCORE, score) << "the score is kept";
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 
