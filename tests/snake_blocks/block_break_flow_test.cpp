@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/tween_system.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -10,11 +11,13 @@
 #include "engine/ui/image.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
+#include "snake_blocks/block_break/auto_destroy.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/race/start_game.h"
 #include "snake_blocks/result/game_over.h"
 #include "snake_blocks/scenes/block_break_scene.h"
+#include "snake_blocks/scenes/block_break_templates.h"
 #include "snake_blocks/scenes/row_climb_scene.h"
 
 namespace snake_blocks {
@@ -141,6 +144,48 @@ TEST_F(BlockBreakFlow, TheBackKeyInPlayPausesWithAPanelAndTheSnakeStandsStill) {
   EXPECT_EQ(Count("PauseCanvas(Clone)"), 0);
   EXPECT_EQ(Engine().TimeScale(), 1);
   EXPECT_GT(snake->Head()->GetTransform().Position().y, y);
+}
+
+TEST_F(BlockBreakFlow, BlocksLaidOnOneAnotherGiveWay) {
+  Engine().LoadScene("Game");
+  Frames(2);
+  auto block = [this](const char* name, std::int64_t value) {
+    engine::Object& made = Engine().Instantiate(BlockTemplate());
+    made.GetTransform().SetPosition({0, 40});
+    made.SetName(name);
+    made.Get<AutoDestroy>()->SetValue(value);
+    return engine::Ref<engine::Object>(made);
+  };
+  auto touch = [](engine::Object& a, engine::Object& b, bool ending) {
+    engine::Contact ab, ba;
+    ab.other = &b, ba.other = &a;
+    if (ending) {
+      a.Get<AutoDestroy>()->OnContactEnd(ab), b.Get<AutoDestroy>()->OnContactEnd(ba);
+    } else {
+      a.Get<AutoDestroy>()->OnContactBegin(ab), b.Get<AutoDestroy>()->OnContactBegin(ba);
+    }
+  };
+  struct Case {
+    const char *first, *second;
+    std::int64_t a, b;
+    bool ending, firstStays, secondStays;
+  } const cases[] = {
+      {"Box", "Box", 3, 5, false, false, true},
+      {"Box", "Box", 4, 4, false, false, false},
+      {"Box", "SimpleBox", 9, 2, true, false, true},
+      {"SimpleBox", "SimpleBox", 1, 7, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " on " + c.second);
+    engine::Ref<engine::Object> a = block(c.first, c.a), b = block(c.second, c.b);
+    touch(*a, *b, c.ending);
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(a), c.firstStays);
+    EXPECT_EQ(static_cast<bool>(b), c.secondStays);
+    for (auto* left : {a.Get(), b.Get()})
+      if (left) left->Destroy();
+    Frames(1);
+  }
 }
 
 TEST_F(BlockBreakFlow, TheRowClimbResultReplaysTheRowClimb) {
