@@ -1,6 +1,7 @@
 // The race menu in its real scene: buying and choosing skins, the stored choices, and the level buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -110,6 +111,27 @@ TEST_F(RaceMenu, ALevelButtonDressesTheRivalAndWithNoModeChosenLoadsTheDistanceR
   EXPECT_EQ(Engine().ActiveScene().Name(), "DistanceRace");
   EXPECT_GE(LevelManager::CurruntLevel, 1);
   EXPECT_LE(LevelManager::CurruntLevel, 2) << "fewer than six wins";
+}
+
+TEST_F(RaceMenu, TheBackKeyClosesAnOpenPanelFirstAndThenLeadsHome) {
+  Open();
+  engine::Object* skins = nullptr;
+  std::function<void(engine::Object&)> look = [&](engine::Object& object) {
+    if (object.Name() == "SkinsPanel") skins = &object;
+    for (auto& child : object.Children())
+      look(*child);
+  };
+  for (const auto& root : Engine().ActiveScene().Roots())
+    look(*root);
+  ASSERT_TRUE(skins);
+  skins->SetActive(true);
+  BackKey();
+  Frames(2);
+  EXPECT_EQ(Engine().ActiveScene().Name(), "RaceMenu") << "an open panel closes first";
+  if (engine::Object* shown = Engine().Find("SkinsPanel")) shown->SetActive(false);
+  BackKey();
+  Frames(2);
+  EXPECT_EQ(Engine().ActiveScene().Name(), "home");
 }
 
 }  // namespace

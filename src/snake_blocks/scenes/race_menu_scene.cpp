@@ -334,6 +334,7 @@ void BuildRaceMenuScene(engine::Scene& scene) {
   camera.SetTag("MainCamera");
   camera.Add<engine::Camera>();
   engine::Object& canvas = look::ScreenCanvas(scene, {});
+  canvas.Add<BackHome>();
   BuildTopBar(canvas, engine);
   BuildModes(canvas);
   std::array<engine::Ref<engine::Object>, kWorlds> panels;
