@@ -128,7 +128,7 @@ TEST_F(RaceMenu, TheBackKeyClosesAnOpenPanelFirstAndThenLeadsHome) {
   BackKey();
   Frames(2);
   EXPECT_EQ(Engine().ActiveScene().Name(), "RaceMenu") << "an open panel closes first";
-  if (engine::Object* shown = Engine().Find("SkinsPanel")) shown->SetActive(false);
+  EXPECT_FALSE(Engine().Find("SkinsPanel")) << "by reloading the menu";
   BackKey();
   Frames(2);
   EXPECT_EQ(Engine().ActiveScene().Name(), "home");
