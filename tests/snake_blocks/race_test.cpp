@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/animation/tween_system.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -290,6 +291,26 @@ TEST_F(RaceWorld, ARespawnWhoseRowIsGoneStillBringsTheSnakeBack) {
   EXPECT_FALSE(wait->isStarted);
   EXPECT_EQ(wait->time_spaned, 0);
   EXPECT_EQ(Engine().CaughtErrors(), 0);
+}
+
+TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
+  StartRace("DistanceRace", 6);
+  for (bool dead : {true, false}) {
+    SCOPED_TRACE(dead ? "dead" : "alive");
+    Slither* me = Snake(false);
+    me->spawning = dead;
+    engine::Object& pellet = Engine().CreateObject("Food");
+    pellet.SetTag("Food");
+    engine::Ref<engine::Object> kept(pellet);
+    int segments = me->Segments();
+    engine::TriggerContact touch;
+    touch.other = &pellet;
+    me->OnTriggerEnter(touch);
+    Step();
+    EXPECT_EQ(me->Segments(), dead ? segments : segments + 1);
+    EXPECT_EQ(static_cast<bool>(kept), dead);
+    if (kept) kept->Destroy();
+  }
 }
 
 TEST_F(RaceWorld, TenMinutesOfClimbingKeepTheObjectCountFlat) {
