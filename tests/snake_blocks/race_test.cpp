@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/animation/tween_system.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -22,6 +23,7 @@
 #include "snake_blocks/race/start_game.h"
 #include "snake_blocks/row_climb/bridge.h"
 #include "snake_blocks/row_climb/slither.h"
+#include "snake_blocks/row_climb/slither_spawner.h"
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/race_scene.h"
 #include "snake_blocks/scenes/row_climb_scene.h"
@@ -267,6 +269,48 @@ TEST_F(RaceWorld, TournamentsReachAllElevenScreens) {
     EXPECT_EQ(Record().Totalgold() - coins, run.coins);
   }
   EXPECT_EQ(seen.size(), 11u);
+}
+
+TEST_F(RaceWorld, ARespawnWhoseRowIsGoneStillBringsTheSnakeBack) {
+  random.InitState(4);
+  Engine().LoadScene("SnakeClimb");
+  Step();
+  Engine().FindComponent<GameController>()->startGame();
+  RunFor(1.5);
+  // Held still, as after a death, so that no block or pellet changes the count meanwhile.
+  hub_services::Pause::pause_is_active = true;
+  Slither* me = Snake(false);
+  auto* wait = me->GetObject().FindChild("Respawn")->Get<Slither_Spawner>();
+  engine::Object& row = Engine().CreateObject("Row");
+  wait->object_to_destroy = row;
+  row.Destroy();
+  int segments = me->Segments();
+  wait->start_spawning();
+  RunFor(wait->RespawnTime + 0.2);
+  EXPECT_EQ(me->Segments(), segments + 4);
+  EXPECT_FALSE(wait->isStarted);
+  EXPECT_EQ(wait->time_spaned, 0);
+  EXPECT_EQ(Engine().CaughtErrors(), 0);
+}
+
+TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
+  StartRace("DistanceRace", 6);
+  for (bool dead : {true, false}) {
+    SCOPED_TRACE(dead ? "dead" : "alive");
+    Slither* me = Snake(false);
+    me->spawning = dead;
+    engine::Object& pellet = Engine().CreateObject("Food");
+    pellet.SetTag("Food");
+    engine::Ref<engine::Object> kept(pellet);
+    int segments = me->Segments();
+    engine::TriggerContact touch;
+    touch.other = &pellet;
+    me->OnTriggerEnter(touch);
+    Step();
+    EXPECT_EQ(me->Segments(), dead ? segments : segments + 1);
+    EXPECT_EQ(static_cast<bool>(kept), dead);
+    if (kept) kept->Destroy();
+  }
 }
 
 TEST_F(RaceWorld, TenMinutesOfClimbingKeepTheObjectCountFlat) {

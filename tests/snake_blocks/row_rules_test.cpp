@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/support/random.h"
+#include "snake_blocks/core/draws.h"
 #include "snake_blocks/row_climb/life.h"
 #include "snake_blocks/row_climb/random_manager.h"
 
@@ -62,6 +64,19 @@ TEST(LifeColour, MagentaAtTwelveTurningCyan) {
   EXPECT_EQ(c6, (engine::Color{0.5f, 0.5f, 1, 1}));
   EXPECT_NEAR(c1.r, 0.083f, 0.001f);
   EXPECT_NEAR(c1.g, 0.917f, 0.001f);
+}
+
+TEST(Draws, BoundsComeInEitherOrderAndHalvesRoundToEven) {
+  engine::Random random(3);
+  for (int i = 0; i < 200; ++i) {
+    int whole = DrawInt(random, 5, 1);
+    EXPECT_TRUE(whole >= 1 && whole <= 5) << whole;
+    float decimal = DrawFloat(random, 3, -1);
+    EXPECT_TRUE(decimal >= -1 && decimal <= 3) << decimal;
+  }
+  const std::pair<float, int> halves[] = {{2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {1.4f, 1}, {-2.6f, -3}};
+  for (auto [value, rounded] : halves)
+    EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 
 }  // namespace

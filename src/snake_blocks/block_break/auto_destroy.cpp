@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
@@ -26,6 +27,9 @@ bool HeadY(const SnakeMovement* snake, float& y) {
   if (!snake || snake->GetObject().ChildCount() == 0) return false;
   y = snake->GetObject().Child(0).GetTransform().Position().y;
   return true;
+}
+bool SamePlace(const engine::Object& a, const engine::Object& b) {
+  return (a.GetTransform().Position() - b.GetTransform().Position()).LengthSquared() < 1e-10f;
 }
 void DisableColliders(engine::Object& object) {
   for (auto& component : object.Components())
@@ -126,6 +130,23 @@ void AutoDestroy::Break() {
         if (self) self->Destroy();
       },
       0.7f);
+}
+
+void AutoDestroy::OnTriggerEnter(const engine::TriggerContact& contact) {
+  if (contact.other && (contact.other->Tag() == "SimpleBox" || GetObject().Tag() == "Box")) contact.other->Destroy();
+}
+
+void AutoDestroy::OnContactBegin(const engine::Contact& contact) {
+  // Two single blocks on one place: the smaller goes, or both when they are equal; each side sees to itself.
+  if (!contact.other || GetObject().Name() != "Box" || contact.other->Name() != "Box") return;
+  auto* other = contact.other->Get<AutoDestroy>();
+  if (other && SamePlace(GetObject(), *contact.other) && life <= other->life) GetObject().Destroy();
+}
+
+void AutoDestroy::OnContactEnd(const engine::Contact& contact) {
+  if (contact.other && GetObject().Name() == "Box" && contact.other->Name() == "SimpleBox" &&
+      SamePlace(GetObject(), *contact.other))
+    GetObject().Destroy();
 }
 
 void AutoDestroyBar::OnCreate() {

@@ -41,6 +41,10 @@ class AutoDestroy : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  // Blocks laid on one another: the one on top gives way.
+  void OnTriggerEnter(const engine::TriggerContact& contact) override;
+  void OnContactBegin(const engine::Contact& contact) override;
+  void OnContactEnd(const engine::Contact& contact) override;
 
  private:
   engine::Routine SortSideBars();

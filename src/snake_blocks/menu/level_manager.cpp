@@ -36,7 +36,7 @@ void LevelManager::LoadLevel() {
   CurruntLevel = DrawRaceLevel(engine, wins);
   platform::LogDebug("current level is:" + std::to_string(CurruntLevel));
   int dressed = std::clamp(CurruntLevel, 1, 10);
-  for (SelectSnake* item : engine.FindComponents<SelectSnake>())
+  for (SelectSnake* item : SelectSnake::Items(engine))
     item->SetApponunt(dressed);
   Players::round = 0;
   engine.LoadScene(LoadMultiplayer::level.empty() ? std::string("DistanceRace") : LoadMultiplayer::level);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub_services/player_data_manager.h"
@@ -90,7 +91,7 @@ void SelectSnake::Buy() {
   SetShown(buy, false);
   SetShown(desable, false);
   Select();
-  for (SelectSnake* item : GetEngine().FindComponents<SelectSnake>())
+  for (SelectSnake* item : Items(GetEngine()))
     item->SetBuy();
 }
 
@@ -107,6 +108,14 @@ void SelectSnake::SetBuy() {
     SetShown(desable, true);
     in_budget = false;
   }
+}
+
+std::vector<SelectSnake*> SelectSnake::Items(engine::Engine& engine) {
+  std::vector<SelectSnake*> items;
+  for (const auto& root : engine.ActiveScene().Roots())
+    for (SelectSnake* item : root->GetAllInChildren<SelectSnake>(true))
+      items.push_back(item);
+  return items;
 }
 
 void SelectSnake::SetApponunt(int required) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -51,6 +52,8 @@ class SelectSnake : public engine::Component {
   void SetBuy();
   // Dresses the computer's snake when required is this skin's id.
   void SetApponunt(int required);
+  // Every skin item of the active scene, shown or not: a level is chosen with the skin panel closed.
+  static std::vector<SelectSnake*> Items(engine::Engine& engine);
   bool Owned() const;
 
   void OnCreate() override;

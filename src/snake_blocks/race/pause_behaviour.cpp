@@ -31,8 +31,8 @@ void PauseBehaviour::OnUpdate() {
   if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
 }
 
-void HideDialog::OnPhysicsStep() {
-  // A frame with two steps asks twice, which loads the scene once.
+void HideDialog::OnUpdate() {
+  // Read each frame: a frame with no physics step would miss the key.
   if (GetEngine().GetInput().BackPressed()) GetEngine().LoadScene(GetEngine().ActiveScene().BuildIndex());
 }
 

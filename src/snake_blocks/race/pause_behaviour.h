@@ -24,7 +24,7 @@ class PauseBehaviour : public engine::Component {
 // On a menu's sub-panel: the back key closes it by reloading the menu.
 class HideDialog : public engine::Component {
  public:
-  void OnPhysicsStep() override;
+  void OnUpdate() override;
 };
 
 // Keeps the two race heads from touching each other.

@@ -4,11 +4,20 @@
 #include "engine/support/format.h"
 #include "engine/ui/text.h"
 #include "hub_services/player_data_manager.h"
+#include "hub_services/sound/sound_manager.h"
+#include "snake_blocks/race/pause_behaviour.h"
 
 namespace snake_blocks {
 
 void HideOnStart::OnStart() {
   GetObject().SetActive(false);
+}
+
+void BackHome::OnUpdate() {
+  engine::Engine& engine = GetEngine();
+  if (!engine.GetInput().BackPressed() || engine.FindComponent<HideDialog>()) return;
+  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  engine.LoadScene("home");
 }
 
 void CoinLabel::OnUpdate() {

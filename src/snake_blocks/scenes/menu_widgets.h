@@ -15,6 +15,12 @@ class HideOnStart : public engine::Component {
   void OnStart() override;
 };
 
+// The back key on the menu itself, with none of its panels open, leads home; an open panel closes first.
+class BackHome : public engine::Component {
+ public:
+  void OnUpdate() override;
+};
+
 // Shows the shared record's coins as they change.
 class CoinLabel : public engine::Component {
  public:

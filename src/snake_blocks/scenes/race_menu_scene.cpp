@@ -316,7 +316,7 @@ void BuildThemeItem(engine::Object& grid, int id) {
 }
 
 engine::Object& BuildThemes(engine::Object& canvas) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "ThemesPanel", .title = "Themes", .size = {660, 700}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "ThemesPanel", .title = "Themes", .size = {660, 780}});
   dialog.root.Add<HideDialog>();
   engine::Object& grid = look::Node(dialog.body, "Items", look::Fill());
   for (int id = 0; id < ThemeSelect::kThemes; ++id)
@@ -334,6 +334,7 @@ void BuildRaceMenuScene(engine::Scene& scene) {
   camera.SetTag("MainCamera");
   camera.Add<engine::Camera>();
   engine::Object& canvas = look::ScreenCanvas(scene, {});
+  canvas.Add<BackHome>();
   BuildTopBar(canvas, engine);
   BuildModes(canvas);
   std::array<engine::Ref<engine::Object>, kWorlds> panels;

@@ -19,6 +19,7 @@
 #include "snake_blocks/race/leading_snake.h"
 #include "snake_blocks/race/pause_behaviour.h"
 #include "snake_blocks/row_climb/decorations.h"
+#include "snake_blocks/row_climb/fit_width.h"
 #include "snake_blocks/row_climb/game_progress.h"
 #include "snake_blocks/row_climb/paricals.h"
 #include "snake_blocks/row_climb/slither.h"
@@ -112,6 +113,7 @@ engine::Object& BuildCamera(engine::Scene& scene) {
   camera.SetTag("MainCamera");
   camera.GetTransform().SetPosition({0, kCameraLead});
   camera.Add<engine::Camera>().SetOrthographicSize(5);
+  camera.Add<FitWidth>();
   camera.Add<CameraMove>();
   camera.CreateChild("Left").GetTransform().SetLocalPosition({-kSideLimit, 0});
   camera.CreateChild("Right").GetTransform().SetLocalPosition({kSideLimit, 0});

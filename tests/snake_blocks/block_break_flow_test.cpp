@@ -1,0 +1,203 @@
+// The block-break run's flow in its real scene: a run left over from the last visit, game over and the result
+// once, the held powers' buttons, the back key's pause, and the row-climb replay.
+#include <gtest/gtest.h>
+
+#include "engine/animation/tween_system.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "hub_services/dialogs/pause.h"
+#include "hub_services/hub_world.h"
+#include "snake_blocks/block_break/auto_destroy.h"
+#include "snake_blocks/block_break/snake_movement.h"
+#include "snake_blocks/flow/game_controller.h"
+#include "snake_blocks/race/start_game.h"
+#include "snake_blocks/result/game_over.h"
+#include "snake_blocks/scenes/block_break_scene.h"
+#include "snake_blocks/scenes/block_break_templates.h"
+#include "snake_blocks/scenes/row_climb_scene.h"
+
+namespace snake_blocks {
+namespace {
+
+using State = GameController::GameState;
+
+class BlockBreakFlow : public hub_services::testing::HubWorld {
+ protected:
+  BlockBreakFlow() {
+    auto empty = [](engine::Scene& scene) {
+      engine::Object& camera = scene.CreateObject("Main Camera");
+      camera.SetTag("MainCamera");
+      camera.Add<engine::Camera>();
+    };
+    Engine().RegisterScene({"Init", empty, {}});
+    Engine().RegisterScene({"home", empty, {}});
+    Engine().RegisterScene({"Game", BuildBlockBreakScene, {}});
+    Engine().RegisterScene({"SnakeClimb", BuildRowClimbScene, {}});
+    Engine().AddSystem<engine::PhysicsSystem>();
+    Engine().AddSystem<engine::TweenSystem>();
+    host->Resize({54, 96});
+    Engine().LoadScene(0);
+    Frames(1);
+    StartSound();
+    StartAds(false);
+  }
+  GameController& Controller() { return *GameController::_instance(); }
+  // Opens the field and taps to play.
+  void Play(const char* scene = "Game") {
+    Engine().LoadScene(scene);
+    Frames(2);
+    Controller().startGame();
+    RunFor(0.6);
+    ASSERT_EQ(GameController::gameState, State::GAME);
+  }
+  int Count(const std::string& name) {
+    int count = 0;
+    Engine().VisitActive([&](engine::Object& object) { return count += object.Name() == name, true; });
+    return count;
+  }
+  engine::Button* PowerButton(int kind) {
+    engine::Image* bar = Controller().Slot(kind).bar.Get();
+    return bar && bar->GetObject().ChildCount() > 0 ? bar->GetObject().Child(0).Get<engine::Button>() : nullptr;
+  }
+};
+
+TEST_F(BlockBreakFlow, ARunLeftOverFromTheLastVisitDoesNotEndTheNewOne) {
+  GameController::gameState = State::GAME;
+  StartGame::started = true;
+  Record().fields.XSpeedPower = 1;
+  Record().fields.XSpeedPowerCount = 2;
+  Engine().LoadScene("Game");
+  Frames(3);
+  EXPECT_EQ(GameController::gameState, State::MENU);
+  EXPECT_FALSE(StartGame::started);
+  EXPECT_EQ(Record().fields.XSpeedPower, 0) << "no power runs before the tap";
+  EXPECT_EQ(Record().fields.XSpeedPowerCount, 2);
+  EXPECT_EQ(Count("VideoCanvas(Clone)"), 0);
+  RunFor(1);
+  EXPECT_EQ(Engine().FindComponent<SnakeMovement>()->BodyParts.size(), 5u) << "the snake waits for the tap";
+}
+
+TEST_F(BlockBreakFlow, GameOverActsInPlayOnlyAndTheResultShowsOnce) {
+  Engine().LoadScene("Game");
+  Frames(2);
+  Controller().SetGameover();
+  EXPECT_EQ(GameController::gameState, State::MENU) << "nothing to end before the tap";
+  EXPECT_EQ(Count("VideoCanvas(Clone)"), 0);
+  Controller().startGame();
+  RunFor(0.6);
+  GameController::SCORE = 40;
+  Controller().SetGameover();
+  Controller().SetGameover();
+  Frames(1);
+  EXPECT_EQ(GameController::gameState, State::GAMEOVER);
+  EXPECT_EQ(Count("VideoCanvas(Clone)"), 1);
+  EXPECT_EQ(Record().fields.Bestscore, 40);
+  int coins = Record().fields.Totalgold;
+  Controller().GameOver();
+  Controller().GameOver();
+  RunFor(2);
+  EXPECT_EQ(Count("Gameover(Clone)"), 1);
+  EXPECT_EQ(Count("VideoCanvas(Clone)"), 0) << "no continue follows the result";
+  EXPECT_EQ(Record().fields.Totalgold - coins, 8) << "a fifth of the score, paid once";
+  Controller().startRewardGame();
+  EXPECT_EQ(GameController::gameState, State::GAMEOVER);
+}
+
+TEST_F(BlockBreakFlow, AHeldPowerStartsFromItsButtonWithoutAddingOne) {
+  Record().fields.MagnetPowerCount = 1;
+  Record().fields.DPowerCount = 0;
+  Play();
+  ASSERT_TRUE(PowerButton(GameController::kMagnet));
+  EXPECT_TRUE(PowerButton(GameController::kMagnet)->IsInteractable());
+  EXPECT_FALSE(PowerButton(GameController::kBomb)->IsInteractable()) << "none held";
+  EXPECT_TRUE(PowerButton(GameController::kMagnet)->GetObject().ActiveInHierarchy())
+      << "the button shows while its bar is hidden";
+  Controller().UsePower(GameController::kBomb);
+  EXPECT_EQ(Record().fields.Dpower, 0);
+  Controller().UsePower(GameController::kMagnet);
+  EXPECT_EQ(Record().fields.MagnetPower, 1);
+  EXPECT_EQ(Record().fields.MagnetPowerCount, 1);
+  Controller().UsePower(GameController::kMagnet);  // already running: no second start
+  RunFor(Controller().orignalTimer + 0.5f);
+  EXPECT_EQ(Record().fields.MagnetPower, 0);
+  EXPECT_EQ(Record().fields.MagnetPowerCount, 0) << "the one held is used when its time runs out";
+  EXPECT_EQ(Record().fields.MissionMagneticPowerNo, 1);
+  EXPECT_FALSE(PowerButton(GameController::kMagnet)->IsInteractable());
+}
+
+TEST_F(BlockBreakFlow, TheBackKeyInPlayPausesWithAPanelAndTheSnakeStandsStill) {
+  Play();
+  auto* snake = Engine().FindComponent<SnakeMovement>();
+  BackKey();
+  Frames(1);
+  EXPECT_EQ(Engine().TimeScale(), 0);
+  EXPECT_EQ(Count("PauseCanvas(Clone)"), 1);
+  float y = snake->Head()->GetTransform().Position().y;
+  RunFor(1);
+  EXPECT_EQ(snake->Head()->GetTransform().Position().y, y);
+  BackKey();  // the panel's own back resumes
+  RunFor(0.5);
+  EXPECT_EQ(Count("PauseCanvas(Clone)"), 0);
+  EXPECT_EQ(Engine().TimeScale(), 1);
+  EXPECT_GT(snake->Head()->GetTransform().Position().y, y);
+}
+
+TEST_F(BlockBreakFlow, BlocksLaidOnOneAnotherGiveWay) {
+  Engine().LoadScene("Game");
+  Frames(2);
+  auto block = [this](const char* name, std::int64_t value) {
+    engine::Object& made = Engine().Instantiate(BlockTemplate());
+    made.GetTransform().SetPosition({0, 40});
+    made.SetName(name);
+    made.Get<AutoDestroy>()->SetValue(value);
+    return engine::Ref<engine::Object>(made);
+  };
+  auto touch = [](engine::Object& a, engine::Object& b, bool ending) {
+    engine::Contact ab, ba;
+    ab.other = &b, ba.other = &a;
+    if (ending) {
+      a.Get<AutoDestroy>()->OnContactEnd(ab), b.Get<AutoDestroy>()->OnContactEnd(ba);
+    } else {
+      a.Get<AutoDestroy>()->OnContactBegin(ab), b.Get<AutoDestroy>()->OnContactBegin(ba);
+    }
+  };
+  struct Case {
+    const char *first, *second;
+    std::int64_t a, b;
+    bool ending, firstStays, secondStays;
+  } const cases[] = {
+      {"Box", "Box", 3, 5, false, false, true},
+      {"Box", "Box", 4, 4, false, false, false},
+      {"Box", "SimpleBox", 9, 2, true, false, true},
+      {"SimpleBox", "SimpleBox", 1, 7, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " on " + c.second);
+    engine::Ref<engine::Object> a = block(c.first, c.a), b = block(c.second, c.b);
+    touch(*a, *b, c.ending);
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(a), c.firstStays);
+    EXPECT_EQ(static_cast<bool>(b), c.secondStays);
+    for (auto* left : {a.Get(), b.Get()})
+      if (left) left->Destroy();
+    Frames(1);
+  }
+}
+
+TEST_F(BlockBreakFlow, TheRowClimbResultReplaysTheRowClimb) {
+  Play("SnakeClimb");
+  Controller().SetGameover();
+  Controller().GameOver();
+  RunFor(1);
+  ASSERT_EQ(Count("Gameover(Clone)"), 1);
+  Engine().FindComponent<GameOver>()->Replay();
+  RunFor(0.5);
+  EXPECT_EQ(Engine().ActiveScene().Name(), "SnakeClimb");
+}
+
+}  // namespace
+}  // namespace snake_blocks
