@@ -127,8 +127,11 @@ class Roulette : public RewardLayers {
 TEST_F(Roulette, OpeningSumsTheWeightsAndTheDaysFreeSpinCostsNothingAndStopsOnItsSlot) {
   ASSERT_EQ(wheel->m_rewards.size(), 12u);
   double sum = 0;
-  for (const auto& slot : wheel->m_rewards)
+  for (const auto& slot : wheel->m_rewards) {
     EXPECT_DOUBLE_EQ(slot.m_checkValue, sum += slot.m_percentage);
+    // Coins or ship parts: owned items are never spent.
+    EXPECT_TRUE(slot.m_reward.m_type == Data::RewardType::GamePoint || slot.m_reward.m_value == "IT00100500");
+  }
   EXPECT_TRUE(wheel->m_freeGroup->ActiveSelf());
   for (std::size_t i = 0; i < wheel->m_rewards.size(); ++i)
     wheel->m_rewards[i].m_reward = CoinReward(10 * static_cast<std::int32_t>(i + 1));

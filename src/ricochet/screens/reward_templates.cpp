@@ -382,6 +382,8 @@ void BuildMission(engine::Object& root) {
 
 void BuildMissionNoti(engine::Object& root) {
   auto& toast = LayerRoot<UIMissionNoti>(root, Layer::Type::Tip, false);
+  // A notice may come up mid-round: it must not take the aim away.
+  root.Get<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   toast.m_duration = 2.5f;
   look::DialogParts card = look::Dialog(root, {.name = "Card",
                                                .title = "Mission complete!",
@@ -395,6 +397,7 @@ void BuildMissionNoti(engine::Object& root) {
 
 void BuildNoti(engine::Object& root) {
   auto& toast = LayerRoot<UINoti>(root, Layer::Type::Tip, false);
+  root.Get<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   toast.m_duration = 2;
   engine::Object& pill = look::Node(root, "Pill", Bottom(300, {600, 96}));
   Face(pill, palette::dusk);
