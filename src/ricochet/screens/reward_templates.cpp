@@ -44,6 +44,7 @@ using look::Style;
 using parts::Bottom;
 using parts::Call;
 using parts::LayerRoot;
+using parts::Localized;
 using parts::Top;
 using Layer = QIB::UI::UILayer;
 
@@ -96,7 +97,8 @@ RewardInfo& RewardCard(engine::Object& parent, const std::string& name, Place pl
 void BuildRewardMessage(engine::Object& root, engine::Engine& engine) {
   auto& message = LayerRoot<UIRewardMessage>(root, Layer::Type::Popup, false);
   message.m_rewardSfxClip = Clip(engine, "sound/ricochet/reward");
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "Reward", .size = {560, 700}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "reward_title", .size = {560, 700}});
+  Localized(dialog.title);
   message.m_contentTransform = &dialog.panel;
   Picture(dialog.body, "Glow", "common/glow", Top(-20, {360, 360})).SetColor(palette::coin.WithAlpha(0.55f));
   for (int i = 0; i < 2; ++i) {
@@ -113,9 +115,10 @@ void BuildRewardMessage(engine::Object& root, engine::Engine& engine) {
   desc.GetObject().Add<engine::CanvasGroup>();
   message.m_descText = &desc;
   look::ButtonParts confirm = look::Button(dialog.actions, {.name = "Collect",
-                                                            .caption = "Collect",
+                                                            .caption = "collect",
                                                             .style = Style::Primary,
                                                             .onClick = Call(message, &UIRewardMessage::OnConfirm)});
+  Localized(confirm.caption);
   message.m_confirmButton = &confirm.button;
 }
 
@@ -137,15 +140,16 @@ void BuildRoulette(engine::Object& root, engine::Engine& engine) {
   wheel.m_rewards = {coins(50, 18), shipParts(1, 12), coins(100, 14), shipParts(2, 8),  coins(80, 14), coins(500, 2),
                      coins(60, 14), shipParts(3, 4),  coins(150, 8),  shipParts(1, 12), coins(200, 5), shipParts(5, 1)};
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Lucky wheel", .size = {680, 1000}, .onClose = Call(wheel, &Layer::Close)});
+      root, {.name = "Dialog", .title = "wheel_title", .size = {680, 1000}, .onClose = Call(wheel, &Layer::Close)});
+  Localized(dialog.title);
   wheel.m_contentTransform = &dialog.panel;
   wheel.m_elements = &dialog.panel;
   if (dialog.close) wheel.m_closeButton = dialog.close;
-  look::Label(dialog.body, {.name = "Guide",
-                            .text = "One free spin every day",
-                            .size = look::type::kCaption,
-                            .colour = palette::muted,
-                            .place = Top(0, {560, 36})});
+  Localized(look::Label(dialog.body, {.name = "Guide",
+                                      .text = "wheel_guide",
+                                      .size = look::type::kCaption,
+                                      .colour = palette::muted,
+                                      .place = Top(0, {560, 36})}));
   engine::Object& holder = look::Node(dialog.body, "WheelHolder", Top(64, {580, 580}));
   Picture(holder, "Rim", "common/glow", look::Fill(-30)).SetColor(palette::ricochet.WithAlpha(0.5f));
   engine::Object& axis = look::Node(holder, "Wheel", look::Fill(10));
@@ -170,14 +174,15 @@ void BuildRoulette(engine::Object& root, engine::Engine& engine) {
                                                    .onClick = Call(wheel, &UIRoulette::OnSpin)});
   wheel.m_spinButton = &spin.button;
   engine::Object& free = look::Node(spin.root, "Free", look::Fill());
-  look::Label(free, {.name = "FreeText", .text = "Spin free", .size = look::type::kButton, .colour = palette::ink});
+  Localized(look::Label(
+      free, {.name = "FreeText", .text = "wheel_free", .size = look::type::kButton, .colour = palette::ink}));
   wheel.m_freeGroup = &free;
   engine::Object& pay = look::Node(spin.root, "Pay", look::Fill());
-  look::Label(pay, {.name = "PayText",
-                    .text = "Spin",
-                    .size = look::type::kButton,
-                    .colour = palette::ink,
-                    .place = {.anchor = {0.5f, 0.5f}, .position = {-70, 0}, .size = {120, 60}}});
+  Localized(look::Label(pay, {.name = "PayText",
+                              .text = "wheel_spin",
+                              .size = look::type::kButton,
+                              .colour = palette::ink,
+                              .place = {.anchor = {0.5f, 0.5f}, .position = {-70, 0}, .size = {120, 60}}}));
   Picture(pay, "Coin", "common/coin", {.position = {20, 0}, .size = {44, 44}});
   wheel.m_costText = &look::Label(
       pay, {.name = "Cost",
@@ -202,11 +207,11 @@ void BuildDay(engine::Object& parent, int day, Place place) {
   ring.SetRaycastTarget(false);
   focus.SetSiblingIndex(0);
   info.m_focused = &focus;
-  look::Label(cell, {.name = "DayText",
-                     .text = "Day " + std::to_string(day),
-                     .size = look::type::kCaption,
-                     .colour = palette::muted,
-                     .place = Top(8, {place.size.x - 10, 30})});
+  Localized(look::Label(cell, {.name = "DayText",
+                               .text = "day_" + std::to_string(day),
+                               .size = look::type::kCaption,
+                               .colour = palette::muted,
+                               .place = Top(8, {place.size.x - 10, 30})}));
   info.m_iconImage = &Picture(cell, "Icon", nullptr, Top(42, {72, 72}));
   engine::Object& count = look::Node(cell, "Count", Bottom(8, {place.size.x - 10, 34}));
   info.m_countGroup = &count;
@@ -221,13 +226,14 @@ void BuildDay(engine::Object& parent, int day, Place place) {
 void BuildDailyReward(engine::Object& root) {
   auto& daily = LayerRoot<UIDailyReward>(root, Layer::Type::Popup, true);
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Daily reward", .size = {660, 860}, .onClose = Call(daily, &Layer::Close)});
+      root, {.name = "Dialog", .title = "daily_title", .size = {660, 860}, .onClose = Call(daily, &Layer::Close)});
+  Localized(dialog.title);
   daily.m_contentTransform = &dialog.panel;
-  look::Label(dialog.body, {.name = "Guide",
-                            .text = "Come back every day for a bigger reward",
-                            .size = look::type::kCaption,
-                            .colour = palette::muted,
-                            .place = Top(0, {580, 36})});
+  Localized(look::Label(dialog.body, {.name = "Guide",
+                                      .text = "daily_guide",
+                                      .size = look::type::kCaption,
+                                      .colour = palette::muted,
+                                      .place = Top(0, {580, 36})}));
   engine::Object& days = look::Node(dialog.body, "Days", Top(56, {600, 420}));
   daily.m_rewardElementRoot = &days;
   for (int day = 1; day <= 4; ++day)
@@ -244,12 +250,12 @@ void BuildDailyReward(engine::Object& root) {
               .size = {138, 190}});
   BuildDay(days, 7, {.anchor = {0, 1}, .pivot = {0, 1}, .position = {306, -218}, .size = {288, 190}});
   look::ButtonParts bonus = look::Button(dialog.body, {.name = "Bonus",
-                                                       .caption = "Daily bonus",
+                                                       .caption = "daily_bonus",
                                                        .icon = "common/icon_gift",
                                                        .place = Bottom(0, {420, 96}),
                                                        .onClick = Call(daily, &UIDailyReward::OnAdvertising)});
   daily.m_adButton = &bonus.button;
-  daily.m_adText = bonus.caption;
+  daily.m_adText = Localized(bonus.caption);
   look::ButtonParts claim = look::Button(dialog.actions, {.name = "Claim",
                                                           .caption = "Claim",
                                                           .style = Style::Primary,
@@ -296,10 +302,11 @@ AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Plac
   info.m_claimableMarker = &spot;
   look::ButtonParts claim =
       look::Button(row, {.name = "Claim",
-                         .caption = "Claim",
+                         .caption = "claim",
                          .style = Style::Primary,
                          .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-14, 0}, .size = {124, 92}},
                          .onClick = Call(info, &AchievementInfo::OnClaim)});
+  Localized(claim.caption);
   info.m_claimButton = &claim.button;
   engine::Object& done = look::Node(row, "Rewarded", look::Fill());
   Face(done, palette::night.WithAlpha(0.55f));
@@ -311,15 +318,16 @@ AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Plac
 
 // A tab of the missions layer: a switch in the row of tabs and the page it shows.
 UIMission::Filter BuildTab(UIMission& mission, engine::Object& tabs, engine::Object& pages, engine::ToggleGroup& group,
-                           AchievementCategory category, const char* caption, float x, bool withGroupBox) {
+                           AchievementCategory category, const char* name, const char* textId, float x,
+                           bool withGroupBox) {
   UIMission::Filter filter;
   filter.m_category = category;
-  engine::Object& tab = look::Node(tabs, caption, {.position = {x, 0}, .size = {196, 88}});
+  engine::Object& tab = look::Node(tabs, name, {.position = {x, 0}, .size = {196, 88}});
   auto& face = Face(tab, palette::dusk);
   face.SetRaycastTarget(true);
   engine::Object& mark = look::Node(tab, "On", look::Fill());
   Face(mark, palette::ricochet);
-  look::Label(tab, {.name = "Caption", .text = caption, .size = look::type::kBody});
+  Localized(look::Label(tab, {.name = "Caption", .text = textId, .size = look::type::kBody}));
   auto& toggle = tab.Add<engine::Toggle>();
   toggle.SetMark(&mark);
   toggle.SetGroup(&group);
@@ -332,7 +340,7 @@ UIMission::Filter BuildTab(UIMission& mission, engine::Object& tabs, engine::Obj
     if (category == AchievementCategory::Normal) live->OnNormalCategory();
   });
   filter.m_button = &toggle;
-  engine::Object& page = look::Node(pages, std::string(caption) + "Page", look::Fill());
+  engine::Object& page = look::Node(pages, std::string(name) + "Page", look::Fill());
   filter.m_group = &page;
   float listTop = 0;
   if (withGroupBox) {
@@ -363,18 +371,20 @@ UIMission::Filter BuildTab(UIMission& mission, engine::Object& tabs, engine::Obj
 void BuildMission(engine::Object& root) {
   auto& mission = LayerRoot<UIMission>(root, Layer::Type::Popup, true);
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog",
-                                                 .title = "Missions",
+                                                 .title = "missions_title",
                                                  .size = {680, 1120},
                                                  .onClose = Call(mission, &Layer::Close),
                                                  .actionsHeight = 0});
+  Localized(dialog.title);
   mission.m_contentTransform = &dialog.panel;
   engine::Object& tabs = look::Node(dialog.body, "Tabs", Top(0, {620, 88}));
   auto& group = tabs.Add<engine::ToggleGroup>();
   engine::Object& pages = look::Node(dialog.body, "Pages", look::Fill());
   pages.Rect()->Fill(0, 0, 0, 104);
-  mission.m_filters = {BuildTab(mission, tabs, pages, group, AchievementCategory::Daily, "Daily", -210, true),
-                       BuildTab(mission, tabs, pages, group, AchievementCategory::Weekly, "Weekly", 0, true),
-                       BuildTab(mission, tabs, pages, group, AchievementCategory::Normal, "Goals", 210, false)};
+  mission.m_filters = {
+      BuildTab(mission, tabs, pages, group, AchievementCategory::Daily, "Daily", "tab_daily", -210, true),
+      BuildTab(mission, tabs, pages, group, AchievementCategory::Weekly, "Weekly", "tab_weekly", 0, true),
+      BuildTab(mission, tabs, pages, group, AchievementCategory::Normal, "Goals", "tab_goals", 210, false)};
   mission.m_initCategory = AchievementCategory::Daily;
 }
 
@@ -386,11 +396,12 @@ void BuildMissionNoti(engine::Object& root) {
   root.Get<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   toast.m_duration = 2.5f;
   look::DialogParts card = look::Dialog(root, {.name = "Card",
-                                               .title = "Mission complete!",
+                                               .title = "mission_complete",
                                                .size = {660, 250},
                                                .fromTop = 150,
                                                .blocks = false,
                                                .actionsHeight = 0});
+  Localized(card.title);
   toast.m_contentTransform = &card.panel;
   toast.m_achievementInfo = &BuildGoal(card.body, "Goal", Top(0, {600, kRowHeight - 10}));
 }

@@ -5,6 +5,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/ui/localize.h"
 #include "framework/ui/ui_layer.h"
 #include "hub_services/look/layout.h"
 
@@ -38,6 +40,15 @@ std::function<void()> Call(L& component, F method) {
   return [self, method] {
     if (L* live = self.Get()) (live->*method)();
   };
+}
+
+// Makes a label whose text is a text id show that text in the player's language, now and after a change.
+inline engine::Text* Localized(engine::Text* text) {
+  if (text) text->GetObject().Add<QIB::UI::Helper::Localize>();
+  return text;
+}
+inline engine::Text& Localized(engine::Text& text) {
+  return *Localized(&text);
 }
 
 }  // namespace Ricochet::parts

@@ -95,27 +95,34 @@ engine::Object& Marker(engine::Object& button) {
 void BuildLobbyRewards(engine::Object& root, UILobby& lobby) {
   engine::Object& row = look::Node(root, "Rewards", Top(862, {660, 96}));
   auto place = [](float x) { return Place{.anchor = {0.5f, 0.5f}, .position = {x, 0}, .size = {210, 96}}; };
-  look::ButtonParts missions = look::Button(
-      row,
-      {.name = "Missions", .caption = "Missions", .icon = "common/icon_missions", .place = place(-225), .onClick = [] {
-         if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("Mission");
-       }});
+  look::ButtonParts missions = look::Button(row, {.name = "Missions",
+                                                  .caption = "lobby_missions",
+                                                  .icon = "common/icon_missions",
+                                                  .place = place(-225),
+                                                  .onClick = [] {
+                                                    if (QIB::UI::UiManag::IsValidInstance())
+                                                      QIB::UI::UiManag::Instance()->Open("Mission");
+                                                  }});
+  parts::Localized(missions.caption);
   auto& indicator = missions.root.Add<AchievementIndicator>();
   indicator.m_indicators.emplace_back(Marker(missions.root));
   engine::Ref<UILobby> self(&lobby);
   look::ButtonParts daily = look::Button(
-      row, {.name = "Daily", .caption = "Daily", .icon = "common/icon_gift", .place = place(0), .onClick = [self] {
-              if (!QIB::UI::UiManag::IsValidInstance()) return;
-              QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [self] {
-                if (UILobby* live = self.Get()) live->UpdateDailyRewardStatus();
-              });
-            }});
+      row,
+      {.name = "Daily", .caption = "lobby_daily", .icon = "common/icon_gift", .place = place(0), .onClick = [self] {
+         if (!QIB::UI::UiManag::IsValidInstance()) return;
+         QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [self] {
+           if (UILobby* live = self.Get()) live->UpdateDailyRewardStatus();
+         });
+       }});
+  parts::Localized(daily.caption);
   lobby.m_dailyRewardIndicator = &Marker(daily.root);
   look::ButtonParts wheel = look::Button(row, {.name = "Roulette",
-                                               .caption = "Wheel",
+                                               .caption = "lobby_wheel",
                                                .icon = "ricochet/icon_wheel",
                                                .place = place(225),
                                                .onClick = Call(lobby, &UILobby::OnRoulette)});
+  parts::Localized(wheel.caption);
   lobby.m_rouletteIndicator = &Marker(wheel.root);
   if (wheel.icon) {
     auto& pulse = wheel.icon->GetObject().Add<QIB::Tween::ScaleTweener>();
