@@ -15,6 +15,7 @@
 #include "ricochet/rewards_fixture.h"
 #include "ricochet/screens/achievement_info.h"
 #include "ricochet/screens/lobby_subscene.h"
+#include "ricochet/screens/subscene_manager.h"
 #include "ricochet/screens/ui_daily_reward.h"
 #include "ricochet/screens/ui_mission.h"
 #include "ricochet/screens/ui_reward_message.h"
@@ -271,6 +272,37 @@ TEST_F(RewardLayers, ACompletedGoalOpensItsNoticeWithItsRowAndNoClaimButton) {
   RunFor(notice->m_duration + 0.2);
   EXPECT_FALSE(IsOpen("MissionNoti"));
   EXPECT_TRUE(achievements->Notices().empty());
+}
+
+TEST_F(RewardLayers, EachLobbyVisitOfADayOffersTheDailyRewardUntilItIsClaimedAndEachClosingCountsAVisit) {
+  engine::Object& root = engine.CreateObject("Subscenes");
+  auto& subscenes = root.Add<SubsceneManager>();
+  auto& lobby = root.CreateChild("Lobby").Add<LobbySubscene>();
+  lobby.m_name = "Lobby";
+  root.CreateChild("Other").Add<LobbySubscene>().m_name = "Other";
+  engine.FlushCreated();
+  subscenes.Initialize(nullptr);
+  auto visit = [&](const char* name) {
+    subscenes.Activate(name);
+    Frames(3);
+  };
+  auto attendance = [&] {
+    Player::Achievement* entry = achievements->FindAchievement("daily_c");
+    return entry ? entry->m_point : 0;
+  };
+  visit("Lobby");
+  ASSERT_TRUE(IsOpen("DailyReward"));
+  manager->PopupStack().back()->Close();  // closed without claiming
+  Frames(2);
+  EXPECT_EQ(attendance(), 1);
+  visit("Other");
+  ASSERT_TRUE(IsOpen("DailyReward"));  // still unclaimed today
+  dynamic_cast<UIDailyReward*>(manager->PopupStack().back())->OnCollect();
+  CloseRewardMessages();
+  manager->PopupStack().back()->Close();
+  Frames(2);
+  visit("Lobby");
+  EXPECT_FALSE(IsOpen("DailyReward"));
 }
 
 TEST_F(RewardLayers, TheLobbyMarksTheWheelAndTheDailyRewardWhileSomethingIsDueToday) {
