@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "framework/world.h"
 
@@ -31,6 +32,19 @@ TEST_F(Tweens, ZeroDurationFinishesOnItsFirstAdvanceAndRaisesOnce) {
   EXPECT_EQ(tween.GetTransform().LocalScale(), (engine::Vec2{2, 2}));
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(tween.Enabled());
+}
+
+TEST_F(Tweens, ARemovedFinishCallbackIsNotCalledAndTheOthersRunInOrder) {
+  ScaleTweener& tween = Make(0.5f);
+  std::vector<int> calls;
+  tween.AddOnFinished([&] { calls.push_back(1); });
+  auto second = tween.AddOnFinished([&] { calls.push_back(2); });
+  tween.AddOnFinished([&] { calls.push_back(3); });
+  tween.RemoveOnFinished(second);
+  tween.PlayForward();
+  RunFor(1);
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(tween.IsFinish());
 }
 
 TEST_F(Tweens, PingPongIsBackAtTheStartAfterTwoPassesAndNeverFinishes) {

@@ -176,6 +176,17 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
   driver->Wait(2.5);
   ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
   ASSERT_TRUE(driver->Until("Lobby", 5)) << driver->Error();
+  // The first lobby visit of a day offers the day's reward; claiming it pays and reveals it.
+  ASSERT_TRUE(driver->Until("DailyReward", 5)) << driver->Error();
+  driver->Wait(1);
+  int coinsBefore = Ricochet::PlayerManager::GamePoints();
+  ASSERT_TRUE(driver->Tap("Claim")) << driver->Error();
+  ASSERT_TRUE(driver->Until("RewardMessage", 3)) << driver->Error();
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Tap("Collect")) << driver->Error();
+  driver->Wait(0.5);
+  EXPECT_EQ(Ricochet::PlayerManager::GamePoints(), coinsBefore + 100);
+  ASSERT_TRUE(driver->Tap("Close")) << driver->Error();
   ASSERT_TRUE(driver->Until("Classic", 5)) << driver->Error();
   driver->Wait(1);  // the screen fade ends
   if (cleared) {

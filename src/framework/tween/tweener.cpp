@@ -162,10 +162,24 @@ void Tweener::Advance(float step, double now) {
   Sample(m_factor, false);
 }
 
-void Tweener::OnFinish() {
-  auto callbacks = m_onFinished;
-  for (auto& callback : callbacks)
+FinishEvent::Handle FinishEvent::Add(std::function<void()> callback) {
+  Handle handle = m_next++;
+  m_callbacks.emplace_back(handle, std::move(callback));
+  return handle;
+}
+
+void FinishEvent::Remove(Handle handle) {
+  std::erase_if(m_callbacks, [handle](const auto& entry) { return entry.first == handle; });
+}
+
+void FinishEvent::Invoke() const {
+  auto callbacks = m_callbacks;
+  for (const auto& [handle, callback] : callbacks)
     if (callback) callback();
+}
+
+void Tweener::OnFinish() {
+  OnFinishEvent.Invoke();
 }
 
 void Tweener::OnDisable() {

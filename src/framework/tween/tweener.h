@@ -14,6 +14,21 @@ enum class Type : std::int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut 
 enum class LoopStyle : std::int32_t { Once = 0, Loop = 1, PingPong = 2 };
 enum class PlayDirection : std::int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
 
+// Callbacks without arguments, each removable by the handle its adding gave.
+class FinishEvent {
+ public:
+  using Handle = std::uint32_t;
+  Handle Add(std::function<void()> callback);
+  void Remove(Handle handle);
+  // Runs every callback; one may add or remove others meanwhile, which counts from the next raising.
+  void Invoke() const;
+  std::size_t Count() const { return m_callbacks.size(); }
+
+ private:
+  std::vector<std::pair<Handle, std::function<void()>>> m_callbacks;
+  Handle m_next = 1;
+};
+
 // A tween placed on an object: timing, direction, looping and easing of a factor from 0 to 1, which a
 // subclass applies to one property. It runs while enabled, in frames (or physics steps).
 class Tweener : public engine::Component {
@@ -42,8 +57,12 @@ class Tweener : public engine::Component {
   // Factor change a second; its sign is the direction.
   float AmountPerDelta();
   PlayDirection direction() const { return m_amountPerDelta < 0 ? PlayDirection::Reverse : PlayDirection::Forward; }
-  void AddOnFinished(std::function<void()> callback) { m_onFinished.push_back(std::move(callback)); }
-  void RemoveOnFinished() { m_onFinished.clear(); }
+  // Raised when a tween that runs once reaches its end; callbacks run in the order they were added.
+  FinishEvent OnFinishEvent;
+  FinishEvent::Handle AddOnFinished(std::function<void()> callback) { return OnFinishEvent.Add(std::move(callback)); }
+  void RemoveOnFinished(FinishEvent::Handle handle) { OnFinishEvent.Remove(handle); }
+  // Whether the tween counts as done; none of these tweens holds anything back once its pass has ended.
+  virtual bool IsFinish() const { return true; }
   // The eased value of a factor, as this tween's settings shape it.
   float Ease(float factor) const;
   // Copies the property's current value into the start or the end.
@@ -87,7 +106,6 @@ class Tweener : public engine::Component {
 
  private:
   void Advance(float step, double now);
-  std::vector<std::function<void()>> m_onFinished;
   bool m_started = false;
   double m_startTime = 0;
   float m_curDuration = 0;

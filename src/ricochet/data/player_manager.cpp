@@ -373,6 +373,10 @@ std::uint32_t PlayerManager::AddCumulativeScore(std::string_view mode, std::uint
   return record.m_cumulativeScore;
 }
 
+std::int32_t PlayerManager::Today() {
+  return DayOfMonth();
+}
+
 bool PlayerManager::DailyCheck() {
   Player& player = Rec();
   std::int32_t today = DayOfMonth();

@@ -80,6 +80,8 @@ class PlayerManager {
   static std::uint32_t AddCumulativeScore(std::string_view mode, std::uint32_t score);
 
   // Daily counters; only the day of the month is compared.
+  // Today's day of the month, as these counters store it.
+  static std::int32_t Today();
   static bool DailyCheck();
   static bool IsNewDailyCheck();
   static std::int32_t CheckedDay();

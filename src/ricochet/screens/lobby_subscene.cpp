@@ -5,8 +5,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
-#include "framework/core/template_library.h"
 #include "framework/tables/text_table.h"
+#include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
 #include "hub_services/ads/ads_controller.h"
 #include "ricochet/data/achievements_manager.h"
@@ -26,24 +26,21 @@ using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
 
 void LobbySubscene::OnActive(QIB::UI::ArgumentList arguments) {
   Subscene::OnActive(std::move(arguments));
-  // The daily reward is offered only where its screen is part of the game.
-  if (QIB::TemplateLibrary::Find("UI/DailyReward"))
-    RegisterSequencer([](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback next) {
-      if (!PlayerManager::Record() || !PlayerManager::IsNewDailyCheck() || !QIB::UI::UiManag::IsValidInstance())
-        return true;
-      QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [next] {
-        if (AchievementsManager::IsValidInstance())
-          AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::ATTENDANCE, 1);
-        PlayerManager::Save();
-        next();
-      });
-      return false;
+  RegisterSequencer([](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback next) {
+    if (!PlayerManager::Record() || !PlayerManager::IsNewDailyCheck() || !QIB::UI::UiManag::IsValidInstance())
+      return true;
+    QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [next] {
+      if (AchievementsManager::IsValidInstance())
+        AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::ATTENDANCE, 1);
+      PlayerManager::Save();
+      if (QIB::UI::UiManag::IsValidInstance())
+        if (auto* lobby = QIB::UI::UiManag::Instance()->Find<UILobby>("Lobby")) lobby->UpdateDailyRewardStatus();
+      next();
     });
+    return false;
+  });
   if (engine::Camera* camera = MainCamera(GetEngine())) ZoomCamera(*camera, 7, 0.5f, engine::Ease::OutQuad);
   if (InfiniteScroll2dController::IsValidInstance()) InfiniteScroll2dController::Instance()->Speed(1, false);
-  // Without steps the sequence's end would never come, and the stored-game question with it.
-  if (!QIB::TemplateLibrary::Find("UI/DailyReward"))
-    RegisterSequencer([](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback) { return true; });
 }
 
 void LobbySubscene::OnEndSequenceProcessor() {
@@ -92,6 +89,8 @@ void UILobby::OnOpen() {
   }
   UpdateAssetInfo();
   OnLanguageChanged();
+  UpdateRouletteStatus();
+  UpdateDailyRewardStatus();
 }
 
 void UILobby::OnClose() {
@@ -140,6 +139,32 @@ void UILobby::OnShare() {
     AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::SHARE, 1);
   // A share's count is kept at once, not at the next round's end.
   PlayerManager::Save();
+}
+
+void UILobby::OnRoulette() {
+  if (!QIB::UI::UiManag::IsValidInstance()) return;
+  engine::Ref<UILobby> self(this);
+  QIB::UI::UiManag::Instance()->Open("Roulette", {}, [self] {
+    if (UILobby* live = self.Get()) live->UpdateRouletteStatus();
+  });
+}
+
+void UILobby::UpdateRouletteStatus() {
+  bool due = PlayerManager::Record() && PlayerManager::Today() != PlayerManager::DailySpinDay();
+  if (QIB::Tween::Tweener* tween = m_rouletteTweener.Get()) {
+    if (due && !tween->Enabled()) tween->PlayForward();
+    if (!due) {
+      tween->ResetToBeginning();
+      tween->SetEnabled(false);
+    }
+  }
+  if (m_rouletteIndicator) m_rouletteIndicator->SetActive(due);
+}
+
+void UILobby::UpdateDailyRewardStatus() {
+  if (!m_dailyRewardIndicator || !PlayerManager::Record()) return;
+  bool unclaimed = PlayerManager::IsNewDailyCheck() || PlayerManager::Today() != PlayerManager::AdRewardDays();
+  m_dailyRewardIndicator->SetActive(unclaimed);
 }
 
 void UILobby::backToMain() {

@@ -8,6 +8,9 @@
 namespace engine {
 class Text;
 }
+namespace QIB::Tween {
+class Tweener;
+}
 
 namespace Ricochet {
 
@@ -26,6 +29,8 @@ class UILobby : public QIB::UI::UILayer {
  public:
   engine::Ref<engine::Text> m_gamePointsText, m_latestLevelText;
   engine::Ref<StageListAdapter> m_stageListAdapter;
+  engine::Ref<engine::Object> m_dailyRewardIndicator, m_rouletteIndicator;
+  engine::Ref<QIB::Tween::Tweener> m_rouletteTweener;  // runs while a free spin is due
 
   // The next stage: the one after the last cleared, within the catalogue.
   static std::int32_t NextStage();
@@ -34,6 +39,18 @@ class UILobby : public QIB::UI::UILayer {
   void OnClassicModePlay();
   void On100BallModePlay();
   void OnShare();
+  void OnRoulette();
+  // Left without a job: the screen's controls open the missions and the daily reward directly, and the
+  // game has no collection, leaderboards or achievements screen of its own.
+  void OnCollection() {}
+  void OnMission() {}
+  void OnDailyReward() {}
+  void OnLeaderboards() {}
+  void OnAchievements() {}
+  // The roulette button moves, and its marker shows, while today's free spin is unused.
+  void UpdateRouletteStatus();
+  // The daily reward's marker shows while today's reward or bonus is unclaimed.
+  void UpdateDailyRewardStatus();
   // Shows the scene's "QuitPanel", which leads back to the hub.
   void backToMain();
 

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "framework/core/log.h"
+#include "framework/ui/ui_manag.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
@@ -47,6 +48,17 @@ void MainScene::OnStart() {
       QIB::Log::Trace("Increment Platform Achievement: " + entry.m_id + ", point: " + std::to_string(point));
     };
     achievements.m_isSignedIn = m_isSignedIn;
+    achievements.m_openNotice = [](std::shared_ptr<Player::Achievement> entry, std::function<void()> closed) {
+      if (!QIB::UI::UiManag::IsValidInstance()) return false;
+      QIB::UI::UILayer* notice = QIB::UI::UiManag::Instance()->Open("MissionNoti", QIB::UI::MakeArguments(entry));
+      if (!notice) return false;
+      notice->OnClosedCallback = std::move(closed);
+      return true;
+    };
+    achievements.m_showReward = [](const Data::Reward& reward) {
+      if (QIB::UI::UiManag::IsValidInstance())
+        QIB::UI::UiManag::Instance()->Open("RewardMessage", QIB::UI::MakeArguments(reward));
+    };
   }
   if (SubsceneManager* manager = m_subsceneManager.Get()) manager->Activate("intro", 0);
   QIB::Scene::OnStart();

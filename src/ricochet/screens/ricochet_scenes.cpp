@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/context.h"
+#include "framework/tables/icon_table.h"
 #include "framework/tables/table_manager.h"
 #include "framework/tables/text_table.h"
 #include "framework/ui/ui_root.h"
@@ -72,6 +73,12 @@ void EnsureSystems(engine::Engine& engine) {
     config.m_remove3LineItemId = "remove3line";
     config.m_supplies = {Data::Reward(Data::RewardType::GamePoint, "", 300)};
     config.m_classDiffModes = {{50, 2, 0.5f}, {100, 3, 0.5f}, {150, 4, 1.0f}};
+    config.m_dailyAdReward = Data::Reward(Data::RewardType::GamePoint, "", 100);
+  }
+  if (!QIB::Table::IconTable::IsValidInstance()) {
+    engine::Object& object = engine.CreateObject("IconTable");
+    auto& icons = object.Add<QIB::Table::IconTable>();
+    icons.m_atlasInfos[0] = {QIB::Table::IconTable::Category::Icon, "ricochet/icons"};
   }
   if (!LevelManager::IsValidInstance()) {
     engine::Object& object = engine.CreateObject("LevelManager");

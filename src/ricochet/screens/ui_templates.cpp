@@ -13,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/template_library.h"
+#include "framework/tween/tweener.h"
+#include "framework/ui/ui_manag.h"
 #include "framework/ui/ui_message.h"
 #include "framework/ui/widgets/progressive_point.h"
 #include "framework/ui/widgets/progressive_slider.h"
@@ -28,10 +30,13 @@
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
 #include "hub_services/sound/switches.h"
+#include "ricochet/screens/achievement_indicator.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/intro_subscene.h"
 #include "ricochet/screens/lobby_subscene.h"
+#include "ricochet/screens/reward_templates.h"
 #include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_pause.h"
 #include "ricochet/screens/ui_play.h"
 #include "ricochet/screens/ui_remove3line.h"
@@ -45,31 +50,10 @@ namespace palette = hub_services::look::palette;
 using look::Place;
 using look::Style;
 
-// A place hanging from the top centre, y units down.
-Place Top(float y, engine::Vec2 size) {
-  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
-}
-Place Bottom(float y, engine::Vec2 size) {
-  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, y}, .size = size};
-}
-
-template <class L>
-L& LayerRoot(engine::Object& root, QIB::UI::UILayer::Type type, bool backKey) {
-  root.MakeRect().Fill();
-  root.Add<engine::CanvasGroup>();
-  auto& layer = root.Add<L>();
-  layer.m_layerType = type;
-  layer.m_closeByBackkey = backKey;
-  return layer;
-}
-
-template <class L, class F>
-std::function<void()> Call(L& layer, F method) {
-  engine::Ref<L> self(&layer);
-  return [self, method] {
-    if (L* live = self.Get()) (live->*method)();
-  };
-}
+using parts::Bottom;
+using parts::Call;
+using parts::LayerRoot;
+using parts::Top;
 
 QIB::UI::Helper::ProgressivePoint& Counter(engine::Object& parent, const std::string& name, float size, Place place) {
   engine::Text& text = look::Label(parent, {.name = name, .text = "0", .size = size, .place = place});
@@ -94,6 +78,60 @@ void BuildIntro(engine::Object& root) {
                                                .place = Bottom(160, {320, 104}),
                                                .onClick = Call(intro, &UIIntro::OnStartRequest)});
   intro.m_startButton = &play.root;
+}
+
+// A small round marker at a button's corner: something waits there.
+engine::Object& Marker(engine::Object& button) {
+  engine::Object& dot =
+      look::Node(button, "Marker", {.anchor = {1, 1}, .pivot = {0.5f, 0.5f}, .position = {-12, -12}, .size = {30, 30}});
+  auto& image = dot.Add<engine::Image>();
+  image.SetSprite("ricochet/dot");
+  image.SetColor(palette::alert);
+  image.SetRaycastTarget(false);
+  return dot;
+}
+
+// The missions, the daily reward and the roulette, in a row under the stage map.
+void BuildLobbyRewards(engine::Object& root, UILobby& lobby) {
+  engine::Object& row = look::Node(root, "Rewards", Top(862, {660, 96}));
+  auto place = [](float x) { return Place{.anchor = {0.5f, 0.5f}, .position = {x, 0}, .size = {210, 96}}; };
+  look::ButtonParts missions = look::Button(row, {.name = "Missions",
+                                                  .caption = "lobby_missions",
+                                                  .icon = "common/icon_missions",
+                                                  .place = place(-225),
+                                                  .onClick = [] {
+                                                    if (QIB::UI::UiManag::IsValidInstance())
+                                                      QIB::UI::UiManag::Instance()->Open("Mission");
+                                                  }});
+  parts::Localized(missions.caption);
+  auto& indicator = missions.root.Add<AchievementIndicator>();
+  indicator.m_indicators.emplace_back(Marker(missions.root));
+  engine::Ref<UILobby> self(&lobby);
+  look::ButtonParts daily = look::Button(
+      row,
+      {.name = "Daily", .caption = "lobby_daily", .icon = "common/icon_gift", .place = place(0), .onClick = [self] {
+         if (!QIB::UI::UiManag::IsValidInstance()) return;
+         QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [self] {
+           if (UILobby* live = self.Get()) live->UpdateDailyRewardStatus();
+         });
+       }});
+  parts::Localized(daily.caption);
+  lobby.m_dailyRewardIndicator = &Marker(daily.root);
+  look::ButtonParts wheel = look::Button(row, {.name = "Roulette",
+                                               .caption = "lobby_wheel",
+                                               .icon = "ricochet/icon_wheel",
+                                               .place = place(225),
+                                               .onClick = Call(lobby, &UILobby::OnRoulette)});
+  parts::Localized(wheel.caption);
+  lobby.m_rouletteIndicator = &Marker(wheel.root);
+  if (wheel.icon) {
+    auto& pulse = wheel.icon->GetObject().Add<QIB::Tween::ScaleTweener>();
+    pulse.m_to = {1.18f, 1.18f};
+    pulse.m_duration = 0.6f;
+    pulse.m_loopStyle = QIB::Tween::LoopStyle::PingPong;
+    pulse.m_easeType = QIB::Tween::Type::EaseInOut;
+    lobby.m_rouletteTweener = &pulse;
+  }
 }
 
 void BuildLobby(engine::Object& root) {
@@ -165,6 +203,7 @@ void BuildLobby(engine::Object& root) {
     map.m_rows.push_back(std::move(columns));
   }
   lobby.m_stageListAdapter = &map;
+  BuildLobbyRewards(root, lobby);
   engine::Object& modes = look::Node(root, "Modes", Bottom(48, {660, 260}));
   look::Button(
       modes,
@@ -564,6 +603,7 @@ void RegisterScreenTemplates(engine::Engine& engine) {
   Register("Ball100Result", BuildHundredResult);
   Register("KRStipulation", BuildConsent);
   Register("Quit", BuildQuit);
+  RegisterRewardTemplates(engine);
 }
 
 }  // namespace Ricochet

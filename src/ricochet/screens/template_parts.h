@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "framework/ui/localize.h"
+#include "framework/ui/ui_layer.h"
+#include "hub_services/look/layout.h"
+
+// Small pieces shared by the builders of the game's screens.
+namespace Ricochet::parts {
+
+// A place hanging from the top centre, y units down.
+inline hub_services::look::Place Top(float y, engine::Vec2 size) {
+  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
+}
+// A place standing on the bottom centre, y units up.
+inline hub_services::look::Place Bottom(float y, engine::Vec2 size) {
+  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, y}, .size = size};
+}
+
+// Makes the template's root a full-screen layer of type L.
+template <class L>
+L& LayerRoot(engine::Object& root, QIB::UI::UILayer::Type type, bool backKey) {
+  root.MakeRect().Fill();
+  root.Add<engine::CanvasGroup>();
+  auto& layer = root.Add<L>();
+  layer.m_layerType = type;
+  layer.m_closeByBackkey = backKey;
+  return layer;
+}
+
+// A handler that calls a method of a component for as long as it lives.
+template <class L, class F>
+std::function<void()> Call(L& component, F method) {
+  engine::Ref<L> self(&component);
+  return [self, method] {
+    if (L* live = self.Get()) (live->*method)();
+  };
+}
+
+// Makes a label whose text is a text id show that text in the player's language, now and after a change.
+inline engine::Text* Localized(engine::Text* text) {
+  if (text) text->GetObject().Add<QIB::UI::Helper::Localize>();
+  return text;
+}
+inline engine::Text& Localized(engine::Text& text) {
+  return *Localized(&text);
+}
+
+}  // namespace Ricochet::parts
