@@ -1,5 +1,6 @@
 #include "hub_services/player_record.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -111,10 +112,16 @@ RecordValue ValueOf(const PlayerRecord& record, const RecordField& field) {
   return std::visit([&](auto member) -> RecordValue { return record.*member; }, field.member);
 }
 
+void ClampBalances(PlayerRecord& record) {
+  record.Totalgold = std::clamp(record.Totalgold, 0, kMaxBalance);
+  record.Totaldiamond = std::clamp(record.Totaldiamond, 0, kMaxBalance);
+}
+
 void LoadRecord(PlayerRecord& record) {
   if (!ProtectedPrefs::isInitialized()) ProtectedPrefs::Init();
   for (const RecordField& field : kFields)
     LoadField(record, field);
+  ClampBalances(record);
 }
 
 void SaveRecord(const PlayerRecord& record) {

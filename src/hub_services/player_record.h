@@ -80,7 +80,14 @@ std::span<const RecordField> RecordFields();
 using RecordValue = std::variant<int, float, std::string>;
 RecordValue ValueOf(const PlayerRecord& record, const RecordField& field);
 
-// Reads every field from its entry; a missing or unreadable one takes its default.
+// The most coins or diamonds a player can hold. Far below the largest int, so that adding any reward to a
+// kept balance cannot overflow before the sum is kept in range again.
+inline constexpr int kMaxBalance = 999'999'999;
+// Keeps the coin and diamond balances within 0 and kMaxBalance, whatever was stored or added.
+void ClampBalances(PlayerRecord& record);
+
+// Reads every field from its entry; a missing or unreadable one takes its default, and the balances are
+// kept in range.
 void LoadRecord(PlayerRecord& record);
 // Writes every field to its entry. Values that did not change leave their entries untouched.
 void SaveRecord(const PlayerRecord& record);
