@@ -359,6 +359,7 @@ std::string Driver::Stats() {
               {"frames", ms.size()},
               {"frameMs", {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", ms.empty() ? 0.0 : ms.back()}}},
               {"objects", objects},
+              {"frameCap", m_app.Engine().FrameCap()},
               {"residentMiB", ResidentMiB()}}
       .dump();
 }
