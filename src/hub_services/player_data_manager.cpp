@@ -30,7 +30,7 @@ void PlayerDataManager::Load() {
 }
 
 void PlayerDataManager::Save() {
-  ClampBalances(fields);
+  KeepInRange(fields);
   SaveRecord(fields);
 }
 

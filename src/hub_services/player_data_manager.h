@@ -34,7 +34,7 @@ class PlayerDataManager : public engine::Component {
 
   // Replaces every field from storage, initialising the protected store first if needed.
   void Load();
-  // Writes every field, the balances kept in range; only entries whose value changed reach the disk at the
+  // Writes every field, the values kept in range; only entries whose value changed reach the disk at the
   // next commit.
   void Save();
 

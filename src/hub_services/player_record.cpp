@@ -112,7 +112,10 @@ RecordValue ValueOf(const PlayerRecord& record, const RecordField& field) {
   return std::visit([&](auto member) -> RecordValue { return record.*member; }, field.member);
 }
 
-void ClampBalances(PlayerRecord& record) {
+void KeepInRange(PlayerRecord& record) {
+  for (const RecordField& field : kFields)
+    if (auto* integer = std::get_if<int R::*>(&field.member))
+      record.*(*integer) = std::clamp(record.*(*integer), -kMaxBalance, kMaxBalance);
   record.Totalgold = std::clamp(record.Totalgold, 0, kMaxBalance);
   record.Totaldiamond = std::clamp(record.Totaldiamond, 0, kMaxBalance);
 }
@@ -121,7 +124,7 @@ void LoadRecord(PlayerRecord& record) {
   if (!ProtectedPrefs::isInitialized()) ProtectedPrefs::Init();
   for (const RecordField& field : kFields)
     LoadField(record, field);
-  ClampBalances(record);
+  KeepInRange(record);
 }
 
 void SaveRecord(const PlayerRecord& record) {

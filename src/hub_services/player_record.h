@@ -80,14 +80,15 @@ std::span<const RecordField> RecordFields();
 using RecordValue = std::variant<int, float, std::string>;
 RecordValue ValueOf(const PlayerRecord& record, const RecordField& field);
 
-// The most coins or diamonds a player can hold. Far below the largest int, so that adding any reward to a
-// kept balance cannot overflow before the sum is kept in range again.
+// The most coins or diamonds a player can hold, and the largest size of any other whole field. Far below
+// the largest int, so that adding a reward, a score or a count to a kept value cannot overflow.
 inline constexpr int kMaxBalance = 999'999'999;
-// Keeps the coin and diamond balances within 0 and kMaxBalance, whatever was stored or added.
-void ClampBalances(PlayerRecord& record);
+// Keeps the coin and diamond balances within 0 and kMaxBalance, and every other whole field within
+// -kMaxBalance and kMaxBalance, whatever was stored or added.
+void KeepInRange(PlayerRecord& record);
 
-// Reads every field from its entry; a missing or unreadable one takes its default, and the balances are
-// kept in range.
+// Reads every field from its entry; a missing or unreadable one takes its default, and the values are kept
+// in range.
 void LoadRecord(PlayerRecord& record);
 // Writes every field to its entry. Values that did not change leave their entries untouched.
 void SaveRecord(const PlayerRecord& record);

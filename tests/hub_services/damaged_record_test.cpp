@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "hub_services/player_record.h"
 #include "hub_services/protected_fixture.h"
@@ -101,6 +102,30 @@ TEST_F(DamagedRecord, ADamagedKeyResetsOnlyTheProtectedFields) {
     for (const RecordField& field : RecordFields()) {
       const PlayerRecord& expected = field.storage == RecordStorage::Plain ? progress : defaults;
       EXPECT_EQ(ValueOf(loaded, field), ValueOf(expected, field)) << field.property;
+    }
+  }
+}
+
+TEST_F(DamagedRecord, AnExtremeButReadableNumberIsKeptInRangeSoThatCountingOnCannotWrap) {
+  for (const RecordField& field : RecordFields()) {
+    if (!std::holds_alternative<int PlayerRecord::*>(field.member)) continue;
+    for (int extreme : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+      SCOPED_TRACE(std::string(field.entry) + " " + std::to_string(extreme));
+      store->DeleteAll();
+      Restart();
+      ProtectedPrefs::Init();
+      if (field.storage == RecordStorage::Plain) {
+        store->SetInt(field.entry, extreme);
+      } else {
+        ProtectedPrefs::SetInt(field.entry, extreme);
+      }
+      PlayerRecord loaded;
+      LoadRecord(loaded);
+      int value = std::get<int>(ValueOf(loaded, field));
+      bool balance =
+          std::string_view(field.property) == "Totalgold" || std::string_view(field.property) == "Totaldiamond";
+      int lowest = balance ? 0 : -kMaxBalance;
+      EXPECT_EQ(value, extreme > 0 ? kMaxBalance : lowest);
     }
   }
 }
