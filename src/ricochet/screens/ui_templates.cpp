@@ -567,6 +567,11 @@ void BuildConsent(engine::Object& root) {
                .size = look::type::kBody,
                .colour = palette::muted,
                .place = look::Fill(20)});
+  // The confirmation over it can be closed by the back key, which would leave this locked layer with no
+  // way out; its own button always closes it.
+  look::Button(
+      dialog.actions,
+      {.name = "Close", .caption = "OK", .style = Style::Primary, .onClick = Call(consent, &UIKRStipulation::Close)});
 }
 
 void BuildQuit(engine::Object& root) {
