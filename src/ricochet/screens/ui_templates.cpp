@@ -211,6 +211,12 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_usingDefaultAnimation = false;
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
     hud.m_warningSfxClip = audio->Get("sound/ricochet/warning");
+  // Where the board goes: below the top bar and its rows label, above the control panel; the exact shape of
+  // 9 slots by 11 rows, which at 720 x 1280 under the round's camera is scale 0.875. On a taller screen the
+  // board shrinks to the width, and what sits by the launcher stays by it.
+  engine::Object& boardArea = look::Node(
+      root, "BoardArea", {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {0, 22.86f}, .size = {720, 880}});
+  hud.m_playBoardRect = &boardArea;
   engine::Object& top = look::Node(root, "Top", Top(16, {688, 150}));
   look::Button(top, {.name = "Pause",
                      .icon = "common/icon_pause",
@@ -275,10 +281,10 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       {.name = "Total", .text = "", .size = look::type::kCaption, .colour = palette::muted, .place = look::Fill()});
   // The ball count beside the launcher.
   hud.m_availableBallCount = &look::Label(
-      root, {.name = "Balls",
-             .text = "",
-             .size = look::type::kCaption,
-             .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, 172}, .size = {120, 36}}});
+      boardArea, {.name = "Balls",
+                  .text = "",
+                  .size = look::type::kCaption,
+                  .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, -50.86f}, .size = {120, 36}}});
   // The warning banner.
   engine::Object& warning = look::Node(root, "Warning", Top(230, {560, 64}));
   warning.Add<engine::CanvasGroup>();
@@ -324,7 +330,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       cover,
       {.name = "FastText", .text = "x2", .size = look::type::kCaption, .colour = palette::go, .place = look::Fill()});
   hud.m_speedCovers.emplace_back(cover);
-  engine::Object& hint = look::Node(root, "AimHint", Bottom(300, {560, 60}));
+  engine::Object& hint = look::Node(boardArea, "AimHint", Bottom(77.14f, {560, 60}));
   look::Label(hint, {.name = "AimHintText",
                      .text = "Drag to aim, release to fire",
                      .size = look::type::kBody,
