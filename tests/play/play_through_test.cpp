@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/core/application.h"
 #include "app/core/driver.h"
@@ -210,6 +213,13 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
   ASSERT_TRUE(driver->Until("Lobby", 5)) << driver->Error();
   ASSERT_TRUE(driver->Until("Classic", 5)) << driver->Error();
   driver->Wait(1);  // the screen fade ends
+  // The stage map opens at the player's stage: four rows of five in view, the other stages clipped away.
+  std::set<std::string> stages;
+  const nlohmann::json shown = nlohmann::json::parse(driver->Execute("look"));
+  for (const auto& button : shown["buttons"])
+    if (button["name"] == "StageButton") stages.insert(button["caption"].get<std::string>());
+  EXPECT_EQ(stages.size(), 20u);
+  EXPECT_EQ(stages.count("1"), 1u);
   if (cleared) {
     EXPECT_EQ(Ricochet::PlayerManager::GetLastLevel(), 1);
   }

@@ -1,5 +1,7 @@
 #include "ricochet/screens/ui_templates.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/audio/audio_library.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -28,6 +31,7 @@
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
 #include "hub_services/sound/switches.h"
+#include "ricochet/data/level_manager.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/intro_subscene.h"
 #include "ricochet/screens/lobby_subscene.h"
@@ -40,8 +44,11 @@
 namespace Ricochet {
 
 namespace {
+
 namespace look = hub_services::look;
 namespace palette = hub_services::look::palette;
+// The stage map's size when no catalogue is loaded.
+constexpr std::int32_t StageMapStages = 20;
 using look::Place;
 using look::Style;
 
@@ -116,15 +123,22 @@ void BuildLobby(engine::Object& root) {
                                                 .size = look::type::kBody,
                                                 .colour = palette::muted,
                                                 .place = Top(220, {500, 50})});
-  // The stage map: four rows of five, winding down to stage 1.
+  // The stage map: rows of five for every whole block of twenty stages, winding down to stage 1; four rows
+  // show at a time.
+  using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
+  std::int32_t stages =
+      LevelManager::IsValidInstance() ? LevelManager::Instance()->GetMaxLevel(Mode::Stage) : StageMapStages;
+  const int rows = std::max(4, StageListAdapter::TopStage(stages) / 5);
   engine::Object& view = look::Node(root, "StageMap", Top(290, {640, 560}));
+  view.Add<engine::RectMask>();
   auto& scroll = view.Add<engine::ScrollRect>();
   scroll.SetAxes(false, true);
-  engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 560}});
+  engine::Object& content = look::Node(
+      view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 140.0f * static_cast<float>(rows)}});
   scroll.SetContent(&content);
   auto& map = view.Add<StageListAdapter>();
   map.m_scroll = &scroll;
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < rows; ++row) {
     std::vector<engine::Ref<StageColumn>> columns;
     for (int column = 0; column < 5; ++column) {
       engine::Vec2 at{-256.0f + 128.0f * static_cast<float>(column), -70.0f - 140.0f * static_cast<float>(row)};
