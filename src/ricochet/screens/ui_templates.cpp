@@ -438,6 +438,8 @@ void RankRow(engine::Object& parent, UIResult& result, float y) {
   ResultParts::SetRank(result, rank, counter);
 }
 
+constexpr float kThreeButtonWidth = 164;
+
 template <class R>
 look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next) {
   result.m_usingOpenAnimation = false;
@@ -445,16 +447,18 @@ look::DialogParts ResultDialog(engine::Object& root, R& result, const char* titl
   result.m_contentTransform = &dialog.panel;
   engine::Object& group = look::Node(dialog.actions, "Buttons", look::Fill());
   result.m_functionGroup = &group;
+  // Three buttons share the row with a gap between each; two leave the wider one to the main choice.
+  const float narrow = next ? kThreeButtonWidth : 180.0f;
   look::Button(group, {.name = "Home",
                        .caption = "Lobby",
-                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {180, 96}},
+                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {narrow, 96}},
                        .onClick = Call<UIResult>(result, &UIResult::OnHome)});
   look::Button(group, {.name = "Play",
                        .caption = "Retry",
                        .style = next ? Style::Secondary : Style::Primary,
                        .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
                                  .pivot = {next ? 0.5f : 1.0f, 0.5f},
-                                 .size = {next ? 180.0f : 340.0f, 96}},
+                                 .size = {next ? kThreeButtonWidth : 340.0f, 96}},
                        .onClick = Call<UIResult>(result, &UIResult::OnRetry)});
   return dialog;
 }
@@ -464,12 +468,12 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
     result.m_ratingSfxClip = audio->Get("sound/ricochet/rating_star");
   look::DialogParts dialog = ResultDialog(root, result, "Stage clear", true);
-  look::ButtonParts next =
-      look::Button(*result.m_functionGroup, {.name = "Next",
-                                             .caption = "Next",
-                                             .style = Style::Primary,
-                                             .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {180, 96}},
-                                             .onClick = Call<UIResult>(result, &UIResult::OnNext)});
+  look::ButtonParts next = look::Button(
+      *result.m_functionGroup, {.name = "Next",
+                                .caption = "Next",
+                                .style = Style::Primary,
+                                .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {kThreeButtonWidth, 96}},
+                                .onClick = Call<UIResult>(result, &UIResult::OnNext)});
   result.m_nextButton = &next.button;
   engine::Object& stars = look::Node(dialog.body, "Stars", Top(0, {360, 110}));
   result.m_starGroup = &stars;
