@@ -319,7 +319,7 @@ def hundred(number):
     picture = PICTURES[name]
     canvas = Canvas(0)
     bottom = 9 - len(picture) + 1
-    canvas.draw(picture, bottom, 40 + number * 12, rng)
+    canvas.draw(picture, bottom, 4 + number, rng)
     canvas.grow(10)
     specials = [BH, BV, BC, BR, COV][:1 + number // 2]
     sprinkle(canvas, rng.choice(specials), 2, bottom, 10, 0, rng)
