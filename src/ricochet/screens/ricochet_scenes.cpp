@@ -83,9 +83,9 @@ void EnsureSystems(engine::Engine& engine) {
   if (!LevelManager::IsValidInstance()) {
     engine::Object& object = engine.CreateObject("LevelManager");
     auto& levels = object.Add<LevelManager>();
-    levels.m_stageInfo = {20, "stage"};
-    levels.m_classicInfo = {20, "classic"};
-    levels.m_100Info = {2, "ball100"};
+    levels.m_stageInfo = {100, "stage"};
+    levels.m_classicInfo = {100, "classic"};
+    levels.m_100Info = {10, "ball100"};
     engine::Ref<LevelManager> owner(&levels);
     levels.m_showRewarded = [owner](std::function<void()> onReward) {
       LevelManager* live = owner.Get();

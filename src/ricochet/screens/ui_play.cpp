@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/animation/tweens.h"
+#include "engine/input/viewport.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "framework/core/log.h"
 #include "framework/tables/enum_parse.h"
 #include "framework/tables/text_table.h"
@@ -51,9 +54,28 @@ void CountUse(const char* word) {
 
 void UIPlay::OnStart() {
   UILayer::OnStart();
-  // The board's builder fits it to the reference screen under the round's camera, so the HUD leaves room for
-  // it rather than measuring it while the opening zoom runs.
+  FitPlayBoard();
   if (auto* ads = hub_services::AdsController::instance()) ads->hideBanner();
+}
+
+void UIPlay::FitPlayBoard() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  engine::Object* area = m_playBoardRect.Get();
+  auto* ui = GetEngine().GetSystem<engine::UiSystem>();
+  engine::Camera* camera = engine::Camera::Main(GetEngine());
+  if (!board || !area || !ui || !camera) return;
+  const engine::Viewport& viewport = GetEngine().GetViewport();
+  platform::RectF pixels = ui->PixelRect(*area);
+  engine::Vec2 a = viewport.PixelToReference({pixels.x, pixels.y});
+  engine::Vec2 b = viewport.PixelToReference({pixels.x + pixels.w, pixels.y + pixels.h});
+  // The HUD opens while the round's opening zoom still holds the camera close in; the board is fitted to
+  // the view it plays under, at the camera's resting size.
+  float perUnit = 2 * kPlayCameraSize / viewport.ReferenceHeight();
+  engine::Vec2 centre{engine::Viewport::kReferenceWidth / 2, viewport.ReferenceHeight() / 2};
+  engine::Vec2 origin = camera->GetTransform().Position();
+  engine::Vec2 low = origin + (engine::Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - centre) * perUnit;
+  engine::Vec2 high = origin + (engine::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - centre) * perUnit;
+  board->UpdateScaleAndPosition({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void UIPlay::OnOpen() {

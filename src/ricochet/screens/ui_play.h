@@ -31,10 +31,14 @@ class UIPlay : public QIB::UI::UILayer {
   using LevelData = Marmote::MereJoy::Tessel::LevelData;
   enum class ControlPanelState : std::int32_t { None = 0, Ready = 1, InProgress = 2 };
   // Prices in shared coins.
+  // The round camera's orthographic size when no zoom is running.
+  static constexpr float kPlayCameraSize = 7;
   static constexpr std::int32_t kSkillPrice = 100, kAddBallPrice = 100, kLineBombPrice = 100, kPowerBallPrice = 200,
                                 kReflectBallPrice = 200, kResetPrice = 100;
 
   engine::Ref<BrickPlayBoard> m_playBoard;
+  // The part of the screen the board is fitted into, between the top bar and the control panel.
+  engine::Ref<engine::Object> m_playBoardRect;
   std::array<engine::Ref<engine::Object>, 4> m_modesRoot;
   engine::Ref<engine::Text> m_gamePointsText, m_titleLabel, m_lineLabel, m_availableBallCount, m_recoveredBallCount,
       m_bestClassicLevelLabel, m_bestClassicScoreLabel, m_best100BallScoreLabel;
@@ -83,6 +87,8 @@ class UIPlay : public QIB::UI::UILayer {
 
  private:
   void UpdateAssetInfo();
+  // Fits the board into the board rectangle, in the world the round's camera shows at rest.
+  void FitPlayBoard();
   void OnPrepareToPlay();
   void OnStartPlay();
   void OnLaunchCompleted();

@@ -1,5 +1,7 @@
 #include "ricochet/screens/ui_templates.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/audio/audio_library.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -30,6 +33,7 @@
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
 #include "hub_services/sound/switches.h"
+#include "ricochet/data/level_manager.h"
 #include "ricochet/screens/achievement_indicator.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/intro_subscene.h"
@@ -45,8 +49,11 @@
 namespace Ricochet {
 
 namespace {
+
 namespace look = hub_services::look;
 namespace palette = hub_services::look::palette;
+// The stage map's size when no catalogue is loaded.
+constexpr std::int32_t StageMapStages = 20;
 using look::Place;
 using look::Style;
 
@@ -154,15 +161,22 @@ void BuildLobby(engine::Object& root) {
                                                 .size = look::type::kBody,
                                                 .colour = palette::muted,
                                                 .place = Top(220, {500, 50})});
-  // The stage map: four rows of five, winding down to stage 1.
+  // The stage map: rows of five for every whole block of twenty stages, winding down to stage 1; four rows
+  // show at a time.
+  using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
+  std::int32_t stages =
+      LevelManager::IsValidInstance() ? LevelManager::Instance()->GetMaxLevel(Mode::Stage) : StageMapStages;
+  const int rows = std::max(4, StageListAdapter::TopStage(stages) / 5);
   engine::Object& view = look::Node(root, "StageMap", Top(290, {640, 560}));
+  view.Add<engine::RectMask>();
   auto& scroll = view.Add<engine::ScrollRect>();
   scroll.SetAxes(false, true);
-  engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 560}});
+  engine::Object& content = look::Node(
+      view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 140.0f * static_cast<float>(rows)}});
   scroll.SetContent(&content);
   auto& map = view.Add<StageListAdapter>();
   map.m_scroll = &scroll;
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < rows; ++row) {
     std::vector<engine::Ref<StageColumn>> columns;
     for (int column = 0; column < 5; ++column) {
       engine::Vec2 at{-256.0f + 128.0f * static_cast<float>(column), -70.0f - 140.0f * static_cast<float>(row)};
@@ -250,6 +264,12 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_usingDefaultAnimation = false;
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
     hud.m_warningSfxClip = audio->Get("sound/ricochet/warning");
+  // Where the board goes: below the top bar and its rows label, above the control panel; the exact shape of
+  // 9 slots by 11 rows, which at 720 x 1280 under the round's camera is scale 0.875. On a taller screen the
+  // board shrinks to the width, and what sits by the launcher stays by it.
+  engine::Object& boardArea = look::Node(
+      root, "BoardArea", {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {0, 22.86f}, .size = {720, 880}});
+  hud.m_playBoardRect = &boardArea;
   engine::Object& top = look::Node(root, "Top", Top(16, {688, 150}));
   look::Button(top, {.name = "Pause",
                      .icon = "common/icon_pause",
@@ -314,10 +334,10 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       {.name = "Total", .text = "", .size = look::type::kCaption, .colour = palette::muted, .place = look::Fill()});
   // The ball count beside the launcher.
   hud.m_availableBallCount = &look::Label(
-      root, {.name = "Balls",
-             .text = "",
-             .size = look::type::kCaption,
-             .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, 172}, .size = {120, 36}}});
+      boardArea, {.name = "Balls",
+                  .text = "",
+                  .size = look::type::kCaption,
+                  .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, -50.86f}, .size = {120, 36}}});
   // The warning banner.
   engine::Object& warning = look::Node(root, "Warning", Top(230, {560, 64}));
   warning.Add<engine::CanvasGroup>();
@@ -363,7 +383,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       cover,
       {.name = "FastText", .text = "x2", .size = look::type::kCaption, .colour = palette::go, .place = look::Fill()});
   hud.m_speedCovers.emplace_back(cover);
-  engine::Object& hint = look::Node(root, "AimHint", Bottom(300, {560, 60}));
+  engine::Object& hint = look::Node(boardArea, "AimHint", Bottom(77.14f, {560, 60}));
   look::Label(hint, {.name = "AimHintText",
                      .text = "Drag to aim, release to fire",
                      .size = look::type::kBody,
@@ -457,6 +477,8 @@ void RankRow(engine::Object& parent, UIResult& result, float y) {
   ResultParts::SetRank(result, rank, counter);
 }
 
+constexpr float kThreeButtonWidth = 164;
+
 template <class R>
 look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next) {
   result.m_usingOpenAnimation = false;
@@ -464,16 +486,18 @@ look::DialogParts ResultDialog(engine::Object& root, R& result, const char* titl
   result.m_contentTransform = &dialog.panel;
   engine::Object& group = look::Node(dialog.actions, "Buttons", look::Fill());
   result.m_functionGroup = &group;
+  // Three buttons share the row with a gap between each; two leave the wider one to the main choice.
+  const float narrow = next ? kThreeButtonWidth : 180.0f;
   look::Button(group, {.name = "Home",
                        .caption = "Lobby",
-                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {180, 96}},
+                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {narrow, 96}},
                        .onClick = Call<UIResult>(result, &UIResult::OnHome)});
   look::Button(group, {.name = "Play",
                        .caption = "Retry",
                        .style = next ? Style::Secondary : Style::Primary,
                        .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
                                  .pivot = {next ? 0.5f : 1.0f, 0.5f},
-                                 .size = {next ? 180.0f : 340.0f, 96}},
+                                 .size = {next ? kThreeButtonWidth : 340.0f, 96}},
                        .onClick = Call<UIResult>(result, &UIResult::OnRetry)});
   return dialog;
 }
@@ -483,12 +507,12 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
     result.m_ratingSfxClip = audio->Get("sound/ricochet/rating_star");
   look::DialogParts dialog = ResultDialog(root, result, "Stage clear", true);
-  look::ButtonParts next =
-      look::Button(*result.m_functionGroup, {.name = "Next",
-                                             .caption = "Next",
-                                             .style = Style::Primary,
-                                             .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {180, 96}},
-                                             .onClick = Call<UIResult>(result, &UIResult::OnNext)});
+  look::ButtonParts next = look::Button(
+      *result.m_functionGroup, {.name = "Next",
+                                .caption = "Next",
+                                .style = Style::Primary,
+                                .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {kThreeButtonWidth, 96}},
+                                .onClick = Call<UIResult>(result, &UIResult::OnNext)});
   result.m_nextButton = &next.button;
   engine::Object& stars = look::Node(dialog.body, "Stars", Top(0, {360, 110}));
   result.m_starGroup = &stars;
