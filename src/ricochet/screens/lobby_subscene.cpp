@@ -92,6 +92,9 @@ void UILobby::OnOpen() {
   }
   UpdateAssetInfo();
   OnLanguageChanged();
+  if (m_hangarIndicator)
+    m_hangarIndicator->SetActive(PlayerManager::Record() &&
+                                 (PlayerManager::HasUpgradebleLauncher() || PlayerManager::HasBuildableLauncher()));
 }
 
 void UILobby::OnClose() {

@@ -25,6 +25,8 @@ class LobbySubscene : public Subscene {
 class UILobby : public QIB::UI::UILayer {
  public:
   engine::Ref<engine::Text> m_gamePointsText, m_latestLevelText;
+  // Lit while a ship can be built or upgraded for free.
+  engine::Ref<engine::Object> m_hangarIndicator;
   engine::Ref<StageListAdapter> m_stageListAdapter;
 
   // The next stage: the one after the last cleared, within the catalogue.
