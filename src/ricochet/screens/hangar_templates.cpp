@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "framework/core/template_library.h"
 #include "framework/tween/tweener.h"
 #include "hub_services/look/button.h"
@@ -74,7 +73,9 @@ engine::Image& Picture(engine::Object& parent, const std::string& name, const st
 
 // A slab in the common look as a plain ground.
 engine::Image& Ground(engine::Object& parent, const std::string& name, const Place& place, engine::Color colour) {
-  return Picture(parent, name, "common/slab", place, colour);
+  engine::Image& image = Picture(parent, name, "common/slab", place, colour);
+  image.SetType(engine::ImageType::Sliced);
+  return image;
 }
 
 // The parts a ship needs: the part's picture and the count, red while too few are owned.
@@ -94,6 +95,7 @@ ItemRequiredInfo& RequiredParts(engine::Object& parent, const Place& place) {
 
 engine::Object& FreeTag(engine::Object& parent, const Place& place) {
   engine::Object& tag = look::Node(parent, "Free", place);
+  Ground(tag, "Tag", look::Fill(), palette::ink.WithAlpha(0.85f));
   look::Label(tag, {.name = "FreeText", .text = "FREE", .size = look::type::kCaption, .colour = palette::go});
   return tag;
 }
@@ -167,7 +169,7 @@ ShipInfo& BuildShipCard(engine::Object& content, int index) {
                                      .position = {12.0f + 156.0f * static_cast<float>(index), 0},
                                      .size = {144, 168}});
   auto& info = card.Add<ShipInfo>();
-  look::ButtonParts button = look::Button(card, {.name = "Select",
+  look::ButtonParts button = look::Button(card, {.name = "Ship" + std::to_string(index),
                                                  .style = Style::Secondary,
                                                  .place = look::Fill(),
                                                  .onClick = Call(info, &ShipInfo::OnSelected)});
@@ -312,53 +314,18 @@ void BuildHangar(engine::Object& root) {
       &FreeTag(upgradeButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {110, 40}});
 }
 
-// A labelled on/off switch.
-engine::Toggle& Switch(engine::Object& parent, const std::string& name, const std::string& caption, float y) {
-  engine::Object& row = look::Node(parent, name, Top(y, {500, 64}));
-  look::Label(row, {.name = name + "Label",
-                    .text = caption,
-                    .size = look::type::kBody,
-                    .align = platform::TextAlign::Left,
-                    .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {340, 56}}});
-  engine::Object& track = look::Node(row, "Track", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {112, 64}});
-  auto& face = track.Add<engine::Image>();
-  face.SetSprite("common/toggle_track");
-  auto& toggle = track.Add<engine::Toggle>();
-  engine::Object& knob =
-      look::Node(track, "Knob", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {4, 0}, .size = {56, 56}});
-  Picture(knob, "KnobFace", "common/toggle_knob", look::Fill());
-  engine::Ref<engine::Image> faceRef(face);
-  engine::Ref<engine::Object> knobRef(knob);
-  auto show = [faceRef, knobRef](bool on) {
-    if (faceRef) faceRef->SetColor(on ? palette::go : palette::raised);
-    if (knobRef && knobRef->Rect()) knobRef->Rect()->SetAnchoredPosition({on ? 52.0f : 4.0f, 0});
-  };
-  toggle.onValueChanged.AddListener(toggle, show);
-  show(false);
-  return toggle;
-}
-
 void BuildSetting(engine::Object& root) {
   auto& setting = LayerRoot<UISetting>(root, QIB::UI::UILayer::Type::Popup, true);
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Settings", .size = {640, 1000}, .onClose = Call(setting, &UISetting::Close)});
+      root, {.name = "Dialog", .title = "Settings", .size = {640, 900}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
   setting.m_switches = &hub_services::BuildSoundSwitches(switches);
-  engine::Toggle& vibration = Switch(body, "Vibration", "Vibration", 130);
-  engine::Ref<UISetting> self(setting);
-  vibration.onValueChanged.AddListener(setting, [self](bool on) {
-    if (self) self->OnVibrationToggle(on);
-  });
-  setting.m_vibrationToggle = &vibration;
-  engine::Toggle& push = Switch(body, "Notifications", "Notifications", 210);
-  push.onValueChanged.AddListener(setting, [self](bool on) {
-    if (self) self->OnPushToggle(on);
-  });
-  setting.m_pushToggle = &push;
-  engine::Object& language = look::Node(body, "Language", Top(300, {500, 80}));
+  // The shared switches serve every game, vibration included; the game keeps no notifications of its own, so
+  // its settings show no switch for them.
+  engine::Object& language = look::Node(body, "Language", Top(150, {500, 80}));
   setting.m_prevLanguageButton =
       &look::Button(language, {.name = "PrevLanguage",
                                .icon = "common/icon_back",
@@ -379,9 +346,9 @@ void BuildSetting(engine::Object& root) {
                       .caption = "How to play",
                       .style = Style::Accent,
                       .accent = palette::ricochet,
-                      .place = Top(410, {500, 96}),
+                      .place = Top(270, {500, 96}),
                       .onClick = Call(setting, &UISetting::OnHowToPlay)});
-  engine::Object& sign = look::Node(body, "SignGroup", Top(522, {500, 96}));
+  engine::Object& sign = look::Node(body, "SignGroup", Top(386, {500, 96}));
   setting.m_signGroup = &sign;
   setting.m_signInButton = &look::Button(sign, {.name = "SignIn",
                                                 .caption = "Sign in",
@@ -393,7 +360,7 @@ void BuildSetting(engine::Object& root) {
                                                  .place = look::Fill(),
                                                  .onClick = Call(setting, &UISetting::OnSignOut)})
                                  .root;
-  engine::Object& lower = look::Node(body, "Lower", Top(634, {500, 96}));
+  engine::Object& lower = look::Node(body, "Lower", Top(502, {500, 96}));
   look::Button(lower, {.name = "Supporters",
                        .caption = "Credits",
                        .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {240, 96}},
@@ -431,15 +398,15 @@ void BuildWithdrawConsent(engine::Object& root) {
 void BuildHowToPlay(engine::Object& root) {
   auto& layer = LayerRoot<UIHowToPlay>(root, QIB::UI::UILayer::Type::Popup, true);
   layer.m_usingOpenAnimation = false;
-  layer.m_pages = {{"ricochet/fire_marker", "howto_aim"},
-                   {"ricochet/brick", "howto_bricks"},
-                   {"ricochet/icons/icon_bomb", "howto_items"},
-                   {"common/star", "howto_stars"}};
+  layer.m_pages = {{"ricochet/howto/aim", "howto_aim"},
+                   {"ricochet/howto/bricks", "howto_bricks"},
+                   {"ricochet/howto/items", "howto_items"},
+                   {"ricochet/howto/stars", "howto_stars"}};
   look::DialogParts dialog = look::Dialog(
       root,
       {.name = "Dialog", .title = "How to play", .size = {620, 720}, .onClose = Call(layer, &UIHowToPlay::Close)});
   layer.m_contentTransform = &dialog.panel;
-  layer.m_guideImage = &Picture(dialog.body, "Picture", "", Top(10, {200, 200}));
+  layer.m_guideImage = &Picture(dialog.body, "Picture", "", Top(0, {264, 220}));
   layer.m_messageText = &look::Label(
       dialog.body, {.name = "Message", .text = "", .size = look::type::kBody, .place = Top(240, {520, 150})});
   layer.m_prevButton =

@@ -59,14 +59,14 @@ void ShipInfo::OnCreate() {
 void ShipInfo::OnEnable() {
   if (m_listening) return;
   m_listening = true;
-  EventMessenger::AddListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateSelection));
+  EventMessenger::AddListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo));
   EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts));
 }
 
 void ShipInfo::OnDisable() {
   if (!m_listening) return;
   m_listening = false;
-  EventMessenger::RemoveListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateSelection));
+  EventMessenger::RemoveListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo));
   EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts));
 }
 

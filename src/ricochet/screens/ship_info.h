@@ -47,6 +47,7 @@ class ShipInfo : public engine::Component {
   // The player's launcher of this ship's type, looked up afresh: a build or an upgrade shows at once.
   Player::Launcher* Instance() const;
   void UpdateSkillMarks();
+  // Shows everything again; a launcher change also refreshes the grade, since the owned record may be new.
   void UpdateInfo();
   void UpdateSelection();
   void UpdateTexts();
