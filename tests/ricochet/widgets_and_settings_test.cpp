@@ -10,13 +10,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_system.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/ui_root.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/fixture.h"
+#include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/item_widgets.h"
+#include "ricochet/screens/ui_play.h"
 #include "ricochet/screens/ui_setting.h"
 #include "ricochet/screens/ui_templates.h"
 
@@ -155,6 +158,30 @@ TEST_F(ScreenWorld, WithdrawingTheConsentStoresItWithdrawn) {
   EXPECT_FALSE(Options::TermsAndPrivacyAgreed());
 }
 
+TEST_F(ScreenWorld, TheConsentAgreesOnlyOnceEveryToggleIsOn) {
+  Options::SetTermsAndPrivacyAgreed(false);
+  engine::Object& root = engine.CreateObject("KRStipulation");
+  root.MakeRect();
+  auto& consent = root.Add<UIKRStipulation>();
+  for (const char* name : {"Terms", "Privacy", "Age"}) {
+    engine::Object& child = root.CreateChild(name);
+    child.MakeRect();
+    consent.m_toggles.emplace_back(child.Add<engine::Toggle>());
+  }
+  engine.FlushCreated();
+  consent.m_toggles[0]->SetIsOn(true);
+  consent.m_toggles[1]->SetIsOn(true);
+  consent.OnToggle(true);
+  EXPECT_TRUE(Logged("Toggle is off - Age"));
+  EXPECT_FALSE(consent.IsAgreed());
+  EXPECT_FALSE(Options::TermsAndPrivacyAgreed());
+  consent.m_toggles[2]->SetIsOn(true);
+  consent.OnToggle(true);
+  EXPECT_TRUE(consent.IsAgreed());
+  EXPECT_TRUE(Options::TermsAndPrivacyAgreed());
+  EXPECT_FALSE(consent.m_toggles[0]->Interactable());
+}
+
 TEST_F(ScreenWorld, HowToPlayTurnsItsPagesWithinTheirEnds) {
   auto* guide = manager->Open<UIHowToPlay>("HowToPlay");
   ASSERT_NE(guide, nullptr);
@@ -180,6 +207,26 @@ TEST_F(ScreenWorld, TheItemGuideListsEveryItem) {
   EXPECT_EQ(rows[0].m_itemInfo->m_nameText->String(), "Bomb");
   EXPECT_TRUE(rows[1].m_itemInfo->GetObject().ActiveSelf());
   EXPECT_FALSE(rows[2].m_itemInfo->GetObject().ActiveSelf());  // the made-up table holds two
+}
+
+TEST_F(ScreenWorld, TheFreeItemOfferWaitsForStageTenAndGivesOneItemOnce) {
+  auto* hud = manager->Open<UIPlay>("PlayHud", QIB::UI::MakeArguments(1, "Stage"));
+  ASSERT_NE(hud, nullptr);
+  hud->m_rewardItems = {"bomb"};
+  hud->ActivateAdReward(true);
+  EXPECT_FALSE(hud->IsAdRewardShown());
+  for (std::int32_t stage = 1; stage <= 10; ++stage)
+    PlayerManager::ClearLevel(stage, 1);
+  hud->ActivateAdReward(true);
+  ASSERT_TRUE(hud->IsAdRewardShown());
+  EXPECT_TRUE(hud->m_adRewardItemInfo->GetObject().ActiveSelf());
+  std::int32_t before = PlayerManager::GetItemCount("bomb");
+  hud->OnAdsRewardItem();
+  hud->OnAdsRewardItem();
+  EXPECT_EQ(PlayerManager::GetItemCount("bomb"), before + 1);
+  RunFor(1);  // no reward layer here: the icon's flight ends the offer at once
+  EXPECT_FALSE(hud->IsAdRewardShown());
+  EXPECT_FALSE(hud->m_adRewardItemInfo->GetObject().ActiveSelf());
 }
 
 }  // namespace
