@@ -318,7 +318,7 @@ void BuildSetting(engine::Object& root) {
   auto& setting = LayerRoot<UISetting>(root, QIB::UI::UILayer::Type::Popup, true);
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Settings", .size = {640, 900}, .onClose = Call(setting, &UISetting::Close)});
+      root, {.name = "Dialog", .title = "Settings", .size = {640, 820}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));

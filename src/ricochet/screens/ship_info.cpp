@@ -134,9 +134,10 @@ void ShipInfo::UpdateSelection() {
   if (m_lockCover) m_lockCover->SetActive(!owned && !free);
   if (m_adFreeCover) m_adFreeCover->SetActive(!owned && free);
   const bool selected = SameType(ShipListAdapter::Selected, Ship);
+  // A card that loses the selection settles back to its start rather than freezing mid-pulse.
   for (auto& tweener : m_tweenerArray)
-    if (QIB::Tween::Tweener* live = tweener.Get()) {
-      if (selected && !live->Enabled()) live->ResetToBeginning();
+    if (QIB::Tween::Tweener* live = tweener.Get(); live && live->Enabled() != selected) {
+      live->ResetToBeginning();
       live->SetEnabled(selected);
     }
   const Player::Launcher* current = PlayerManager::Record() ? PlayerManager::GetLauncher() : nullptr;
