@@ -13,6 +13,7 @@
 #include "framework/pool/object_pool_manager.h"
 #include "framework/tables/text_table.h"
 #include "framework/ui/ui_manag.h"
+#include "hub_services/sound/sound_manager.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
@@ -216,6 +217,8 @@ void UIHangar::OnSelected(std::int32_t index, std::shared_ptr<const Data::Ship> 
 }
 
 void UIHangar::Notify(const std::string& text, bool raw) {
+  if (m_completedSfx)
+    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_completedSfx);
   if (QIB::UI::UiManag::IsValidInstance())
     QIB::UI::UiManag::Instance()->Open("Noti", QIB::UI::MakeArguments(text, raw));
 }

@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Text;
+struct AudioClip;
 }  // namespace engine
 
 namespace Ricochet {
@@ -65,6 +66,7 @@ class UIHangar : public QIB::UI::UILayer {
   engine::Ref<engine::Button> m_upgradeButton;
   engine::Ref<ItemRequiredInfo> m_upgradeItemInfo;
   InstantiateShip InstantiateShipDelegate;
+  const engine::AudioClip* m_completedSfx = nullptr;  // a ship built, upgraded or boarded
 
   void OnBoarding();
   void OnBuild();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_library.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -210,8 +211,10 @@ ShipInfo& BuildShipCard(engine::Object& content, int index) {
   return info;
 }
 
-void BuildHangar(engine::Object& root) {
+void BuildHangar(engine::Object& root, engine::Engine& engine) {
   auto& hangar = LayerRoot<UIHangar>(root, QIB::UI::UILayer::Type::Hud, false);
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
+    hangar.m_completedSfx = audio->Get("sound/ricochet/reward");
   hangar.m_usingDefaultAnimation = false;
   auto& inventory = root.Add<Inventory>();
   look::Button(root, {.name = "Home",
@@ -474,8 +477,9 @@ void Register(const std::string& name, std::function<void(engine::Object&)> buil
 
 }  // namespace
 
-void RegisterHangarTemplates(engine::Engine&) {
-  Register("Hangar", BuildHangar);
+void RegisterHangarTemplates(engine::Engine& engine) {
+  engine::Engine* host = &engine;
+  Register("Hangar", [host](engine::Object& root) { BuildHangar(root, *host); });
   Register("Setting", BuildSetting);
   Register("WithdrawConsent", BuildWithdrawConsent);
   Register("HowToPlay", BuildHowToPlay);
