@@ -36,10 +36,13 @@
 #include "ricochet/data/level_manager.h"
 #include "ricochet/screens/achievement_indicator.h"
 #include "ricochet/screens/consent_quit.h"
+#include "ricochet/screens/hangar_templates.h"
 #include "ricochet/screens/intro_subscene.h"
+#include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/lobby_subscene.h"
 #include "ricochet/screens/reward_templates.h"
 #include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/subscene_manager.h"
 #include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_pause.h"
 #include "ricochet/screens/ui_play.h"
@@ -85,6 +88,11 @@ void BuildIntro(engine::Object& root) {
                                                .place = Bottom(160, {320, 104}),
                                                .onClick = Call(intro, &UIIntro::OnStartRequest)});
   intro.m_startButton = &play.root;
+  look::Button(root, {.name = "Settings",
+                      .icon = "common/icon_settings",
+                      .style = Style::Round,
+                      .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -24}, .size = {92, 92}},
+                      .onClick = Call(intro, &UIIntro::OnSetting)});
 }
 
 // A small round marker at a button's corner: something waits there.
@@ -155,6 +163,32 @@ void BuildLobby(engine::Object& root) {
                         .text = "0",
                         .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -38}, .size = {220, 64}}});
   lobby.m_gamePointsText = &coins.value;
+  // The hangar and the settings, reached straight from their controls.
+  look::ButtonParts hangar =
+      look::Button(root, {.name = "Hangar",
+                          .icon = "ricochet/ships/falcon",
+                          .tintIcon = false,
+                          .style = Style::Round,
+                          .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -116}, .size = {92, 92}},
+                          .onClick = [] {
+                            if (SubsceneManager::IsValidInstance())
+                              SubsceneManager::Instance()->Activate("Hangar", 0.25f);
+                          }});
+  engine::Object& dot = look::Node(hangar.root, "HangarIndicator",
+                                   {.anchor = {1, 1}, .pivot = {0.5f, 0.5f}, .position = {-12, -12}, .size = {26, 26}});
+  auto& lit = dot.Add<engine::Image>();
+  lit.SetSprite("common/round_button");
+  lit.SetColor(palette::alert);
+  lit.SetRaycastTarget(false);
+  dot.SetActive(false);
+  lobby.m_hangarIndicator = &dot;
+  look::Button(root, {.name = "Settings",
+                      .icon = "common/icon_settings",
+                      .style = Style::Round,
+                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {128, -24}, .size = {92, 92}},
+                      .onClick = [] {
+                        if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("Setting");
+                      }});
   look::Label(root, {.name = "Title", .text = "Ricochet", .size = look::type::kTitle, .place = Top(130, {600, 90})});
   lobby.m_latestLevelText = &look::Label(root, {.name = "LatestStage",
                                                 .text = "",
@@ -241,7 +275,8 @@ void BuildLobby(engine::Object& root) {
 }
 
 engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, const char* icon, int price,
-                           void (UIPlay::*handler)()) {
+                           void (UIPlay::*handler)(), const char* itemId = nullptr,
+                           engine::Ref<ItemInstanceInfo>* widget = nullptr) {
   look::ButtonParts button = look::Button(
       row,
       {.name = name, .icon = icon, .tintIcon = false, .place = {.size = {120, 120}}, .onClick = Call(hud, handler)});
@@ -255,15 +290,64 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
                                                  .size = look::type::kCaption,
                                                  .colour = price > 0 ? palette::coin : palette::go,
                                                  .place = Bottom(8, {110, 34})});
-  (void)cost;
+  // A paid item shows its table row: picture and price, or the owned count.
+  if (itemId && widget) {
+    auto& info = button.root.Add<ItemInstanceInfo>();
+    info.m_itemId = itemId;
+    info.m_iconImage = button.icon;
+    info.m_priceText = &cost;
+    engine::Text& owned = look::Label(button.root, {.name = std::string(name) + "Count",
+                                                    .text = "",
+                                                    .size = look::type::kCaption,
+                                                    .colour = palette::white,
+                                                    .place = Bottom(8, {110, 34})});
+    owned.GetObject().SetActive(false);
+    info.m_countText = &owned;
+    *widget = &info;
+  }
   return button.button;
+}
+
+// The free item offer: an item for a video, shown beside the control panel until the next aim.
+void BuildFreeItemOffer(engine::Object& root, UIPlay& hud) {
+  hud.m_rewardItems = {"IT00100100", "IT00100200", "IT00100600"};
+  engine::Object& offer =
+      look::Node(root, "FreeItem", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 176}, .size = {150, 150}});
+  auto& info = offer.Add<ItemInfo>();
+  look::ButtonParts button = look::Button(offer, {.name = "FreeItemButton",
+                                                  .style = Style::Accent,
+                                                  .accent = palette::coin,
+                                                  .place = look::Fill(),
+                                                  .onClick = Call(hud, &UIPlay::OnAdsRewardItem)});
+  engine::Object& anchor = look::Node(button.root, "IconAnchor", Top(12, {72, 72}));
+  engine::Object& icon = look::Node(anchor, "Icon", look::Fill());
+  auto& image = icon.Add<engine::Image>();
+  image.SetRaycastTarget(false);
+  info.m_iconImage = &image;
+  engine::Object& video = look::Node(button.root, "Video", Bottom(10, {120, 44}));
+  engine::Object& mark = look::Node(video, "VideoIcon", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {40, 40}});
+  auto& play = mark.Add<engine::Image>();
+  play.SetSprite("common/icon_video");
+  play.SetColor(palette::ink);
+  play.SetRaycastTarget(false);
+  look::Label(video, {.name = "FreeText",
+                      .text = "FREE",
+                      .size = look::type::kCaption,
+                      .colour = palette::ink,
+                      .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {76, 40}}});
+  hud.m_adRewardItemInfo = &info;
+  hud.m_adRewardDefaultAnchor = &anchor;
+  hud.m_adRewardIcon = &icon;
+  offer.SetActive(false);
 }
 
 void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   auto& hud = LayerRoot<UIPlay>(root, QIB::UI::UILayer::Type::Hud, false);
   hud.m_usingDefaultAnimation = false;
-  if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>()) {
     hud.m_warningSfxClip = audio->Get("sound/ricochet/warning");
+    hud.m_adRewardClip = audio->Get("sound/ricochet/reward");
+  }
   // Where the board goes: below the top bar and its rows label, above the control panel; the exact shape of
   // 9 slots by 11 rows, which at 720 x 1280 under the round's camera is scale 0.875. On a taller screen the
   // board shrinks to the width, and what sits by the launcher stays by it.
@@ -353,12 +437,16 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_readyGroup = &ready;
   const float xs[] = {-272, -136, 0, 136, 272};
   engine::Button* items[] = {
-      &ItemButton(readyRow, hud, "Skill", "common/star", UIPlay::kSkillPrice, &UIPlay::OnSkill),
-      &ItemButton(readyRow, hud, "AddBall", "ricochet/extra_ball", UIPlay::kAddBallPrice, &UIPlay::OnAddBall),
-      &ItemButton(readyRow, hud, "LineBomb", "ricochet/bomb_h", UIPlay::kLineBombPrice, &UIPlay::OnLineBomb),
-      &ItemButton(readyRow, hud, "PowerBall", "ricochet/ability_power", UIPlay::kPowerBallPrice, &UIPlay::OnPowerBall),
-      &ItemButton(readyRow, hud, "ReflectBall", "ricochet/ability_reflect", UIPlay::kReflectBallPrice,
-                  &UIPlay::OnReflectBall)};
+      &ItemButton(readyRow, hud, "Skill", "ricochet/icons/icon_bomb", UIPlay::kSkillPrice, &UIPlay::OnSkill,
+                  "IT00100100", &hud.m_bombItemInfo),
+      &ItemButton(readyRow, hud, "AddBall", "ricochet/icons/icon_addball", UIPlay::kAddBallPrice, &UIPlay::OnAddBall,
+                  "IT00100200", &hud.m_addballItemInfo),
+      &ItemButton(readyRow, hud, "LineBomb", "ricochet/icons/icon_linebomb", UIPlay::kLineBombPrice,
+                  &UIPlay::OnLineBomb, "IT00100600", &hud.m_lineBombItemInfo),
+      &ItemButton(readyRow, hud, "PowerBall", "ricochet/icons/icon_powerball", UIPlay::kPowerBallPrice,
+                  &UIPlay::OnPowerBall, "IT00100700", &hud.m_powerBallItemInfo),
+      &ItemButton(readyRow, hud, "ReflectBall", "ricochet/icons/icon_reflectball", UIPlay::kReflectBallPrice,
+                  &UIPlay::OnReflectBall, "IT00100800", &hud.m_reflectBallItemInfo)};
   for (int i = 0; i < 5; ++i)
     items[i]->GetObject().Rect()->SetAnchoredPosition({xs[i], 0});
   hud.m_skillButton = items[0];
@@ -370,7 +458,8 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_inProgressGroup = &running;
   engine::Button* controls[] = {
       &ItemButton(running, hud, "Recall", "ricochet/recover_marker", 0, &UIPlay::OnRecovery),
-      &ItemButton(running, hud, "Reset", "common/icon_replay", UIPlay::kResetPrice, &UIPlay::OnReset),
+      &ItemButton(running, hud, "Reset", "ricochet/icons/icon_reset", UIPlay::kResetPrice, &UIPlay::OnReset,
+                  "IT00100300", &hud.m_resetItemInfo),
       &ItemButton(running, hud, "SpeedUp", "common/icon_play", 0, &UIPlay::OnActivateSpeedUp)};
   const float cx[] = {-180, 0, 180};
   for (int i = 0; i < 3; ++i)
@@ -390,6 +479,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
                      .colour = palette::white,
                      .place = look::Fill()});
   hud.m_guideHelper1 = &hint;
+  BuildFreeItemOffer(root, hud);
 }
 
 void BuildRemove3Line(engine::Object& root) {
@@ -633,6 +723,7 @@ void RegisterScreenTemplates(engine::Engine& engine) {
   Register("KRStipulation", BuildConsent);
   Register("Quit", BuildQuit);
   RegisterRewardTemplates(engine);
+  RegisterHangarTemplates(engine);
 }
 
 }  // namespace Ricochet
