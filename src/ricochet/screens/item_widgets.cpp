@@ -22,9 +22,6 @@ namespace {
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* live = text.Get()) live->SetText(value);
 }
-void Show(engine::Object* object, bool visible) {
-  if (object) object->SetActive(visible);
-}
 std::string Times(std::int32_t count) {
   return engine::Format("x {0:n0}", count);
 }
@@ -46,59 +43,6 @@ const engine::Sprite* SpriteInsert::SpriteOf(std::string_view itemId) const {
 
 void SpriteInsert::OnCreate() {
   if (!s_instance) s_instance = *this;
-}
-
-void RewardInfo::OnCreate() {
-  if (!m_collectButton) m_collectButton = GetObject().Get<engine::Button>();
-  if (engine::Button* button = m_collectButton.Get()) {
-    button->onClick.AddListener(*this, [this] { OnCollect(); });
-  }
-}
-
-void RewardInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &RewardInfo::OnUpdateText));
-}
-
-void RewardInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &RewardInfo::OnUpdateText));
-}
-
-void RewardInfo::SetReward(const Data::Reward& reward) {
-  Reward = reward;
-  UpdataData();
-}
-
-void RewardInfo::UpdataData() {
-  if (!Reward) return;
-  if (engine::Image* icon = m_iconImage.Get()) icon->SetSprite(Reward->Icon());
-  OnUpdateText();
-}
-
-void RewardInfo::OnUpdateText() {
-  if (!Reward) return;
-  const std::int32_t count = Reward->m_count;
-  if (Reward->m_type == Data::RewardType::GamePoint) {
-    if (m_countText) {
-      SetText(m_countText, Times(count));
-      if (m_nameText) m_nameText->GetObject().SetActive(false);
-    } else {
-      SetText(m_nameText, Times(count));
-      Show(m_countGroup.Get(), false);
-    }
-    return;
-  }
-  SetText(m_nameText, m_countText ? Reward->Name() : engine::Format("{0} x {1:n0}", Reward->Name(), count));
-  if (m_nameText) m_nameText->GetObject().SetActive(true);
-  Show(m_countGroup.Get(), true);
-  SetText(m_countText, Times(count));
-}
-
-void RewardInfo::OnCollect() {
-  if (OnCollectCallback) OnCollectCallback(*this);
 }
 
 void ItemInfo::OnStart() {

@@ -13,6 +13,7 @@
 #include "engine/support/math.h"
 #include "ricochet/data/player.h"
 #include "ricochet/data/reward.h"
+#include "ricochet/screens/reward_info.h"
 
 namespace engine {
 class Button;
@@ -40,29 +41,6 @@ class SpriteInsert : public engine::Component {
 
  private:
   static inline engine::Ref<SpriteInsert> s_instance;
-};
-
-// One reward: its icon, its name and its count; its button hands the widget to a callback.
-class RewardInfo : public engine::Component {
- public:
-  engine::Ref<engine::Image> m_iconImage;
-  engine::Ref<engine::Text> m_nameText, m_countText;
-  engine::Ref<engine::Object> m_countGroup;
-  engine::Ref<engine::Button> m_collectButton;
-  std::function<void(RewardInfo&)> OnCollectCallback;
-  std::optional<Data::Reward> Reward;
-
-  void SetReward(const Data::Reward& reward);
-  virtual void OnUpdateText();
-  virtual void UpdataData();
-  virtual void OnCollect();
-
-  void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  bool m_listening = false;
 };
 
 // One row of the item table: icon, name, price and description.
