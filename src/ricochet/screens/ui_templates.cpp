@@ -516,6 +516,18 @@ void BuildStartPlay(engine::Object& root) {
   banner.m_contentTransform = &text.GetObject();
 }
 
+// Built and registered, though the round warns through the play HUD's own banner.
+void BuildWarning(engine::Object& root) {
+  auto& banner = LayerRoot<UIWarning>(root, QIB::UI::UILayer::Type::Tip, false);
+  banner.m_usingOpenAnimation = true;
+  engine::Text& text = look::Label(root, {.name = "Warning",
+                                          .text = "Watch out!",
+                                          .size = look::type::kDisplay,
+                                          .colour = palette::alert,
+                                          .place = {.size = {600, 160}}});
+  banner.m_contentTransform = &text.GetObject();
+}
+
 void BuildActivateSkill(engine::Object& root) {
   auto& tip = LayerRoot<UIActivateSkill>(root, QIB::UI::UILayer::Type::Tip, false);
   engine::Text& name = look::Label(root, {.name = "SkillName",
@@ -714,6 +726,7 @@ void RegisterScreenTemplates(engine::Engine& engine) {
   Register("PlayHud", [host](engine::Object& root) { BuildPlayHud(root, *host); });
   Register("Remove3Line", BuildRemove3Line);
   Register("StartPlay", BuildStartPlay);
+  Register("Warning", BuildWarning);
   Register("Pause", BuildPause);
   Register("ActivateSkill", BuildActivateSkill);
   Register("StageResultSuccess", [host](engine::Object& root) { BuildStageSuccess(root, *host); });
