@@ -72,7 +72,12 @@ class HangarWorld : public BoardWorld {
     right ? box->OnRightButton() : box->OnLeftButton();
     RunFor(0.5);
   }
-  bool BoxOpen() const { return !manager->PopupStack().empty(); }
+  // A question waits for an answer: a message box is open (a reward shown after a build is no question).
+  bool BoxOpen() const {
+    for (QIB::UI::UILayer* layer : manager->PopupStack())
+      if (dynamic_cast<QIB::UI::UIMessage*>(layer)) return true;
+    return false;
+  }
   int Parts() { return PlayerManager::GetItemCount("part"); }
   static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->ActiveSelf(); }
 

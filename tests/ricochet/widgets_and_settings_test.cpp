@@ -224,7 +224,13 @@ TEST_F(ScreenWorld, TheFreeItemOfferWaitsForStageTenAndGivesOneItemOnce) {
   hud->OnAdsRewardItem();
   hud->OnAdsRewardItem();
   EXPECT_EQ(PlayerManager::GetItemCount("bomb"), before + 1);
-  RunFor(1);  // no reward layer here: the icon's flight ends the offer at once
+  // The reward is shown first; the icon's flight, and with it the offer, ends once it is closed.
+  ASSERT_TRUE(manager->IsOpen("RewardMessage"));
+  for (int i = 0; i < 5 && manager->IsOpen("RewardMessage"); ++i) {
+    manager->PopupStack().back()->Close();
+    RunFor(1);
+  }
+  RunFor(1);
   EXPECT_FALSE(hud->IsAdRewardShown());
   EXPECT_FALSE(hud->m_adRewardItemInfo->GetObject().ActiveSelf());
 }
