@@ -205,6 +205,13 @@ bool Driver::ReachHome(double seconds) {
   int tries = std::max(1, static_cast<int>(seconds / 0.5));
   for (int i = 0; i < tries; ++i) {
     if (AtHome()) return true;
+    // A full-screen ad waiting for its close button is closed as a player would; from here on ads close early
+    // by themselves.
+    if (m_app.Ads().IsShowingFullScreen()) {
+      m_app.Ads().SetPolicy(platform::AdPolicy::Abandon);
+      Wait(0.5);
+      continue;
+    }
     if (!(Tap("Home") || Tap("Close") || Tap("Pause"))) Back();
     Wait(0.5);
   }
