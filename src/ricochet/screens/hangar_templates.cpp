@@ -24,6 +24,7 @@
 #include "ricochet/screens/hangar.h"
 #include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/ship_info.h"
+#include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_setting.h"
 
 namespace Ricochet {
@@ -33,33 +34,14 @@ namespace look = hub_services::look;
 namespace palette = hub_services::look::palette;
 using look::Place;
 using look::Style;
+using parts::Bottom;
+using parts::Call;
+using parts::LayerRoot;
+using parts::Register;
+using parts::Top;
 
-Place Top(float y, engine::Vec2 size, float x = 0) {
-  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {x, -y}, .size = size};
-}
-Place Bottom(float y, engine::Vec2 size, float x = 0) {
-  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, y}, .size = size};
-}
 Place Left(float x, float y, engine::Vec2 size) {
   return {.anchor = {0, 1}, .pivot = {0, 1}, .position = {x, -y}, .size = size};
-}
-
-template <class L>
-L& LayerRoot(engine::Object& root, QIB::UI::UILayer::Type type, bool backKey) {
-  root.MakeRect().Fill();
-  root.Add<engine::CanvasGroup>();
-  auto& layer = root.Add<L>();
-  layer.m_layerType = type;
-  layer.m_closeByBackkey = backKey;
-  return layer;
-}
-
-template <class L, class F>
-std::function<void()> Call(L& layer, F method) {
-  engine::Ref<L> self(&layer);
-  return [self, method] {
-    if (L* live = self.Get()) (live->*method)();
-  };
 }
 
 engine::Image& Picture(engine::Object& parent, const std::string& name, const std::string& sprite, const Place& place,
@@ -469,10 +451,6 @@ void BuildSupporter(engine::Object& root) {
                             .size = look::type::kBody,
                             .colour = palette::muted,
                             .place = look::Fill(10)});
-}
-
-void Register(const std::string& name, std::function<void(engine::Object&)> build) {
-  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ namespace palette = hub_services::look::palette;
 constexpr std::int32_t StageMapStages = 20;
 using look::Place;
 using look::Style;
+using parts::Register;
 
 using parts::Bottom;
 using parts::Call;
@@ -710,10 +711,6 @@ void BuildQuit(engine::Object& root) {
   look::Button(dialog.actions, {.name = "Close", .caption = "Stay", .onClick = Call(quit, &UIQuit::noClick)});
   look::Button(dialog.actions,
                {.name = "Home", .caption = "Leave", .style = Style::Primary, .onClick = Call(quit, &UIQuit::OnQuit)});
-}
-
-void Register(const std::string& name, std::function<void(engine::Object&)> build) {
-  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
 }
 
 }  // namespace
