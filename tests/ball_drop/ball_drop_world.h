@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "ball_drop/field/game_single.h"
 #include "ball_drop/scene/ball_drop_scene.h"
 #include "ball_drop/screens/game_panel.h"
@@ -18,13 +20,22 @@ class BallDropWorld : public hub_services::testing::HubWorld {
     host->Resize(window);
     Engine().AddSystem<engine::PhysicsSystem>();
     Engine().AddSystem<engine::TweenSystem>();
+    // A scene change still pending when the fixture goes is run by the hub world's teardown, after this part of
+    // the fixture is gone; the scene then builds with nobody to tell.
     Engine().RegisterScene({"home",
-                            [this](engine::Scene& scene) {
+                            [self = m_self](engine::Scene& scene) {
                               engine::Object& camera = scene.CreateObject("Main Camera");
                               camera.SetTag("MainCamera");
                               camera.Add<engine::Camera>();
-                              root =
-                                  &BuildBallDrop(scene, {.onShown = [this] { ++shown; }, .onLeft = [this] { ++left; }});
+                              engine::Object& built = BuildBallDrop(scene, {.onShown =
+                                                                                [self] {
+                                                                                  if (*self) ++(*self)->shown;
+                                                                                },
+                                                                            .onLeft =
+                                                                                [self] {
+                                                                                  if (*self) ++(*self)->left;
+                                                                                }});
+                              if (*self) (*self)->root = &built;
                             },
                             {}});
     Engine().LoadScene(0);
@@ -55,9 +66,14 @@ class BallDropWorld : public hub_services::testing::HubWorld {
     Field().EndTouch(point);
   }
 
+  ~BallDropWorld() override { *m_self = nullptr; }
+
   engine::Ref<engine::Object> root;
   int shown = 0;
   int left = 0;
+
+ private:
+  std::shared_ptr<BallDropWorld*> m_self = std::make_shared<BallDropWorld*>(this);
 };
 
 }  // namespace ball_drop::testing
