@@ -124,7 +124,7 @@ void BuildHud(engine::Object& screen, GamePanel& panel) {
 void BuildMenu(engine::Object& screen, GamePanel& panel) {
   // The touch-to-start area over the field: a press on it starts the game.
   engine::Object& guide =
-      look::Node(screen, "Play", {.anchor = {0.5f, 0.5f}, .position = {0, -40}, .size = {680, 720}});
+      look::Node(screen, "Play", {.anchor = {0.5f, 0.5f}, .position = {0, -40}, .size = {680, 640}});
   guide.Add<engine::Image>().SetColor(palette::night.WithAlpha(0));
   // The field waits behind the menu, dimmed across the whole screen so that no edge cuts through its blocks.
   engine::Object& veil = look::Node(guide, "Veil", {.anchor = {0.5f, 0.5f}, .position = {0, 40}, .size = {720, 2400}});

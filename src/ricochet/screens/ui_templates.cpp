@@ -81,7 +81,7 @@ void BuildIntro(engine::Object& root) {
                                            .text = "Aim, bounce, break",
                                            .size = look::type::kHeading,
                                            .colour = palette::muted,
-                                           .place = Top(380, {640, 70})});
+                                           .place = Top(380, {340, 70})});
   intro.m_startText = &start.GetObject();
   look::ButtonParts play = look::Button(root, {.name = "Play",
                                                .caption = "Start",

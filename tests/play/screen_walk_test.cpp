@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/core/application.h"
+#include "app/core/driver.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/support/ticks.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_system.h"
+#include "hub_services/look/type.h"
+
+namespace app {
+namespace {
+
+// A window shape to walk at.
+struct Shape {
+  const char* name;
+  platform::SizeI size;
+};
+const Shape kShapes[] = {
+    {"Portrait", {540, 960}},
+    {"Tall", {540, 1260}},  // 9:21
+    {"Wide", {1280, 720}},
+};
+void PrintTo(const Shape& shape, std::ostream* out) {
+  *out << shape.name << " " << shape.size.w << "x" << shape.size.h;
+}
+
+// A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
+// once its panels have eased in.
+struct Walk {
+  const char* name;
+  const char* script;
+};
+
+// Each walk starts on a fresh data folder, as a first-time player would.
+const Walk kWalks[] = {
+    {"home and its panels", R"(
+until home
+check
+tap Missions
+check
+tap Close
+wait 1
+tap Quests
+check
+tap Close
+wait 1
+tap Shop
+check
+tap Close
+wait 1
+tap Skins
+check
+tap Skin1
+check
+tap Close
+wait 1
+tap Settings
+check
+tap NextSnake
+check
+tap Close
+wait 1
+tap FortuneWheel
+check
+tap Close
+wait 1
+tap Rank
+check
+tap Close
+wait 1
+back
+check
+)"},
+    {"classic snake", R"(
+until home
+tap ClassicSnake
+until HowToPlay
+check
+wait 0.5
+tap Right
+check
+until GameOver 30
+check
+tap Play
+until Arrows
+wait 0.5
+tap Down
+tap Home
+until QuitDialog
+check
+tap Leave
+until home
+)"},
+    {"block snake", R"(
+until home
+tap BlockSnake
+until HowToPlay
+check
+tap Play
+wait 1
+check
+press 0.5 0.75
+move 0.3 0.75
+move 0.2 0.75
+release
+until VideoCanvas(Clone) 90
+check
+until Gameover(Clone) 30
+wait 2
+check
+tap Play
+until HowToPlay
+tap Play
+wait 2
+tap Pause
+until Pause
+check
+tap Home
+until home
+)"},
+    {"snake race", R"(
+until home
+tap SnakeRace
+until RaceMenu
+check
+tap Skins
+check
+back
+wait 1
+tap Themes
+check
+back
+wait 1
+tap Time
+tap World1
+check
+tap Level1
+until TimeRace
+check
+wait 3.2
+tap Play
+wait 1
+check
+tap Pause
+until Pause
+check
+tap Home
+until home
+)"},
+    {"ball shooter", R"(
+until home
+tap BallShooter
+until HowToPlay
+check
+tap Play
+press 0.5 0.5
+move 0.52 0.8
+release
+check
+tap Pause
+until Pause
+check
+tap Home
+until home
+)"},
+    {"ball drop", R"(
+until home
+tap BallDrop
+until GamePanel
+check
+tap Settings
+check
+back
+wait 1
+tap HowToPlay
+check
+back
+wait 1
+tap Skins
+check
+back
+wait 1
+tap Records
+check
+back
+wait 1
+tap Play
+wait 1
+check
+tap 0.35 0.75
+wait 6
+tap Pause
+until PausePanel
+check
+tap End
+until Pentacade
+check
+)"},
+    {"ricochet", R"(
+until home
+tap Ricochet
+until Ricochet
+check
+tap Play
+until RicochetMain
+until OK
+check
+tap OK
+until "Stage 1"
+check
+tap Pause
+until Paused
+check
+tap Resume
+)"},
+};
+
+// Less than a pixel's difference is rounding, not a fault.
+constexpr float kSlack = 1.0f;
+
+bool Overlap(const platform::RectF& a, const platform::RectF& b) {
+  float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > kSlack && h > kSlack;
+}
+bool Inside(const platform::RectF& inner, const platform::RectF& outer) {
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+bool Contains(const engine::Object& ancestor, const engine::Object& object) {
+  for (const engine::Object* at = &object; at; at = at->Parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+// Interface units to pixels for the canvas that draws this object: the outermost one.
+float UnitScale(const engine::Object& object) {
+  const engine::Canvas* root = nullptr;
+  for (const engine::Object* at = &object; at; at = at->Parent())
+    if (auto* canvas = at->Get<engine::Canvas>()) root = canvas;
+  return root ? root->ScaleFactor() : 1.0f;
+}
+
+class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
+ protected:
+  const Shape& WindowShape() const { return std::get<0>(GetParam()); }
+  void Start() {
+    folder = std::filesystem::temp_directory_path() /
+             ("pentacade-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              WindowShape().name + std::string("-") + std::to_string(std::get<1>(GetParam())));
+    std::filesystem::remove_all(folder);
+    Options options;
+    options.headless = true;
+    options.dataFolder = folder.string();
+    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+    options.size = WindowShape().size;
+    options.seed = 7;
+    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+    std::string error;
+    application = Application::Create(options, error);
+    ASSERT_TRUE(application) << error;
+    driver = std::make_unique<Driver>(*application);
+  }
+  void Stop() {
+    driver.reset();
+    application.reset();
+    std::filesystem::remove_all(folder);
+  }
+  ~ScreenWalk() override { Stop(); }
+
+  // The faults a player meets first on this screen, one line each.
+  std::vector<std::string> Faults() {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    if (!ui) return {"no interface"};
+    std::vector<std::string> faults;
+    const platform::RectF window = engine.GetViewport().Area();
+    const std::string screen = driver->SceneName() + ": ";
+    std::vector<engine::ControlInfo> usable;
+    for (const engine::ControlInfo& control : ui->Controls()) {
+      if (!control.usable) continue;
+      usable.push_back(control);
+      platform::RectF whole = ui->PixelRect(*control.object);
+      float scale = UnitScale(*control.object);
+      float least = hub_services::look::type::kMinControl * scale - kSlack;
+      if (whole.w < least || whole.h < least)
+        faults.push_back(screen + "\"" + control.name + "\" is " + std::to_string(int(whole.w / scale)) + " x " +
+                         std::to_string(int(whole.h / scale)) + " units");
+      // A list scrolls its rows past the window's edge on purpose.
+      if (!Inside(whole, window) && !control.object->GetInParent<engine::ScrollRect>())
+        faults.push_back(screen + "\"" + control.name + "\" is off screen");
+    }
+    for (size_t i = 0; i < usable.size(); ++i)
+      for (size_t j = i + 1; j < usable.size(); ++j) {
+        const engine::ControlInfo &a = usable[i], &b = usable[j];
+        if (Contains(*a.object, *b.object) || Contains(*b.object, *a.object)) continue;
+        if (Overlap(ui->PixelRect(*a.object), ui->PixelRect(*b.object)))
+          faults.push_back(screen + "\"" + a.name + "\" overlaps \"" + b.name + "\"");
+      }
+    for (const engine::TextInfo& text : ui->Texts()) {
+      if (text.object->GetInParent<engine::ScrollRect>()) continue;
+      if (!Inside(ui->PixelRect(*text.object), window))
+        faults.push_back(screen + "text \"" + text.text + "\" is off screen");
+    }
+    return faults;
+  }
+
+  // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
+  void Play(const Walk& walk) {
+    Start();
+    ASSERT_TRUE(driver);
+    std::string last = "start";
+    int checks = 0;
+    std::istringstream lines(walk.script);
+    for (std::string step; std::getline(lines, step);) {
+      if (step.empty()) continue;
+      if (step != "check") {
+        std::string answer = driver->Execute(step);
+        ASSERT_TRUE(driver->LastOk()) << step << " -> " << answer;
+        last = step;
+        continue;
+      }
+      driver->Wait(1.5);
+      ++checks;
+      for (const std::string& fault : Faults())
+        ADD_FAILURE() << "after \"" << last << "\", " << fault;
+    }
+    EXPECT_GT(checks, 0);
+    EXPECT_EQ(driver->CaughtErrors(), 0);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<Application> application;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_P(ScreenWalk, HasRoomyControlsOnScreenThatDoNotOverlap) {
+  Play(kWalks[std::get<1>(GetParam())]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenWalk,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::Range<size_t>(0, std::size(kWalks))),
+                         [](const ::testing::TestParamInfo<std::tuple<Shape, size_t>>& param) {
+                           std::string name = std::string(std::get<0>(param.param).name) + "_";
+                           for (char c : std::string(kWalks[std::get<1>(param.param)].name))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace app
