@@ -9,6 +9,7 @@
 #include "app/core/application.h"
 #include "app/core/driver.h"
 #include "engine/support/ticks.h"
+#include "support/test_folder.h"
 
 namespace app::testing {
 
@@ -16,11 +17,7 @@ namespace app::testing {
 // each run of it, so that a test can start the program again on what the last run stored.
 class AppRun : public ::testing::Test {
  protected:
-  AppRun() {
-    folder = std::filesystem::temp_directory_path() /
-             ("pentacade-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-  }
+  AppRun() { folder = testing_support::FreshTestFolder("app"); }
   ~AppRun() override {
     Stop();
     std::filesystem::remove_all(folder);

@@ -12,6 +12,7 @@
 #include "ball_shooter/flow/game_manager.h"
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
+#include "support/test_folder.h"
 
 namespace app {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 class ShooterPlay : public ::testing::Test {
  protected:
   ShooterPlay() {
-    folder = std::filesystem::temp_directory_path() /
-             ("pentacade-shooter-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
+    folder = testing_support::FreshTestFolder("shooter");
     Options options;
     options.headless = true;
     options.dataFolder = folder.string();

@@ -20,6 +20,7 @@
 #include "snake_blocks/block_break/columns.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
+#include "support/test_folder.h"
 
 namespace app {
 namespace {
@@ -28,10 +29,7 @@ namespace {
 class MetaPlay : public ::testing::Test {
  protected:
   MetaPlay() {
-    folder = std::filesystem::temp_directory_path() /
-             ("pentacade-meta-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
+    folder = testing_support::FreshTestFolder("meta");
     Start();
   }
   ~MetaPlay() override {

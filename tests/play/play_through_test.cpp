@@ -18,6 +18,7 @@
 #include "ricochet/round/brick_play_board.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
+#include "support/test_folder.h"
 
 namespace app {
 namespace {
@@ -26,9 +27,7 @@ namespace {
 class PlayThrough : public ::testing::Test {
  protected:
   PlayThrough() {
-    folder = std::filesystem::temp_directory_path() /
-             ("pentacade-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = testing_support::FreshTestFolder("play");
     Launch({540, 960});
   }
   // Starts the application afresh in a window of the given size.

@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 #include "hub_services/look/type.h"
+#include "support/test_folder.h"
 
 namespace app {
 namespace {
@@ -259,10 +260,7 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
  protected:
   const Shape& WindowShape() const { return std::get<0>(GetParam()); }
   void Start() {
-    folder = std::filesystem::temp_directory_path() /
-             ("pentacade-walk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              WindowShape().name + std::string("-") + std::to_string(std::get<1>(GetParam())));
-    std::filesystem::remove_all(folder);
+    folder = testing_support::FreshTestFolder("walk");
     Options options;
     options.headless = true;
     options.dataFolder = folder.string();

@@ -21,6 +21,7 @@
 #include "snake_blocks/row_climb/bridge.h"
 #include "snake_blocks/row_climb/slither.h"
 #include "snake_blocks/row_climb/slither_spawner.h"
+#include "support/test_folder.h"
 
 namespace app {
 namespace {
@@ -30,9 +31,7 @@ constexpr float kScreenWidth = 5.625f;  // world units across the portrait scree
 class RacePlay : public ::testing::Test {
  protected:
   RacePlay() {
-    folder = std::filesystem::temp_directory_path() /
-             ("pentacade-race-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
+    folder = testing_support::FreshTestFolder("race");
     Options options;
     options.headless = true;
     options.dataFolder = folder.string();
