@@ -6,11 +6,15 @@
 #include "ball_drop/field/bottom_widget.h"
 #include "ball_drop/field/dot_widget.h"
 #include "ball_drop/field/top_widget.h"
+#include "ball_drop/screens/other_panels.h"
 #include "ball_drop/screens/pause_panels.h"
 #include "ball_drop/screens/skins_panel.h"
 #include "ball_drop_world.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/text.h"
 
 namespace ball_drop {
 namespace {
@@ -199,6 +203,88 @@ TEST_F(Play, EachShowingSetsTheFrameCap) {
   Engine().SetFrameCap(30);
   Enter();
   EXPECT_EQ(Engine().FrameCap(), 60);
+}
+
+TEST_F(Play, BornBallsLineUpInRowsReadyForTheNextVolley) {
+  Start();
+  TopWidget& chute = *Field().topWidget;
+  size_t before = chute.dotsPrepareList.size();
+  Field().BornBalls(*Field().dotsParent, {-20, 100}, 5, 2, true);
+  ASSERT_EQ(chute.dotsPrepareList.size(), before + 5);
+  auto at = [&](size_t k) { return chute.dotsPrepareList[before + k]->GetTransform().LocalPosition(); };
+  EXPECT_EQ(at(0), (engine::Vec2{-20, 100}));
+  EXPECT_EQ(at(3), (engine::Vec2{20, 140}));
+  EXPECT_EQ(at(4), (engine::Vec2{-20, 180})) << "a new row every two balls";
+}
+
+// The out-animation runs before the switch, in real time while the game is paused, and a second tap
+// during it changes nothing.
+TEST_F(Play, AnAnimatedSwitchWaitsForItsOutAnimationEvenWhilePaused) {
+  Enter();
+  Panel().OnHowToPlay();
+  BasePanel& guide = *Manager().howToPlayPanel;
+  auto& anim = guide.GetObject().Add<engine::Animator>();
+  anim.AddState({.name = "in", .length = 0.2f}, BasePanel::PANEL_IN);
+  anim.AddState({.name = "out", .length = 0.3f}, BasePanel::PANEL_OUT);
+  engine::Object& target = Manager().settingPanel->GetObject();
+  for (float scale : {1.0f, 0.0f}) {
+    SCOPED_TRACE(scale);
+    guide.GetObject().SetActive(true);
+    target.SetActive(false);
+    Frames(1);
+    Engine().SetTimeScale(scale);
+    guide.NextPanel(target);
+    Frames(6);
+    guide.NextPanel(target);
+    EXPECT_EQ(anim.GetInteger(engine::kAnimState), BasePanel::PANEL_IN) << "still in the button's pause";
+    Frames(12);
+    EXPECT_EQ(anim.GetInteger(engine::kAnimState), BasePanel::PANEL_OUT);
+    EXPECT_TRUE(guide.GetObject().ActiveSelf()) << "the out-animation plays first";
+    ASSERT_TRUE(RunUntil([&] { return target.ActiveSelf(); }, 0.5));
+    EXPECT_FALSE(guide.GetObject().ActiveSelf());
+    Frames(30);
+    EXPECT_TRUE(target.ActiveSelf()) << "the second tap started no switch of its own";
+  }
+  Engine().SetTimeScale(1);
+}
+
+// The records list binds the rows in view to their entries, reaches the last one, and starts over with the
+// new count when shown again.
+TEST_F(Play, TheRecordsListShowsTheRowsInViewAndFollowsTheHistory) {
+  GameUser& user = GameUser::Instance();
+  user.dataRecordsList.clear();
+  for (int i = 0; i < 50; ++i)
+    user.dataRecordsList.push_back({"2026-01-01 10:00", 60, 50 - i});
+  Enter();
+  Panel().OnRecords();
+  auto& history = dynamic_cast<HistoryPanel&>(*Manager().historyPanel);
+  ASSERT_TRUE(history.listView);
+  ListView& list = *history.listView;
+  auto& rows = *list.GetObject().Get<engine::RecyclingList>();
+  Frames(1);
+  auto label = [&](int index) {
+    engine::Object* row = rows.RowAt(index);
+    auto* item = row ? row->Get<HistoryItem>() : nullptr;
+    return item && item->labScore ? item->labScore->String() : std::string("(not shown)");
+  };
+  EXPECT_EQ(list.maxNum, 50);
+  EXPECT_EQ(list.minAllShowIndex, 0);
+  EXPECT_EQ(rows.Visible().first, 0);
+  EXPECT_EQ(label(0), "50");
+  list.RefreshView(49);
+  Frames(1);
+  EXPECT_EQ(rows.Visible().last, 49);
+  EXPECT_EQ(label(49), "1");
+  EXPECT_GT(list.minAllShowIndex, 0);
+
+  history.OnClose();
+  Frames(30);
+  user.dataRecordsList.insert(user.dataRecordsList.begin(), {"2026-01-02 10:00", 60, 99});
+  Panel().OnRecords();
+  Frames(1);
+  EXPECT_EQ(list.maxNum, 51);
+  EXPECT_EQ(rows.Visible().first, 0);
+  EXPECT_EQ(label(0), "99");
 }
 
 // Two runs from the same seed lay out the same rows, though set-up reseeds for every opening row.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ball_drop/data/game_user.h"
+#include "ball_drop/data/serializable_dictionary.h"
 #include "ball_drop/data/storage.h"
 #include "ball_drop/data/tables.h"
 #include "engine/support/md5.h"
@@ -97,7 +98,7 @@ TEST_F(Stored, BadProfilesAreReadSafely) {
 }
 
 TEST_F(Stored, ASkinOutsideTheTableIsTheFirst) {
-  DotSkins::Load(ParseCsv("h\n0|0|0|1|#FFFFFF|0.2|a\n1|2|5|1|#FFFFFF|0.2|a\n"));
+  DotSkins::Load(CSVReader::Parse("h\n0|0|0|1|#FFFFFF|0.2|a\n1|2|5|1|#FFFFFF|0.2|a\n"));
   StoreProfile(R"({"curSkin":12})");
   ASSERT_TRUE(GameUser::ReadFromLocal());
   EXPECT_EQ(GameUser::Instance().curSkin, 0);
@@ -113,12 +114,12 @@ TEST_F(Stored, TheHistoryKeepsTheNewestThousand) {
 }
 
 TEST(Tables, SkinRowsAndTextLinesReadAsWritten) {
-  CsvRows rows = ParseCsv("a|b\n\nx|y\r\n\n", 0);
+  CsvRows rows = CSVReader::Parse("a|b\n\nx|y\r\n\n", 0);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][1], "y\r") << "a carriage return stays in its field";
   DotSkins::Load(
-      ParseCsv("head\n0|0|0|1|#FFFFFF|0.2|a\n1|0|0|0|#000000|0.2|a\n2|2|5|0|#000000|0.2|a\n"
-               "3|1|20|1|#FF8800|0.3|sfx_dot_default\n"));
+      CSVReader::Parse("head\n0|0|0|1|#FFFFFF|0.2|a\n1|0|0|0|#000000|0.2|a\n2|2|5|0|#000000|0.2|a\n"
+                       "3|1|20|1|#FF8800|0.3|sfx_dot_default\n"));
   const DotSkinInfo& skin = DotSkins::DotSkinInfos().at(3);
   EXPECT_EQ(skin.skinCode, 3);
   EXPECT_EQ(skin.skinType, DotSkinInfo::SkinSellType::VIDEO);
@@ -127,6 +128,27 @@ TEST(Tables, SkinRowsAndTextLinesReadAsWritten) {
   EXPECT_EQ(skin.trailColor, (engine::Color{1, 136 / 255.0f, 0, 1}));
   EXPECT_FLOAT_EQ(skin.trailWidth, 0.3f);
   EXPECT_EQ(skin.sfxColldide, "sfx_dot_default");
+}
+
+}  // namespace
+}  // namespace ball_drop
+
+namespace ball_drop {
+namespace {
+
+TEST(Tables, ADictionaryGoesThroughItsListsAndBack) {
+  DictionaryStrInt written;
+  written["b"] = 2;
+  written["a"] = 1;
+  written.StoreLists();
+  EXPECT_EQ(written.keys, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(written.values, (std::vector<int>{1, 2}));
+  DictionaryStrInt read;
+  read["stale"] = 9;
+  read.keys = {"a", "b", "a", "unpaired"};
+  read.values = {1, 2, 3};
+  read.LoadLists();
+  EXPECT_EQ(read, (std::map<std::string, int>{{"a", 3}, {"b", 2}})) << "a later key wins; a key without a value goes";
 }
 
 }  // namespace

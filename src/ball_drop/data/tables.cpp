@@ -30,7 +30,11 @@ int HexDigit(char c) {
 
 }  // namespace
 
-CsvRows ParseCsv(std::string_view text, int startLine) {
+CsvRows CSVReader::ReadCSVData(engine::Resources& resources, std::string_view resPath, int startLine) {
+  return Parse(resources.ReadText(resPath).value_or(""), startLine);
+}
+
+CsvRows CSVReader::Parse(std::string_view text, int startLine) {
   CsvRows rows;
   int line = 0;
   size_t start = 0;
@@ -68,7 +72,7 @@ bool ParseHtmlColour(std::string_view text, engine::Color& out) {
 }
 
 void DotSkins::Init(engine::Resources& resources) {
-  Load(ParseCsv(resources.ReadText("ball_drop/dotskins.txt").value_or(""), 0));
+  Load(CSVReader::ReadCSVData(resources, "ball_drop/dotskins.txt", 0));
 }
 
 void DotSkins::Load(const CsvRows& rows) {
@@ -108,7 +112,7 @@ std::vector<std::string> Localization::langs;
 std::map<std::string, std::vector<std::string>, std::less<>> Localization::langData;
 
 void Localization::Init(engine::Resources& resources) {
-  Load(ParseCsv(resources.ReadText("ball_drop/localization.txt").value_or(""), 0));
+  Load(CSVReader::ReadCSVData(resources, "ball_drop/localization.txt", 0));
 }
 
 void Localization::Load(const CsvRows& rows) {

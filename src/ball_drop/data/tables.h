@@ -13,9 +13,16 @@ class Resources;
 
 namespace ball_drop {
 
-// Rows of a '|'-separated text: lines split at line feeds, empty lines skipped, fields kept as written.
 using CsvRows = std::vector<std::vector<std::string>>;
-CsvRows ParseCsv(std::string_view text, int startLine = 0);
+
+// The game's '|'-separated text tables: lines split at line feeds, the lines before startLine and every empty
+// line skipped, fields kept as written.
+class CSVReader {
+ public:
+  // The rows of a text resource; none when it cannot be read.
+  static CsvRows ReadCSVData(engine::Resources& resources, std::string_view resPath, int startLine);
+  static CsvRows Parse(std::string_view text, int startLine = 0);
+};
 
 // One ball skin of the skin table.
 struct DotSkinInfo {

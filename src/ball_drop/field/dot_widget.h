@@ -51,6 +51,8 @@ class DotWidget : public Widget {
   // Toggles the double size; the new flag.
   bool DoubleSize();
   void CopyToParams(DotWidget& target, bool needSameLevel) const;
+  // A hit makes no effect of the ball's own; the block it hits plays the skin's sound.
+  void SwitchCrash() {}
   engine::Vec2 WorldPosition() const;
   // Places the ball at a world point, through the body when it is simulated.
   void PlaceAt(engine::Vec2 world);

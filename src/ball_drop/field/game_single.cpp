@@ -95,6 +95,16 @@ void GameSingle::MakeBall(engine::Vec2 at, bool isDouble) {
   if (topWidget) topWidget->InsertPrepareDots(dot);
 }
 
+void GameSingle::BornBalls(engine::Object& parent, engine::Vec2 position, int num, int lineNum, bool isGravityDown) {
+  if (lineNum <= 0) return;
+  for (int k = 0; k < num; ++k) {
+    engine::Vec2 at{position.x + static_cast<float>(k % lineNum) * 40,
+                    position.y + static_cast<float>(k / lineNum) * 40};
+    DotWidget& dot = NewDot(parent, at, isGravityDown);
+    if (topWidget) topWidget->InsertPrepareDots(dot);
+  }
+}
+
 void GameSingle::BornBlock() {
   int rows = layout.rows;
   for (int t = static_cast<int>(std::floor((rows - 5) * 0.5)), o = 2; t >= 0; --t, ++o) {

@@ -76,6 +76,8 @@ class GameSingle : public Game {
   void HoldTouch(engine::Vec2 world) override;
   void EndTouch(engine::Vec2 world) override;
 
+  // num ready balls in rows of lineNum, 40 apart, from position in parent's units.
+  void BornBalls(engine::Object& parent, engine::Vec2 position, int num, int lineNum, bool isGravityDown);
   void NewRowBlocks(int offsetNum, int toNum);
   void BornBlock();
   void NextRound();

@@ -4,8 +4,8 @@
 
 namespace ball_drop {
 
-void TouchBase::ActiveOnTouched(TouchBaseType type, engine::Vec2 screen) {
-  if (onTouched) onTouched(0, type, screen);
+void TouchBase::ActiveOnTouched(int index, TouchBaseType type, engine::Vec2 screen) {
+  if (onTouched) onTouched(index, type, screen);
 }
 
 void TouchBase::ActiveOnLongTap() {
@@ -27,21 +27,21 @@ void TouchBase::InvokeUpdate(float) {
     }
     touchStarted = true;
     m_pressed = true;
-    ActiveOnTouched(TouchBaseType::TouchBegan, input.PointerPosition());
+    TouchEvent(TouchBaseType::TouchBegan, input.PointerPosition());
     if (input.PointerUp() && !input.PointerHeld()) {
       m_pressed = false;
       touchStarted = false;
-      ActiveOnTouched(TouchBaseType::TouchFinished, input.PointerPosition());
+      TouchEvent(TouchBaseType::TouchFinished, input.PointerPosition());
     }
     return;
   }
   if (!m_pressed) return;
   if (input.PointerHeld()) {
-    ActiveOnTouched(TouchBaseType::TouchMove, input.PointerPosition());
+    TouchEvent(TouchBaseType::TouchMove, input.PointerPosition());
   } else {
     m_pressed = false;
     touchStarted = false;
-    ActiveOnTouched(TouchBaseType::TouchFinished, input.PointerPosition());
+    TouchEvent(TouchBaseType::TouchFinished, input.PointerPosition());
   }
 }
 

@@ -20,9 +20,11 @@ class TouchBase : public engine::Component {
   void RegistTouchFunc(TouchFunc func) { onTouched = std::move(func); }
   void RegistLongTapFunc(std::function<void()> func) { onLongTap = std::move(func); }
   void RegistArrowTapFunc(std::function<void()> func) { onGesture = std::move(func); }
-  void ActiveOnTouched(TouchBaseType type, engine::Vec2 screen);
+  void ActiveOnTouched(int index, TouchBaseType type, engine::Vec2 screen);
   void ActiveOnLongTap();
   void ActiveOnGesture();
+  // The primary finger's touch.
+  void TouchEvent(TouchBaseType type, engine::Vec2 screen) { ActiveOnTouched(0, type, screen); }
   // The pointer of this frame; timDelta is unused, as input is read once a frame.
   void InvokeUpdate(float timDelta);
 

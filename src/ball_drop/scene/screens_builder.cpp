@@ -390,19 +390,15 @@ SkinsPanel& BuildSkins(engine::Object& canvas) {
                             .colour = palette::muted,
                             .place = Top(70, {560, 34})});
   engine::Object& view = ScrollList(dialog.body, "SkinList", Top(112, {560, 500}));
-  auto& list = view.Add<engine::RecyclingList>();
+  view.Add<engine::RecyclingList>();
+  auto& list = view.Add<ListView>();
   engine::Ref<SkinsPanel> shop(panel);
-  engine::RecyclingListSetup setup;
-  setup.row = {"SkinRow", [shop](engine::Object& row) {
-                 auto& item = row.Add<SkinsItem>();
-                 for (int c = 0; c < 3; ++c)
-                   BuildSkinCell(row, item, c, shop);
-               }};
-  setup.rowSize = 170;
-  setup.bind = [shop](engine::Object& row, int index) {
-    if (shop) shop->OnItemShow(row, index);
-  };
-  list.Setup(std::move(setup));
+  list.child = {"SkinRow", [shop](engine::Object& row) {
+                  auto& item = row.Add<SkinsItem>();
+                  for (int c = 0; c < 3; ++c)
+                    BuildSkinCell(row, item, c, shop);
+                }};
+  list.childSize = 170;
   panel.listView = &list;
   look::Button(dialog.actions, {.name = "Close",
                                 .caption = "Done",
@@ -422,33 +418,28 @@ HistoryPanel& BuildHistory(engine::Object& canvas) {
                                                 .colour = palette::muted,
                                                 .place = Top(280, {520, 60})})
                           .GetObject();
-  auto& list = view.Add<engine::RecyclingList>();
-  engine::Ref<HistoryPanel> owner(panel);
-  engine::RecyclingListSetup setup;
-  setup.row = {"HistoryRow", [](engine::Object& row) {
-                 auto& item = row.Add<HistoryItem>();
-                 auto& ground = row.Add<engine::Image>();
-                 ground.SetRaycastTarget(false);
-                 item.imgBottom = &ground;
-                 auto text = [&row](const char* name, float x, float width, platform::TextAlign align) {
-                   return &look::Label(
-                       row,
-                       {.name = name,
-                        .text = "",
-                        .size = look::type::kCaption,
-                        .align = align,
-                        .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {x, 0}, .size = {width, 40}}});
-                 };
-                 item.labIndex = text("Index", 16, 70, platform::TextAlign::Left);
-                 item.labDate = text("Date", 90, 230, platform::TextAlign::Left);
-                 item.labSpendTim = text("Time", 330, 90, platform::TextAlign::Right);
-                 item.labScore = text("Score", 430, 130, platform::TextAlign::Right);
-               }};
-  setup.rowSize = 64;
-  setup.bind = [owner](engine::Object& row, int index) {
-    if (owner) owner->OnItemShow(row, index);
-  };
-  list.Setup(std::move(setup));
+  view.Add<engine::RecyclingList>();
+  auto& list = view.Add<ListView>();
+  list.child = {"HistoryRow", [](engine::Object& row) {
+                  auto& item = row.Add<HistoryItem>();
+                  auto& ground = row.Add<engine::Image>();
+                  ground.SetRaycastTarget(false);
+                  item.imgBottom = &ground;
+                  auto text = [&row](const char* name, float x, float width, platform::TextAlign align) {
+                    return &look::Label(
+                        row,
+                        {.name = name,
+                         .text = "",
+                         .size = look::type::kCaption,
+                         .align = align,
+                         .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {x, 0}, .size = {width, 40}}});
+                  };
+                  item.labIndex = text("Index", 16, 70, platform::TextAlign::Left);
+                  item.labDate = text("Date", 90, 230, platform::TextAlign::Left);
+                  item.labSpendTim = text("Time", 330, 90, platform::TextAlign::Right);
+                  item.labScore = text("Score", 430, 130, platform::TextAlign::Right);
+                }};
+  list.childSize = 64;
   panel.listView = &list;
   look::Button(dialog.actions, {.name = "Close",
                                 .caption = "Close",

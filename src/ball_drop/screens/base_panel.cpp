@@ -5,7 +5,9 @@
 #include "ball_drop/data/init_script.h"
 #include "ball_drop/data/tables.h"
 #include "ball_drop/screens/audio_system.h"
+#include "ball_drop/screens/loading_panel.h"
 #include "ball_drop/screens/ui_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
@@ -26,6 +28,7 @@ void BasePanel::OnCreate() {
 
 void BasePanel::OnEnable() {
   isEnd = false;
+  PlaySwitchAnim(PANEL_IN);
   LocalizationLabel();
   OnAfterAnimIn();
 }
@@ -43,30 +46,83 @@ void BasePanel::LocalizationLabel() {
   }
 }
 
+engine::Animator* BasePanel::SwitchAnim() const {
+  return GetObject().Get<engine::Animator>();
+}
+
+void BasePanel::PlaySwitchAnim(int value) {
+  if (engine::Animator* anim = SwitchAnim()) anim->SetInteger(engine::kAnimState, value);
+}
+
 void BasePanel::NextPanel(engine::Object& target) {
   if (isEnd) return;
   isEnd = true;
   nextGO = engine::Ref<engine::Object>(target);
   if (UIManager* manager = UIManager::selfInstance()) manager->prePanel = engine::Ref<BasePanel>(*this);
-  Act(&target);
+  Start(SwitchKind::Panel);
 }
 
 void BasePanel::NextScene(const std::string& scene) {
   if (isEnd) return;
   isEnd = true;
   nextScene = scene;
-  GetEngine().LoadScene(scene);
+  Start(SwitchKind::Scene);
 }
 
 void BasePanel::NextFunction(Function action) {
   if (isEnd) return;
   isEnd = true;
-  Function run = std::move(action);
-  nextFunction = nullptr;
-  if (run) run();
+  nextFunction = std::move(action);
+  Start(SwitchKind::Function);
 }
 
-void BasePanel::Act(engine::Object* target) {
+void BasePanel::Start(SwitchKind kind) {
+  // A second switch cannot start while one runs: the busy flag holds until the screen is hidden.
+  if (SwitchAnim())
+    StartRoutine(Switch(kind));
+  else
+    Act(kind);
+}
+
+engine::Routine BasePanel::Switch(SwitchKind kind) {
+  // Outside normal speed (a pause stops game time) the waits run in real time, so the switch still ends.
+  if (GetEngine().TimeScale() == 1.0f)
+    co_await engine::Seconds(outBtnWaitTime);
+  else
+    co_await engine::RealSeconds(outBtnWaitTime);
+  PlaySwitchAnim(PANEL_OUT);
+  if (GetEngine().TimeScale() == 1.0f) {
+    co_await engine::EndOfFrame();
+    co_await engine::Seconds(OutLength());
+  } else {
+    co_await engine::RealSeconds(OutLength() + 0.03f);
+  }
+  Act(kind);
+}
+
+float BasePanel::OutLength() const {
+  engine::Animator* anim = SwitchAnim();
+  return anim ? anim->CurrentStateLength() : 0;
+}
+
+void BasePanel::Act(SwitchKind kind) {
+  switch (kind) {
+    case SwitchKind::Panel:
+      ActPanel(nextGO.Get());
+      break;
+    case SwitchKind::Scene:
+      LoadingPanel::NextScene(GetEngine(), nextScene);
+      break;
+    case SwitchKind::Function: {
+      Function run = std::move(nextFunction);
+      nextFunction = nullptr;
+      if (run) run();
+      break;
+    }
+  }
+}
+
+void BasePanel::ActPanel(engine::Object* target) {
   if (!target) return;
   GetObject().SetActive(false);
   auto* screen = target->Get<BasePanel>();

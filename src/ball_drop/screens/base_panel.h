@@ -4,6 +4,11 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace ball_drop {
 
@@ -25,6 +30,10 @@ class BasePanel : public engine::Component {
   void NextPanel(engine::Object& target);
   void NextScene(const std::string& scene);
   void NextFunction(Function action);
+  // Chooses the in or out animation, when the screen has an animator.
+  void PlaySwitchAnim(int value);
+  // The animator beside the screen that plays its in and out animations, when it has one.
+  engine::Animator* SwitchAnim() const;
   // Puts every text under the screen in its localised wording.
   void LocalizationLabel();
   void PlayAudio() {}
@@ -40,7 +49,13 @@ class BasePanel : public engine::Component {
   void OnDisable() override;
 
  private:
-  void Act(engine::Object* target);
+  enum class SwitchKind { Panel, Scene, Function };
+  // Acts at once without an animator; otherwise after the button's pause and the out-animation.
+  void Start(SwitchKind kind);
+  engine::Routine Switch(SwitchKind kind);
+  float OutLength() const;
+  void Act(SwitchKind kind);
+  void ActPanel(engine::Object* target);
 };
 
 // Plays the game's button effect.

@@ -11,7 +11,6 @@
 #include "engine/support/format.h"
 #include "engine/support/random.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "hub_services/sound/switches.h"
 
@@ -41,9 +40,11 @@ void HistoryPanel::OnEnable() {
   const auto& history = GameUser::Instance().dataRecordsList;
   if (labEmptyGo) labEmptyGo->SetActive(history.empty());
   if (listView) {
-    listView->SetCount(static_cast<int>(history.size()));
-    listView->ScrollTo(0);
-    listView->Refresh();
+    engine::Ref<HistoryPanel> self(*this);
+    listView->Init(0, static_cast<int>(history.size()), [self](engine::Object& row, int index) {
+      if (self) self->OnItemShow(row, index);
+    });
+    listView->RefreshView(0);
   }
   m_backHandle = JoinBack([this] { OnClose(); });
 }

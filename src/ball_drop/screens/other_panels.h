@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "ball_drop/screens/base_panel.h"
+#include "ball_drop/screens/list_view.h"
 #include "engine/support/math.h"
 
 namespace engine {
 class Text;
 class Image;
-class RecyclingList;
 }  // namespace engine
 
 namespace hub_services {
@@ -28,7 +28,7 @@ class HistoryItem : public engine::Component {
 class HistoryPanel : public BasePanel {
  public:
   engine::Ref<engine::Object> labEmptyGo;
-  engine::Ref<engine::RecyclingList> listView;
+  engine::Ref<ListView> listView;
   engine::Color color1 = engine::Color::Hex(0x2C2768);
   engine::Color color2 = engine::Color::Hex(0x231E52);
 

@@ -10,7 +10,6 @@
 #include "engine/support/format.h"
 #include "engine/support/ticks.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
 #include "platform/clock.h"
@@ -50,11 +49,13 @@ void SkinsPanel::OnEnable() {
   int start = user.curSkin >= 0 && user.curSkin < SkinCount() ? user.curSkin / 3 : 0;
   if (!listView) return;
   if (!m_listReady) {
-    listView->SetCount((SkinCount() - 1) / 3 + 1);
+    engine::Ref<SkinsPanel> self(*this);
+    listView->Init(start, (SkinCount() - 1) / 3 + 1, [self](engine::Object& row, int index) {
+      if (self) self->OnItemShow(row, index);
+    });
     m_listReady = true;
   }
-  listView->ScrollTo(start);
-  listView->Refresh();
+  listView->RefreshView(start);
 }
 
 void SkinsPanel::OnDisable() {
@@ -63,7 +64,7 @@ void SkinsPanel::OnDisable() {
 }
 
 void SkinsPanel::Refresh() {
-  if (listView) listView->Refresh();
+  if (listView) listView->RefreshView(-1);
 }
 
 void SkinsPanel::OnItemShow(engine::Object& rowObject, int rowIndex) {

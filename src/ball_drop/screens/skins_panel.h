@@ -2,12 +2,12 @@
 #include <array>
 
 #include "ball_drop/screens/base_panel.h"
+#include "ball_drop/screens/list_view.h"
 #include "engine/support/math.h"
 
 namespace engine {
 class Text;
 class Image;
-class RecyclingList;
 }  // namespace engine
 
 namespace ball_drop {
@@ -29,7 +29,7 @@ class SkinsItem : public engine::Component {
 class SkinsPanel : public BasePanel {
  public:
   engine::Ref<engine::Text> labNowSP;
-  engine::Ref<engine::RecyclingList> listView;
+  engine::Ref<ListView> listView;
   engine::Color colorActived = engine::Color::Hex(0x3B3585);
   int cacheSelect = -1;
   bool todayVideoSkin = false;
