@@ -30,6 +30,7 @@ void PlayerDataManager::Load() {
 }
 
 void PlayerDataManager::Save() {
+  KeepInRange(fields);
   SaveRecord(fields);
 }
 

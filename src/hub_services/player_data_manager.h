@@ -34,7 +34,8 @@ class PlayerDataManager : public engine::Component {
 
   // Replaces every field from storage, initialising the protected store first if needed.
   void Load();
-  // Writes every field; only entries whose value changed reach the disk at the next commit.
+  // Writes every field, the values kept in range; only entries whose value changed reach the disk at the
+  // next commit.
   void Save();
 
   // Reading the switches reloads the record first, so they always show what is stored.

@@ -1,5 +1,6 @@
 #include "hub_services/player_record.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -111,10 +112,19 @@ RecordValue ValueOf(const PlayerRecord& record, const RecordField& field) {
   return std::visit([&](auto member) -> RecordValue { return record.*member; }, field.member);
 }
 
+void KeepInRange(PlayerRecord& record) {
+  for (const RecordField& field : kFields)
+    if (auto* integer = std::get_if<int R::*>(&field.member))
+      record.*(*integer) = std::clamp(record.*(*integer), -kMaxBalance, kMaxBalance);
+  record.Totalgold = std::clamp(record.Totalgold, 0, kMaxBalance);
+  record.Totaldiamond = std::clamp(record.Totaldiamond, 0, kMaxBalance);
+}
+
 void LoadRecord(PlayerRecord& record) {
   if (!ProtectedPrefs::isInitialized()) ProtectedPrefs::Init();
   for (const RecordField& field : kFields)
     LoadField(record, field);
+  KeepInRange(record);
 }
 
 void SaveRecord(const PlayerRecord& record) {

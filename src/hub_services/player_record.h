@@ -80,7 +80,15 @@ std::span<const RecordField> RecordFields();
 using RecordValue = std::variant<int, float, std::string>;
 RecordValue ValueOf(const PlayerRecord& record, const RecordField& field);
 
-// Reads every field from its entry; a missing or unreadable one takes its default.
+// The most coins or diamonds a player can hold, and the largest size of any other whole field. Far below
+// the largest int, so that adding a reward, a score or a count to a kept value cannot overflow.
+inline constexpr int kMaxBalance = 999'999'999;
+// Keeps the coin and diamond balances within 0 and kMaxBalance, and every other whole field within
+// -kMaxBalance and kMaxBalance, whatever was stored or added.
+void KeepInRange(PlayerRecord& record);
+
+// Reads every field from its entry; a missing or unreadable one takes its default, and the values are kept
+// in range.
 void LoadRecord(PlayerRecord& record);
 // Writes every field to its entry. Values that did not change leave their entries untouched.
 void SaveRecord(const PlayerRecord& record);

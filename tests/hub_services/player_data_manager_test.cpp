@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include "engine/scene/engine.h"
@@ -116,6 +119,36 @@ TEST_F(Record, AnUnreadablePlainEntryLoadsAsItsDefault) {
   PlayerDataManager& manager = PlayerDataManager::inter(world.engine);
   EXPECT_EQ(manager.SFX(), 1);
   EXPECT_EQ(manager.Music(), 1);
+}
+
+TEST_F(Record, BalancesStayInRangeWhateverWasStoredOrAdded) {
+  struct Case {
+    std::int64_t storedGold;
+    int storedDiamonds;
+    int gold;
+    int diamonds;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kMaxBalance, kMaxBalance},
+      {std::numeric_limits<std::int64_t>::max(), kMaxBalance + 1, 0, kMaxBalance},  // unreadable gold
+      {-5, -5, 0, 0},
+      {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0, 0},
+      {1234, 56, 1234, 56},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedGold);
+    store->SetInt("NEW_TotalGold", c.storedGold);
+    ProtectedPrefs::SetInt("NEW_TotalDiamond", c.storedDiamonds);
+    PlayerDataManager& record = Relaunch();
+    EXPECT_EQ(record.Totalgold(), c.gold);
+    EXPECT_EQ(record.Totaldiamond(), c.diamonds);
+    // A reward on a full balance keeps it full; a direct change of the fields is kept in range at the save.
+    record.SetTotalgold(record.Totalgold() + 1'000'000);
+    record.fields.Totaldiamond += 1'000'000;
+    record.Save();
+    EXPECT_EQ(store->GetInt("NEW_TotalGold", -1), std::min(c.gold + 1'000'000, kMaxBalance));
+    EXPECT_EQ(Relaunch().Totaldiamond(), std::min(c.diamonds + 1'000'000, kMaxBalance));
+  }
 }
 
 TEST(RecordFields, EveryFieldHasItsOwnPropertyAndEntry) {

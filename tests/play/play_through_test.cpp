@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/core/application.h"
 #include "app/core/driver.h"
@@ -12,6 +15,7 @@
 #include "hub_services/player_data_manager.h"
 #include "platform/preferences.h"
 #include "ricochet/data/player_manager.h"
+#include "ricochet/round/brick_play_board.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
 
@@ -25,8 +29,15 @@ class PlayThrough : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() /
              ("pentacade-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Launch({540, 960});
+  }
+  // Starts the application afresh in a window of the given size.
+  void Launch(platform::SizeI size) {
+    driver.reset();
+    application.reset();
     std::filesystem::remove_all(folder);
     Options options;
+    options.size = size;
     options.headless = true;
     options.dataFolder = folder.string();
     if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
@@ -120,6 +131,29 @@ TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore)
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 
+// On a screen taller than 9:16 the board shrinks until its walls meet the sides of the view, and its launcher
+// stays above the control panel.
+TEST_F(PlayThrough, RicochetFitsTheBoardToATallScreen) {
+  Launch({540, 1170});
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->Until("home"));
+  ASSERT_TRUE(driver->Tap("Ricochet"));
+  ASSERT_TRUE(driver->Until("Ricochet"));
+  ASSERT_TRUE(driver->Tap("Play"));
+  ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
+  ASSERT_TRUE(driver->Tap("OK"));
+  ASSERT_TRUE(driver->Until("Items", 10)) << driver->Error();
+  driver->Frame();  // the HUD's first frame fits the board
+  engine::Engine& engine = application->Engine();
+  auto* board = engine.FindComponent<Ricochet::BrickPlayBoard>();
+  ASSERT_NE(board, nullptr);
+  float scale = board->BaseTransform().GetTransform().LocalScale().x;
+  float halfWidth = 7.0f * 540 / 1170;  // the round's camera at rest
+  EXPECT_LT(scale, 0.875f);
+  EXPECT_NEAR(4.5f * scale, halfWidth, 0.02f);
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
 // A first visit to Ricochet: the consent, stage 1 played by aiming and firing to its result, the lobby, and
 // home again; the round's result is kept in the player record.
 TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
@@ -189,6 +223,13 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
   ASSERT_TRUE(driver->Tap("Close")) << driver->Error();
   ASSERT_TRUE(driver->Until("Classic", 5)) << driver->Error();
   driver->Wait(1);  // the screen fade ends
+  // The stage map opens at the player's stage: four rows of five in view, the other stages clipped away.
+  std::set<std::string> stages;
+  const nlohmann::json shown = nlohmann::json::parse(driver->Execute("look"));
+  for (const auto& button : shown["buttons"])
+    if (button["name"] == "StageButton") stages.insert(button["caption"].get<std::string>());
+  EXPECT_EQ(stages.size(), 20u);
+  EXPECT_EQ(stages.count("1"), 1u);
   if (cleared) {
     EXPECT_EQ(Ricochet::PlayerManager::GetLastLevel(), 1);
   }

@@ -108,6 +108,19 @@ TEST_F(Levels, TextFormReadsBack) {
   EXPECT_EQ(again[0].m_slots[0].m_param, "a");
 }
 
+// A grid point read off a position truncates toward zero, as the board's columns and rows do.
+TEST(GridPoint, TruncatesTowardZeroAndReadsAsText) {
+  Ricochet::Math::Point fromFloats(2.9f, -1.7f);
+  EXPECT_EQ(fromFloats, (Ricochet::Point{2, -1}));
+  EXPECT_EQ(fromFloats.ToString(), "2, -1");
+  EXPECT_EQ(Ricochet::Point(engine::Vec2{-0.5f, 3.99f}), (Ricochet::Point{0, 3}));
+  Ricochet::Point moved;
+  moved.Set(4, 7);
+  EXPECT_EQ(moved.column(), 4);
+  EXPECT_EQ(moved.row(), 7);
+  EXPECT_EQ(moved.ToVector(), (engine::Vec2{4, 7}));
+}
+
 TEST_F(Levels, CatalogueLoadsTheSampleLevelsAndRefusesUnknownOnes) {
   engine::Services services = MakeServices();
   services.assetRoot = std::getenv("PENTACADE_ASSETS") ? std::getenv("PENTACADE_ASSETS") : "assets";
@@ -124,7 +137,7 @@ TEST_F(Levels, CatalogueLoadsTheSampleLevelsAndRefusesUnknownOnes) {
   ASSERT_TRUE(second);
   EXPECT_EQ(first->m_levelIndex, 1);  // the first player's hold keeps it whole
   EXPECT_EQ(catalogue.LoadLevel(LevelData::Mode::Multi, 1), nullptr);
-  EXPECT_EQ(catalogue.LoadLevel(LevelData::Mode::Stage, 99), nullptr);
+  EXPECT_EQ(catalogue.LoadLevel(LevelData::Mode::Stage, 999), nullptr);
   EXPECT_EQ(catalogue.GetMaxLevel(LevelData::Mode::Multi), 0);
   EXPECT_FALSE(catalogue.IsAvailableLevel(LevelData::Mode::Stage, 4));
   EXPECT_EQ(withAssets.CaughtErrors(), 0);

@@ -9,6 +9,7 @@
 #include "engine/support/ticks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/core/template_library.h"
 #include "framework/tween/tweener.h"
 #include "hub_services/player_data_manager.h"
 #include "ricochet/data/player_manager.h"
@@ -16,8 +17,10 @@
 #include "ricochet/screens/achievement_info.h"
 #include "ricochet/screens/lobby_subscene.h"
 #include "ricochet/screens/subscene_manager.h"
+#include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_daily_reward.h"
 #include "ricochet/screens/ui_mission.h"
+#include "ricochet/screens/ui_pause.h"
 #include "ricochet/screens/ui_reward_message.h"
 #include "ricochet/screens/ui_roulette.h"
 #include "ricochet/screens/ui_toasts.h"
@@ -329,6 +332,22 @@ TEST_F(RewardLayers, TheLobbyMarksTheWheelAndTheDailyRewardWhileSomethingIsDueTo
   PlayerManager::SetAdRewarded();
   lobby.UpdateDailyRewardStatus();
   EXPECT_FALSE(lobby.m_dailyRewardIndicator->ActiveSelf());
+}
+
+// The warning banner goes by itself, and a second opening gets its own full showing.
+TEST_F(RewardLayers, AWarningBannerClosesItselfAfterItsTimeEachTimeItOpens) {
+  QIB::TemplateLibrary::Register("UI/Warning", engine::Template{"Warning", [](engine::Object& root) {
+                                                                  auto& banner = parts::LayerRoot<UIWarning>(
+                                                                      root, QIB::UI::UILayer::Type::Tip, false);
+                                                                  banner.m_showSeconds = 0.5f;
+                                                                }});
+  for (int showing = 0; showing < 2; ++showing) {
+    Open<UIWarning>("Warning");
+    RunFor(0.3);
+    EXPECT_TRUE(IsOpen("Warning")) << showing;
+    RunFor(0.5);
+    EXPECT_FALSE(IsOpen("Warning")) << showing;
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 
 using Json = nlohmann::json;
 using Kind = platform::InputEvent::Kind;
+constexpr size_t kMaxFrameSamples = 1 << 18;
 
 // Splits a command line into words; a word may be put in double quotes.
 std::vector<std::string> Words(std::string_view line) {
@@ -78,6 +79,12 @@ void Driver::Frame() {
   if (platform::ManualClock* clock = m_app.ManualClock()) clock->Advance(seconds);
   m_app.Frame(seconds);
   auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  // A long run keeps every other sample once the list is full: the percentiles hold and memory stays flat.
+  if (m_frameMs.size() >= kMaxFrameSamples) {
+    for (size_t i = 0; i < m_frameMs.size() / 2; ++i)
+      m_frameMs[i] = m_frameMs[2 * i + 1];
+    m_frameMs.resize(m_frameMs.size() / 2);
+  }
   m_frameMs.push_back(took);
   m_visited.insert(SceneName());
 }
@@ -186,6 +193,34 @@ void Driver::Foreground() {
   Frame();
 }
 
+bool Driver::AtHome() const {
+  if (SceneName() != "home" || m_app.Engine().LastDrawnScene() != "home" || m_app.Engine().TimeScale() != 1)
+    return false;
+  bool covered = false;
+  return UsableControl("Settings", covered).has_value();
+}
+
+bool Driver::ReachHome(double seconds) {
+  // Each try is a tap or a back key followed by half a second, so that panels finish opening and closing.
+  int tries = std::max(1, static_cast<int>(seconds / 0.5));
+  for (int i = 0; i < tries; ++i) {
+    if (AtHome()) return true;
+    // A full-screen ad waiting for its close button is closed as a player would; from here on ads close early
+    // by themselves.
+    if (m_app.Ads().IsShowingFullScreen()) {
+      m_app.Ads().SetPolicy(platform::AdPolicy::Abandon);
+      Wait(0.5);
+      continue;
+    }
+    if (!(Tap("Home") || Tap("Close") || Tap("Pause"))) Back();
+    Wait(0.5);
+  }
+  if (AtHome()) return true;
+  m_error = fmt::format("the home screen was not reached within {} s; the scene is {} at time scale {}", seconds,
+                        SceneName(), m_app.Engine().TimeScale());
+  return false;
+}
+
 std::string Driver::Fail(std::string message) {
   m_lastOk = false;
   m_error = message;
@@ -257,6 +292,12 @@ std::string Driver::Run(std::string_view command, std::vector<std::string>& args
   }
   if (command == "look") return Look();
   if (command == "find") return args.empty() ? Fail("find needs a name or tag") : Find(args[0]);
+  if (command == "home") {
+    float seconds = 60;
+    if (!args.empty() && !number(0, seconds)) return Fail("home: bad number of seconds");
+    if (!ReachHome(seconds)) return Fail(m_error);
+    return ok.dump();
+  }
   if (command == "record") return Record();
   if (command == "shot") return args.empty() ? Fail("shot needs a file") : Shot(args[0]);
   if (command == "stats") return Stats();
@@ -325,6 +366,7 @@ std::string Driver::Stats() {
               {"frames", ms.size()},
               {"frameMs", {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", ms.empty() ? 0.0 : ms.back()}}},
               {"objects", objects},
+              {"frameCap", m_app.Engine().FrameCap()},
               {"residentMiB", ResidentMiB()}}
       .dump();
 }

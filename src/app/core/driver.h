@@ -46,6 +46,9 @@ class Driver {
   void Back();
   void Background();
   void Foreground();
+  // Finds the way back to the home screen as a player would, by its Home, Close and Pause controls and
+  // the back key; true once the home screen's own controls can be tapped at time scale 1.
+  bool ReachHome(double seconds = 60);
   std::vector<ShownControl> Controls() const;
   std::vector<ShownText> Texts() const;
   std::string SceneName() const;
@@ -65,6 +68,7 @@ class Driver {
   std::string Shot(const std::string& file);
   std::string Stats();
   std::string Monkey(int steps);
+  bool AtHome() const;
   bool Shown(std::string_view what) const;
   std::optional<ShownControl> UsableControl(std::string_view what, bool& covered) const;
   void PushPointer(int kind, float x, float y);

@@ -40,6 +40,12 @@ Tracked::~Tracked() {
   table.free.push_back(m_slot);
 }
 
+std::size_t LiveTrackedCount() {
+  const SlotTable& table = Slots();
+  // Slot 0 is never handed out, so that a default Ref matches nothing.
+  return table.generations.size() - 1 - table.free.size();
+}
+
 namespace detail {
 
 bool IsAlive(std::uint32_t slot, std::uint32_t generation) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,9 @@ class Tracked {
   std::uint32_t m_slot;
   std::uint32_t m_generation;
 };
+
+// How many objects and components are alive now, in every scene; a leak check compares it over time.
+std::size_t LiveTrackedCount();
 
 namespace detail {
 bool IsAlive(std::uint32_t slot, std::uint32_t generation);

@@ -48,6 +48,7 @@ void BrickPlayBoard::PreInitialize() {
 
 void BrickPlayBoard::OnCreate() {
   StateMachine::OnCreate();
+  SafeTransform();
   for (auto& wall : m_wallObjects)
     if (wall)
       if (auto* ps = wall->GetInChildren<engine::ParticleSystem>(true)) m_wallParticles[InstanceId(*wall)] = ps;
@@ -184,7 +185,7 @@ void BrickPlayBoard::BuildBoss() {
 }
 
 void BrickPlayBoard::UpdateScaleAndPosition(engine::Rect rect) {
-  GetTransform().SetPosition(rect.Centre());
+  SafeTransform().SetPosition(rect.Centre());
   if (m_isInitializedScale) return;
   // The board is 9 slots wide and 11 high with half a slot of wall on each side.
   float fit = std::min(rect.w / (9.0f * m_brickSize.x), rect.h / (11.0f * m_brickSize.y));

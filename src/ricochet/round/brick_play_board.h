@@ -101,6 +101,11 @@ class BrickPlayBoard : public QIB::StateMachine {
   }
   std::int32_t ScrollPos() const { return m_level ? m_level->m_scrollPos : 0; }
   engine::Object& BaseTransform() const { return m_baseTransform ? *m_baseTransform : GetObject(); }
+  // The board's own transform, fetched once and kept.
+  engine::Transform& SafeTransform() {
+    if (!m_transform) m_transform = &GetTransform();
+    return *m_transform;
+  }
   Destroyable* Boss() const;
 
   engine::Vec2 GetSlotPosition(std::int32_t column, std::int32_t screenRow) const;
@@ -198,6 +203,7 @@ class BrickPlayBoard : public QIB::StateMachine {
   engine::Routine LineBomb(std::int32_t row);
   engine::Routine ResetSteps();
 
+  engine::Transform* m_transform = nullptr;  // owned by the board's own object, so never left dangling
   std::map<std::int32_t, engine::Ref<Entity>> m_entities;
   engine::Ref<Destroyable> m_bossEntity;
   std::map<std::int32_t, engine::Ref<Destroyable>> m_destroyableEntities;

@@ -35,7 +35,7 @@ void Entity::UpdateRenderOrder(std::int32_t baseOrder) {
 void Entity::AttachTo(BrickPlayBoard& board, bool resetScale, bool attachTransform) {
   m_board = board;
   if (attachTransform) GetObject().SetParent(&board.BaseTransform());
-  if (resetScale) GetTransform().SetLocalScale(1);
+  if (resetScale) SafeTransform().SetLocalScale(1);
 }
 
 void Entity::AttachTo(engine::Object& parent) {
@@ -49,7 +49,7 @@ void Entity::DetachFrom() {
 
 void Entity::SetFieldPosition(std::int32_t x, std::int32_t y) {
   m_fieldPosition = {x, y};
-  if (BrickPlayBoard* board = m_board.Get()) GetTransform().SetLocalPosition(board->GetPositionInBoard(*this, x, y));
+  if (BrickPlayBoard* board = m_board.Get()) SafeTransform().SetLocalPosition(board->GetPositionInBoard(*this, x, y));
   OnUpdatedPosition();
   Inactivate();
 }
@@ -65,7 +65,7 @@ void Entity::Inactivate() {
 }
 
 void Entity::MoveBy(engine::Vec2 delta, float duration, std::function<void()> callback) {
-  float from = GetTransform().LocalPosition().y;
+  float from = SafeTransform().LocalPosition().y;
   engine::Tween tween =
       engine::TweenLocalMoveY(GetObject(), {.to = from + delta.y, .seconds = duration, .ease = engine::Ease::OutQuad});
   tween.OwnedBy(*this);

@@ -38,6 +38,11 @@ class Entity : public engine::Component, public QIB::Internal::IReusableObject {
   std::int32_t Id() const { return InstanceId(GetObject()); }
   Point FieldPoint() const { return m_fieldPosition; }
   BrickPlayBoard* Board() const { return m_board.Get(); }
+  // The entity's own transform, fetched once and kept.
+  engine::Transform& SafeTransform() {
+    if (!m_transform) m_transform = &GetTransform();
+    return *m_transform;
+  }
 
   // Every sorting element gets the entity's sorting layer and baseOrder plus both offsets.
   virtual void UpdateRenderOrder(std::int32_t baseOrder);
@@ -74,6 +79,9 @@ class Entity : public engine::Component, public QIB::Internal::IReusableObject {
   Point m_fieldPosition{};
   std::map<Provider::ProviderType, const Provider::IProvider*> m_providerDict;
   std::vector<engine::Ref<engine::Collider>> m_colliders;  // collected once, at creation
+
+ private:
+  engine::Transform* m_transform = nullptr;  // owned by this component's own object, so never left dangling
 };
 
 }  // namespace Ricochet

@@ -1,6 +1,11 @@
 #include "ricochet/round/round_templates.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -323,13 +328,13 @@ void RegisterSupporters(const Looks& looks) {
   }
 }
 
-const engine::Template* RegisterBall(const Looks& looks) {
-  const engine::Sprite* plain = looks.Sprite("ball");
+// A ball of the volley, drawn plainly with the given picture and with the ability pictures otherwise.
+const engine::Template* RegisterBall(const Looks& looks, const std::string& path, const engine::Sprite* plain) {
   std::array<const engine::Sprite*, 8> sprites{
       plain, looks.Sprite("ball_power"), looks.Sprite("ball_full"), looks.Sprite("ball_reflect"), plain, plain, plain,
       plain};
   const engine::AudioClip* bounce = looks.Clip("ball_bounce");
-  return Register("Ricochet/Ball", [=](Object& root) {
+  return Register(path, [=](Object& root) {
     root.SetLayer(Layers::kBall);
     root.Add<engine::RigidBody>().SetKind(engine::physics::BodyKind::Swept);
     auto& circle = root.Add<engine::CircleCollider>();
@@ -346,7 +351,63 @@ const engine::Template* RegisterBall(const Looks& looks) {
   });
 }
 
-void RegisterShip(const Looks& looks, const engine::Template* ball) {
+using SpawnTable = std::array<std::int32_t, 99>;
+using Slot = std::function<std::int32_t(int row, int column)>;
+
+// A skill pattern from a rule that gives each slot (row 0 at the bottom) its wave, or 0 for none.
+SpawnTable Pattern(const Slot& wave) {
+  SpawnTable table{};
+  for (int row = 0; row < 11; ++row)
+    for (int column = 0; column < 9; ++column)
+      table[static_cast<size_t>(row * 9 + column)] = wave(row, column);
+  return table;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+int Distance(int a, int b) {
+  return a > b ? a - b : b - a;
+}
+
+struct ShipLook {
+  const char* type;  // the template's and the pictures' name
+  std::uint32_t colour;
+  Slot wave;
+};
+
+// The five ships: each its own picture, ball, colour and skill pattern.
+std::vector<ShipLook> ShipLooks() {
+  return {
+      // A chevron over the lower half, in three waves from the middle out.
+      {"Falcon", 0x9478FF,
+       [](int row, int column) {
+         int fromMiddle = Distance(column, 4);
+         return row >= 1 && row <= 6 && (row + fromMiddle) % 2 == 0 ? 1 + fromMiddle / 2 : 0;
+       }},
+      // Three lanes struck from the bottom up.
+      {"Arrow", 0x5C9BFF, [](int row, int column) { return column % 3 == 1 ? row + 1 : 0; }},
+      // Rings closing on the middle, the outer ring first.
+      {"Comet", 0x35D99A,
+       [](int row, int column) {
+         int ring = std::max(Distance(row, 5), Distance(column, 4));
+         return (row + column) % 2 == 0 ? 6 - ring : 0;
+       }},
+      // Every slot of the four lowest rows, in two waves.
+      {"Nova", 0xFF8A3D, [](int row, int) { return row >= 1 && row <= 4 ? (row + 1) / 2 : 0; }},
+      // A cross and both diagonals from the centre out.
+      {"Aster", 0xFF5CA8,
+       [](int row, int column) {
+         int dr = Distance(row, 5), dc = Distance(column, 4);
+         return row == 5 || column == 4 || dr == dc ? 1 + std::max(dr, dc) : 0;
+       }},
+  };
+}
+
+void RegisterShips(const Looks& looks) {
   const engine::Sprite* star = looks.Sprite("projectile");
   const engine::AudioClip* fire = looks.Clip("projectile_fire");
   const engine::AudioClip* hit = looks.Clip("projectile_hit");
@@ -359,24 +420,31 @@ void RegisterShip(const Looks& looks, const engine::Template* ball) {
     sprite.SetSortingLayer(kEffectLayer);
     root.Add<PooledEffect>().m_lifetime = 0.7f;
   });
-  const engine::Sprite* picture = looks.Sprite("ship");
-  Register("Ships/Default", [=](Object& root) {
-    auto& ship = root.Add<SpaceShip>();
-    ship.m_ballTemplate = ball;
-    ship.m_projectileTemplate = projectile;
-    ship.m_color = engine::Color::Hex(0x9478FF);
-    // A chevron of shots over the lower half of the board, in three waves from the middle out.
-    for (int row = 1; row <= 6; ++row)
-      for (int column = 0; column < 9; ++column) {
-        int fromMiddle = column > 4 ? column - 4 : 4 - column;
-        if ((row + fromMiddle) % 2 == 0) ship.m_spawnTable[static_cast<size_t>(row * 9 + column)] = 1 + fromMiddle / 2;
-      }
-    Object& look = root.CreateChild("Sprite");
-    auto& renderer = look.Add<engine::SpriteRenderer>();
-    renderer.SetSprite(picture);
-    renderer.SetSortingLayer(kBallLayer);
-    look.GetTransform().SetLocalPosition({0, -0.25f});
-  });
+  auto registerShip = [&](const std::string& path, const ShipLook& look, const engine::Template* ball) {
+    const engine::Sprite* picture = looks.Sprite("ships/" + Lower(look.type));
+    SpawnTable table = Pattern(look.wave);
+    engine::Color colour = engine::Color::Hex(look.colour);
+    Register(path, [=](Object& root) {
+      auto& ship = root.Add<SpaceShip>();
+      ship.m_ballTemplate = ball;
+      ship.m_projectileTemplate = projectile;
+      ship.m_color = colour;
+      ship.m_spawnTable = table;
+      Object& body = root.CreateChild("Sprite");
+      auto& renderer = body.Add<engine::SpriteRenderer>();
+      renderer.SetSprite(picture);
+      renderer.SetSortingLayer(kBallLayer);
+      body.GetTransform().SetLocalPosition({0, -0.25f});
+    });
+  };
+  std::vector<ShipLook> ships = ShipLooks();
+  for (const ShipLook& look : ships) {
+    std::string name = Lower(look.type);
+    registerShip(std::string("Ships/") + look.type, look,
+                 RegisterBall(looks, "Ricochet/Ball_" + name, looks.Sprite("ball_" + name)));
+  }
+  // A board without a player record flies the first ship with the plain ball.
+  registerShip("Ships/Default", ships.front(), RegisterBall(looks, "Ricochet/Ball", looks.Sprite("ball")));
 }
 
 }  // namespace
@@ -395,7 +463,7 @@ void RegisterRoundTemplates(engine::Engine& engine) {
   EffectTemplate(looks, "Reflect", engine::Color::Hex(0x35D99A), 20);
   RegisterBricks(looks, shared);
   RegisterSupporters(looks);
-  RegisterShip(looks, RegisterBall(looks));
+  RegisterShips(looks);
 }
 
 }  // namespace Ricochet

@@ -7,7 +7,8 @@ class Engine;
 namespace Ricochet {
 
 // Registers the board's templates with the framework: every cell ("Cell/<id>_<name>"), the ball
-// ("Ricochet/Ball"), the default ship ("Ships/Default") with its projectile, and the pooled effects.
+// ("Ricochet/Ball"), the five ships ("Ships/<Name>", each with its own ball) and the default one
+// ("Ships/Default") with their projectile, and the pooled effects.
 // Pictures and clips are looked up here, once, so that play reads nothing from disk.
 void RegisterRoundTemplates(engine::Engine& engine);
 

@@ -1,6 +1,9 @@
 #include "ricochet/screens/consent_quit.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/toggle.h"
+#include "framework/core/log.h"
 #include "framework/tables/text_table.h"
 #include "framework/ui/ui_manag.h"
 #include "ricochet/data/options.h"
@@ -10,6 +13,25 @@ namespace Ricochet {
 void UIKRStipulation::OnOpen() {
   UILayer::OnOpen();
   Options::SetTermsAndPrivacyAgreed(true);
+  ShowMessage();
+}
+
+void UIKRStipulation::OnToggle(bool on) {
+  if (m_aggreed || !on) return;
+  for (auto& toggle : m_toggles)
+    if (engine::Toggle* live = toggle.Get(); live && !live->IsOn()) {
+      QIB::Log::Trace("Toggle is off - " + live->GetObject().Name());
+      return;
+    }
+  m_aggreed = true;
+  for (auto& toggle : m_toggles)
+    if (engine::Toggle* live = toggle.Get()) live->SetInteractable(false);
+  Options::SetTermsAndPrivacyAgreed(true);
+  StartRoutine(ShowMessageLater());
+}
+
+engine::Routine UIKRStipulation::ShowMessageLater() {
+  co_await engine::Seconds(0.5f);
   ShowMessage();
 }
 

@@ -140,7 +140,7 @@ void InfiniteScroll2dElements::OnLateUpdate() {
 
 void InfiniteScroll2dController::OnStart() {
   for (InfiniteScroll* target : GetObject().GetAllInChildren<InfiniteScroll>())
-    m_targets.emplace_back(target);
+    m_targets.push_back({target->m_speed, engine::Ref<InfiniteScroll>(target)});
   if (engine::ParticleSystem* fx = m_speedFx.Get()) fx->Stop();
   m_fxPlaying = false;
   Apply();
@@ -164,8 +164,8 @@ void InfiniteScroll2dController::OnLateUpdate() {
 }
 
 void InfiniteScroll2dController::Apply() {
-  for (auto& target : m_targets)
-    if (InfiniteScroll* live = target.Get()) live->m_additionalSpeed = m_currentSpeed;
+  for (ScrollElement& element : m_targets)
+    if (InfiniteScroll* live = element.m_target.Get()) live->m_additionalSpeed = m_currentSpeed;
   bool rush = m_currentSpeed >= 2;
   if (engine::ParticleSystem* fx = m_speedFx.Get()) {
     if (rush && !m_fxPlaying) fx->Play();

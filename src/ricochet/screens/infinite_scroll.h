@@ -94,8 +94,13 @@ class InfiniteScroll2dController : public QIB::Generic::SingletonBehaviour<Infin
   void OnInitialize() override {}
 
  private:
+  // A scrolling part and its own speed when it was collected.
+  struct ScrollElement {
+    float m_defSpeed = 1;
+    engine::Ref<InfiniteScroll> m_target;
+  };
   void Apply();
-  std::vector<engine::Ref<InfiniteScroll>> m_targets;
+  std::vector<ScrollElement> m_targets;
   float m_currentSpeed = 1, m_targetSpeed = 1;
   bool m_fxPlaying = false;
 };

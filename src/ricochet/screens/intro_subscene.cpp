@@ -112,12 +112,16 @@ engine::Routine IntroSubscene::GameStart() {
   SubsceneManager* manager = Manager();
   if (!manager) co_return;
   if (PlayerManager::GetLastLevel() <= 0) {
-    PlayerManager::TutorialCompleted();
-    PlayerManager::Save();
-    manager->Activate("StagePlay", 0.75f, QIB::UI::MakeArguments(1, "Stage"));
+    StartFirstPlay();
   } else {
     manager->Activate("Lobby", 0.75f);
   }
+}
+
+void IntroSubscene::StartFirstPlay() {
+  PlayerManager::TutorialCompleted();
+  PlayerManager::Save();
+  if (SubsceneManager* manager = Manager()) manager->Activate("StagePlay", 0.75f, QIB::UI::MakeArguments(1, "Stage"));
 }
 
 void IntroSubscene::OnInactive() {
@@ -143,6 +147,10 @@ void UIIntro::OnStartRequest() {
   m_isStarted = true;
   if (engine::Object* text = m_startText.Get()) engine::TweenScale(*text, {.to = 2.0f, .seconds = 0.5f});
   EventMessenger::Broadcast(Message::GameStart);
+}
+
+void UIIntro::OnSetting() {
+  if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("Setting");
 }
 
 void UIIntro::OnReadyToStart() {

@@ -29,6 +29,8 @@ class IntroSubscene : public Subscene {
   void OnGameStart();
   engine::Routine GameStart();
   engine::Routine PresentShip();
+  // A player who has never played a stage goes straight into stage 1.
+  void StartFirstPlay();
   bool m_loaded = false;
   bool m_starting = false;
   bool m_listening = false;
@@ -43,7 +45,9 @@ class UIIntro : public QIB::UI::UILayer {
 
   // The start request; a second one in the same opening does nothing.
   void OnStartRequest();
-  void OnReadyToStart();
+  // Opens the settings.
+  virtual void OnSetting();
+  virtual void OnReadyToStart();
   bool IsStartedGame() const { return m_isStarted; }
 
  protected:

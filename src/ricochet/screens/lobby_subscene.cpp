@@ -91,6 +91,9 @@ void UILobby::OnOpen() {
   OnLanguageChanged();
   UpdateRouletteStatus();
   UpdateDailyRewardStatus();
+  if (m_hangarIndicator)
+    m_hangarIndicator->SetActive(PlayerManager::Record() &&
+                                 (PlayerManager::HasUpgradebleLauncher() || PlayerManager::HasBuildableLauncher()));
 }
 
 void UILobby::OnClose() {

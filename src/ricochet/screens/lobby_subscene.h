@@ -28,6 +28,8 @@ class LobbySubscene : public Subscene {
 class UILobby : public QIB::UI::UILayer {
  public:
   engine::Ref<engine::Text> m_gamePointsText, m_latestLevelText;
+  // Lit while a ship can be built or upgraded for free.
+  engine::Ref<engine::Object> m_hangarIndicator;
   engine::Ref<StageListAdapter> m_stageListAdapter;
   engine::Ref<engine::Object> m_dailyRewardIndicator, m_rouletteIndicator;
   engine::Ref<QIB::Tween::Tweener> m_rouletteTweener;  // runs while a free spin is due

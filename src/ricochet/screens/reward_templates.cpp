@@ -45,6 +45,7 @@ using parts::Bottom;
 using parts::Call;
 using parts::LayerRoot;
 using parts::Localized;
+using parts::Register;
 using parts::Top;
 using Layer = QIB::UI::UILayer;
 
@@ -417,10 +418,6 @@ void BuildNoti(engine::Object& root) {
       look::Label(pill, {.name = "Message", .text = "", .size = look::type::kBody, .place = look::Fill(16)});
   text.SetWrap(true);
   toast.m_messageText = &text;
-}
-
-void Register(const std::string& name, std::function<void(engine::Object&)> build) {
-  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
 }
 
 }  // namespace

@@ -34,9 +34,11 @@
 #include "ricochet/round/camera_shake.h"
 #include "ricochet/round/round_templates.h"
 #include "ricochet/screens/classic_play_subscene.h"
+#include "ricochet/screens/hangar.h"
 #include "ricochet/screens/hyper_play_subscene.h"
 #include "ricochet/screens/infinite_scroll.h"
 #include "ricochet/screens/intro_subscene.h"
+#include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/loader_scene.h"
 #include "ricochet/screens/lobby_subscene.h"
 #include "ricochet/screens/main_scene.h"
@@ -53,6 +55,9 @@ namespace palette = hub_services::look::palette;
 using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
 using parts::Localized;
 
+// The item that builds and upgrades ships, and that rewards pay out besides coins.
+constexpr const char* kShipPartId = "IT00100500";
+
 // The data every Ricochet scene reads, made once and kept across loads.
 void EnsureSystems(engine::Engine& engine) {
   // The framework's pool, texts and options work in the engine that runs the game.
@@ -67,14 +72,34 @@ void EnsureSystems(engine::Engine& engine) {
                        TableAsset::Of<Data::ShipTable>("ricochet/tables/ships.tsv"),
                        TableAsset::Of<Data::AchievementTable>("ricochet/tables/achievements.tsv"),
                        TableAsset::Of<Data::DailyRewardTable>("ricochet/tables/daily_rewards.tsv"),
+                       TableAsset::Of<Data::SkillTable>("ricochet/tables/skills.tsv"),
+                       TableAsset::Of<Data::EpisodeTable>("ricochet/tables/episodes.tsv"),
                        TableAsset::Of<QIB::Table::TextTable>("ricochet/tables/texts.tsv")};
     Options::ConnectTextTable();
+  }
+  if (!QIB::Table::IconTable::IsValidInstance()) {
+    auto& icons = engine.CreateObject("IconTable").Add<QIB::Table::IconTable>();
+    icons.m_atlasInfos = {QIB::Table::IconTable::AtlasInfo{QIB::Table::IconTable::Category::Icon, "ricochet/icons"},
+                          QIB::Table::IconTable::AtlasInfo{QIB::Table::IconTable::Category::Shop, ""},
+                          QIB::Table::IconTable::AtlasInfo{QIB::Table::IconTable::Category::Ship, "ricochet/ships"}};
+  }
+  if (!SpriteInsert::Instance()) {
+    auto& pictures = engine.CreateObject("SpriteInsert").Add<SpriteInsert>();
+    if (auto* sprites = engine.GetSystem<engine::SpriteLibrary>())
+      for (const char* icon : {"icon_addball", "icon_bomb", "icon_linebomb", "icon_part", "icon_reflectball",
+                               "icon_remove3line", "icon_reset", "icon_powerball"})
+        pictures.allSprite.push_back(sprites->Get(std::string("ricochet/icons/") + icon));
   }
   if (!ContentConfigure::IsValidInstance()) {
     engine::Object& object = engine.CreateObject("ContentConfigure");
     auto& config = object.Add<ContentConfigure>();
     config.m_defLauncher = "falcon";
-    config.m_remove3LineItemId = "remove3line";
+    config.m_remove3LineItemId = "IT00100400";
+    // By ship category: Normal, Straight, Guided, Bombing, Cross.
+    config.m_launcherCategoryColor = {engine::Color::Hex(0x9478FF), engine::Color::Hex(0x5C9BFF),
+                                      engine::Color::Hex(0x35D99A), engine::Color::Hex(0xFF8A3D),
+                                      engine::Color::Hex(0xFF5CA8)};
+    config.m_hangarAdReward = Data::Reward(Data::RewardType::Item, kShipPartId, 3);
     config.m_supplies = {Data::Reward(Data::RewardType::GamePoint, "", 300)};
     config.m_classDiffModes = {{50, 2, 0.5f}, {100, 3, 0.5f}, {150, 4, 1.0f}};
     config.m_dailyAdReward = Data::Reward(Data::RewardType::GamePoint, "", 100);
@@ -87,9 +112,9 @@ void EnsureSystems(engine::Engine& engine) {
   if (!LevelManager::IsValidInstance()) {
     engine::Object& object = engine.CreateObject("LevelManager");
     auto& levels = object.Add<LevelManager>();
-    levels.m_stageInfo = {20, "stage"};
-    levels.m_classicInfo = {20, "classic"};
-    levels.m_100Info = {2, "ball100"};
+    levels.m_stageInfo = {100, "stage"};
+    levels.m_classicInfo = {100, "classic"};
+    levels.m_100Info = {10, "ball100"};
     engine::Ref<LevelManager> owner(&levels);
     levels.m_showRewarded = [owner](std::function<void()> onReward) {
       LevelManager* live = owner.Get();
@@ -256,6 +281,11 @@ void BuildMainScene(engine::Scene& scene) {
   lobby.m_name = "Lobby";
   lobby.m_hudName = "Lobby";
   lobby.m_bgmAudioClip = lobbyMusic;
+  auto& hangar = subscenes.CreateChild("Hangar").Add<HangarSubscene>();
+  hangar.m_name = "Hangar";
+  hangar.m_hudName = "Hangar";
+  hangar.m_bgmAudioClip = lobbyMusic;
+  hangar.m_shipAnchor = &anchor;
   auto setUp = [&](PlaySubscene& mode, const char* name, Mode playMode) {
     mode.m_name = name;
     mode.m_hudName = "PlayHud";

@@ -1,25 +1,35 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "framework/core/template_library.h"
 #include "framework/ui/localize.h"
 #include "framework/ui/ui_layer.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
 
 // Small pieces shared by the builders of the game's screens.
 namespace Ricochet::parts {
 
-// A place hanging from the top centre, y units down.
-inline hub_services::look::Place Top(float y, engine::Vec2 size) {
-  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
+// A place hanging from the top centre, y units down and x across.
+inline hub_services::look::Place Top(float y, engine::Vec2 size, float x = 0) {
+  return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {x, -y}, .size = size};
 }
-// A place standing on the bottom centre, y units up.
-inline hub_services::look::Place Bottom(float y, engine::Vec2 size) {
-  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, y}, .size = size};
+// A place standing on the bottom centre, y units up and x across.
+inline hub_services::look::Place Bottom(float y, engine::Vec2 size, float x = 0) {
+  return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, y}, .size = size};
+}
+
+// Registers a layer's template under the name the UI manager opens it by.
+inline void Register(const std::string& name, std::function<void(engine::Object&)> build) {
+  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
 }
 
 // Makes the template's root a full-screen layer of type L.
@@ -49,6 +59,20 @@ inline engine::Text* Localized(engine::Text* text) {
 }
 inline engine::Text& Localized(engine::Text& text) {
   return *Localized(&text);
+}
+// A label, button or dialog whose text, caption or title is a text id.
+inline engine::Text& TextLabel(engine::Object& parent, const hub_services::look::LabelSpec& spec) {
+  return Localized(hub_services::look::Label(parent, spec));
+}
+inline hub_services::look::ButtonParts TextButton(engine::Object& parent, const hub_services::look::ButtonSpec& spec) {
+  hub_services::look::ButtonParts parts = hub_services::look::Button(parent, spec);
+  Localized(parts.caption);
+  return parts;
+}
+inline hub_services::look::DialogParts TextDialog(engine::Object& canvas, const hub_services::look::DialogSpec& spec) {
+  hub_services::look::DialogParts parts = hub_services::look::Dialog(canvas, spec);
+  Localized(parts.title);
+  return parts;
 }
 
 }  // namespace Ricochet::parts

@@ -65,6 +65,19 @@ engine::Routine UIStartPlay::CloseLater() {
   Close();
 }
 
+void UIWarning::OnOpen() {
+  UILayer::OnOpen();
+  m_isClosing = false;
+  StartRoutine(CloseLater());
+}
+
+engine::Routine UIWarning::CloseLater() {
+  co_await engine::RealSeconds(m_showSeconds);
+  if (m_isClosing) co_return;
+  m_isClosing = true;
+  Close();
+}
+
 void UIActivateSkill::OnOpen() {
   UILayer::OnOpen();
   if (engine::Text* text = m_nameText.Get()) {

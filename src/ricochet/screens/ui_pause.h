@@ -45,6 +45,19 @@ class UIStartPlay : public QIB::UI::UILayer {
   engine::Routine CloseLater();
 };
 
+// "Warning": a banner like the start banner, that closes itself once however often its time comes up.
+class UIWarning : public QIB::UI::UILayer {
+ public:
+  float m_showSeconds = 1.2f;  // real seconds the banner stays
+  bool m_isClosing = false;
+
+ protected:
+  void OnOpen() override;
+
+ private:
+  engine::Routine CloseLater();
+};
+
 // "ActivateSkill": the ship's skill name in the ship's colour, for a moment; it takes no pointer.
 class UIActivateSkill : public QIB::UI::UILayer {
  public:

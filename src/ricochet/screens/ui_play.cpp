@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/animation/tweens.h"
+#include "engine/input/viewport.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/support/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "framework/core/log.h"
 #include "framework/tables/enum_parse.h"
 #include "framework/tables/text_table.h"
@@ -21,9 +25,11 @@
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/player_manager.h"
+#include "ricochet/data/tables.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/launcher.h"
 #include "ricochet/round/space_ship.h"
+#include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/subscene_manager.h"
 
 namespace Ricochet {
@@ -51,9 +57,28 @@ void CountUse(const char* word) {
 
 void UIPlay::OnStart() {
   UILayer::OnStart();
-  // The board's builder fits it to the reference screen under the round's camera, so the HUD leaves room for
-  // it rather than measuring it while the opening zoom runs.
+  FitPlayBoard();
   if (auto* ads = hub_services::AdsController::instance()) ads->hideBanner();
+}
+
+void UIPlay::FitPlayBoard() {
+  BrickPlayBoard* board = m_playBoard.Get();
+  engine::Object* area = m_playBoardRect.Get();
+  auto* ui = GetEngine().GetSystem<engine::UiSystem>();
+  engine::Camera* camera = engine::Camera::Main(GetEngine());
+  if (!board || !area || !ui || !camera) return;
+  const engine::Viewport& viewport = GetEngine().GetViewport();
+  platform::RectF pixels = ui->PixelRect(*area);
+  engine::Vec2 a = viewport.PixelToReference({pixels.x, pixels.y});
+  engine::Vec2 b = viewport.PixelToReference({pixels.x + pixels.w, pixels.y + pixels.h});
+  // The HUD opens while the round's opening zoom still holds the camera close in; the board is fitted to
+  // the view it plays under, at the camera's resting size.
+  float perUnit = 2 * kPlayCameraSize / viewport.ReferenceHeight();
+  engine::Vec2 centre{engine::Viewport::kReferenceWidth / 2, viewport.ReferenceHeight() / 2};
+  engine::Vec2 origin = camera->GetTransform().Position();
+  engine::Vec2 low = origin + (engine::Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - centre) * perUnit;
+  engine::Vec2 high = origin + (engine::Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} - centre) * perUnit;
+  board->UpdateScaleAndPosition({low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void UIPlay::OnOpen() {
@@ -79,6 +104,9 @@ void UIPlay::OnOpen() {
   for (auto& fx : m_ratingIndicatorVfxs)
     if (fx) fx->SetActive(false);
   HideIndicators();
+  m_adRewardShown = false;
+  m_adRewardTaken = false;
+  if (m_adRewardItemInfo) m_adRewardItemInfo->GetObject().SetActive(false);
   SetSpeedUp(false);
   m_isWarning = false;
   if (m_warningCanvas) m_warningCanvas->SetActive(false);
@@ -208,6 +236,7 @@ void UIPlay::OnStartPhase() {
 }
 
 void UIPlay::OnStartAiming() {
+  ActivateAdReward(false);
   if (m_guideHelper1) m_guideHelper1->SetActive(false);
 }
 void UIPlay::OnLaunchTheBall() {
@@ -285,8 +314,9 @@ void UIPlay::ShowGroup(engine::Object* group, bool show) {
   }
 }
 
-bool UIPlay::Pay(std::int32_t price) {
-  if (PlayerManager::GamePoints() < price || !PlayerManager::ConsumeGamePoint(price)) {
+bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget) {
+  if (PlayerManager::GamePoints() < price || (widget && !widget->Consume()) ||
+      !PlayerManager::ConsumeGamePoint(price)) {
     QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return false;
@@ -298,7 +328,7 @@ bool UIPlay::Pay(std::int32_t price) {
 void UIPlay::OnSkill() {
   BrickPlayBoard* board = m_playBoard.Get();
   if (m_controlPanelState != ControlPanelState::Ready || !board || !board->SpaceShip) return;
-  if (!Pay(kSkillPrice)) return;
+  if (!Pay(kSkillPrice, m_bombItemInfo.Get())) return;
   board->SpaceShip->ActivateSkill();
   CountUse("bomb");
 }
@@ -312,7 +342,7 @@ void UIPlay::OnAddBall() {
   }
   // An add that gives no ball is neither charged nor counted.
   if (!board->AddAddTemporaryBall()) return;
-  Pay(kAddBallPrice);
+  Pay(kAddBallPrice, m_addballItemInfo.Get());
   SetUsable(m_addBallButton.Get(), false);
   CountUse("addball");
 }
@@ -326,7 +356,7 @@ void UIPlay::OnLineBomb() {
   }
   // A refused line bomb (nothing to destroy, or one already under way) costs nothing.
   if (!board->DestroyLastLine()) return;
-  Pay(kLineBombPrice);
+  Pay(kLineBombPrice, m_lineBombItemInfo.Get());
   SetUsable(m_lineBombButton.Get(), false);
   CountUse("linebomb");
 }
@@ -334,7 +364,7 @@ void UIPlay::OnLineBomb() {
 void UIPlay::OnPowerBall() {
   BrickPlayBoard* board = m_playBoard.Get();
   if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
-  if (!Pay(kPowerBallPrice)) return;
+  if (!Pay(kPowerBallPrice, m_powerBallItemInfo.Get())) return;
   board->m_launcher->SetAbility(Ball::Ability::PowerUp);
   SetUsable(m_addBallButton.Get(), false);
   SetUsable(m_lineBombButton.Get(), false);
@@ -344,7 +374,7 @@ void UIPlay::OnPowerBall() {
 void UIPlay::OnReflectBall() {
   BrickPlayBoard* board = m_playBoard.Get();
   if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
-  if (!Pay(kReflectBallPrice)) return;
+  if (!Pay(kReflectBallPrice, m_reflectBallItemInfo.Get())) return;
   board->m_launcher->SetAbility(Ball::Ability::Reflect);
   SetUsable(m_addBallButton.Get(), false);
   SetUsable(m_lineBombButton.Get(), false);
@@ -375,6 +405,7 @@ void UIPlay::OnReset() {
     SetUsable(button, false);
   board->ResetPhase();
   CountUse("reset");
+  if (ItemInstanceInfo* widget = m_resetItemInfo.Get()) widget->UpdataData();
   PlayerManager::Save();
 }
 
@@ -453,6 +484,89 @@ bool UIPlay::Back() {
 
 void UIPlay::OnHome() {
   if (SubsceneManager::IsValidInstance()) SubsceneManager::Instance()->Activate("Lobby", 0.5f);
+}
+
+void UIPlay::ActivateAdReward(bool show) {
+  ItemInfo* offer = m_adRewardItemInfo.Get();
+  if (!offer) return;
+  engine::Object& object = offer->GetObject();
+  if (show) {
+    if (m_adRewardShown || m_rewardItems.empty() || !PlayerManager::Record() || PlayerManager::GetLastLevel() <= 9)
+      return;
+    auto* items = Data::GetTable<Data::ItemTable>();
+    int pick =
+        GetEngine().GetServices().random ? GetEngine().GetRandom().Range(0, static_cast<int>(m_rewardItems.size())) : 0;
+    auto item = items ? items->FindShared(m_rewardItems[static_cast<size_t>(pick)]) : nullptr;
+    if (!item) return;
+    offer->SetItem(item);
+    m_adRewardShown = true;
+    m_adRewardTaken = false;
+    object.SetActive(true);
+    engine::KillTweens(object);
+    engine::TweenScale(object, {.from = 0.0f, .to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutBack});
+    return;
+  }
+  if (!m_adRewardShown) return;
+  m_adRewardShown = false;
+  engine::Ref<engine::Object> target(object);
+  engine::KillTweens(object);
+  engine::TweenScale(object, {.to = 0.0f, .seconds = 0.5f, .ease = engine::Ease::InBack}).OnComplete([target] {
+    if (target) target->SetActive(false);
+  });
+}
+
+void UIPlay::OnAdsRewardItem() {
+  ItemInfo* offer = m_adRewardItemInfo.Get();
+  // One item an offer: a second press while the reward shows gives nothing more.
+  if (!offer || !m_adRewardShown || m_adRewardTaken || !offer->Item || !PlayerManager::Record()) return;
+  m_adRewardTaken = true;
+  std::string itemId = offer->Item->m_id;
+  Data::Reward reward(Data::RewardType::Item, itemId, 1);
+  PlayerManager::AddReward(reward);
+  if (AchievementsManager::IsValidInstance())
+    AchievementsManager::Instance()->IncrementAchievements(AchievementCondition::AD_VIEW, 1);
+  PlayerManager::Save();
+  engine::Ref<UIPlay> self(this);
+  auto fly = [self, itemId] {
+    if (UIPlay* live = self.Get()) live->FlyRewardIcon(itemId);
+  };
+  if (QIB::UI::UiManag::IsValidInstance())
+    QIB::UI::UiManag::Instance()->Open("RewardMessage", QIB::UI::MakeArguments(reward), fly);
+  else
+    fly();
+}
+
+void UIPlay::FlyRewardIcon(const std::string& itemId) {
+  if (m_adRewardClip)
+    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_adRewardClip);
+  ItemInstanceInfo* destination = nullptr;
+  for (ItemInstanceInfo* widget : {m_bombItemInfo.Get(), m_lineBombItemInfo.Get(), m_addballItemInfo.Get()})
+    if (widget && widget->Item && widget->Item->m_id == itemId) destination = widget;
+  engine::Object* icon = m_adRewardIcon.Get();
+  engine::Ref<UIPlay> self(this);
+  auto arrive = [self, destination = engine::Ref<ItemInstanceInfo>(destination)] {
+    if (ItemInstanceInfo* widget = destination.Get()) {
+      widget->UpdataData();
+      widget->Punch();
+    }
+    if (UIPlay* live = self.Get()) live->ActivateAdReward(false);
+  };
+  if (!icon || !destination) {
+    arrive();
+    return;
+  }
+  engine::Vec2 from = icon->GetTransform().Position();
+  engine::Vec2 to = destination->GetObject().GetTransform().Position();
+  // The flight's time grows with the distance in camera units: the 1280 interface units of the screen's
+  // height span the camera's 14.
+  float distance = (to - from).Length() * 14.0f / 1280.0f;
+  engine::Ref<engine::Object> home(m_adRewardDefaultAnchor.Get());
+  engine::Ref<engine::Object> flying(*icon);
+  engine::TweenMove(*icon, {.to = to, .seconds = 0.1f + 0.2f * distance, .ease = engine::Ease::InBack})
+      .OnComplete([arrive, home, flying] {
+        if (flying && home) flying->GetTransform().SetPosition(home->GetTransform().Position());
+        arrive();
+      });
 }
 
 }  // namespace Ricochet

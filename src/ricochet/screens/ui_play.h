@@ -22,6 +22,8 @@ class ProgressiveSlider;
 namespace Ricochet {
 
 class BrickPlayBoard;
+class ItemInfo;
+class ItemInstanceInfo;
 
 // The heads-up layer of the three play modes: title, score, balls, rows left, the stage's star bar, a warning
 // when bricks near the bottom, and the control panel on which shared coins buy items before a volley and the
@@ -31,10 +33,14 @@ class UIPlay : public QIB::UI::UILayer {
   using LevelData = Marmote::MereJoy::Tessel::LevelData;
   enum class ControlPanelState : std::int32_t { None = 0, Ready = 1, InProgress = 2 };
   // Prices in shared coins.
+  // The round camera's orthographic size when no zoom is running.
+  static constexpr float kPlayCameraSize = 7;
   static constexpr std::int32_t kSkillPrice = 100, kAddBallPrice = 100, kLineBombPrice = 100, kPowerBallPrice = 200,
                                 kReflectBallPrice = 200, kResetPrice = 100;
 
   engine::Ref<BrickPlayBoard> m_playBoard;
+  // The part of the screen the board is fitted into, between the top bar and the control panel.
+  engine::Ref<engine::Object> m_playBoardRect;
   std::array<engine::Ref<engine::Object>, 4> m_modesRoot;
   engine::Ref<engine::Text> m_gamePointsText, m_titleLabel, m_lineLabel, m_availableBallCount, m_recoveredBallCount,
       m_bestClassicLevelLabel, m_bestClassicScoreLabel, m_best100BallScoreLabel;
@@ -48,6 +54,14 @@ class UIPlay : public QIB::UI::UILayer {
   engine::Ref<engine::Object> m_readyGroup, m_inProgressGroup;
   engine::Ref<engine::Button> m_skillButton, m_addBallButton, m_lineBombButton, m_powerBallButton, m_reflectBallButton,
       m_recoveryButton, m_resetButton, m_speedUpButton;
+  // The items' prices and owned counts, on their buttons.
+  engine::Ref<ItemInstanceInfo> m_bombItemInfo, m_addballItemInfo, m_lineBombItemInfo, m_powerBallItemInfo,
+      m_reflectBallItemInfo, m_resetItemInfo;
+  // The free item offer: one of these items, shown in its widget, whose icon flies to its button once taken.
+  std::vector<std::string> m_rewardItems;
+  engine::Ref<ItemInfo> m_adRewardItemInfo;
+  engine::Ref<engine::Object> m_adRewardDefaultAnchor, m_adRewardIcon;
+  const engine::AudioClip* m_adRewardClip = nullptr;
 
   // Called by the play sub-scenes.
   void OnUpdateScore(std::int32_t totalScore, std::int32_t additionalScore, std::int32_t combo);
@@ -67,6 +81,10 @@ class UIPlay : public QIB::UI::UILayer {
   void OnActivateSpeedUp();
   void OnPause();
   void OnHome();
+  void OnAdsRewardItem();
+  // Shows the free item offer (only for a player past stage 9), or withdraws it.
+  void ActivateAdReward(bool show);
+  bool IsAdRewardShown() const { return m_adRewardShown; }
 
   bool Back() override;
   ControlPanelState PanelState() const { return m_controlPanelState; }
@@ -83,6 +101,8 @@ class UIPlay : public QIB::UI::UILayer {
 
  private:
   void UpdateAssetInfo();
+  // Fits the board into the board rectangle, in the world the round's camera shows at rest.
+  void FitPlayBoard();
   void OnPrepareToPlay();
   void OnStartPlay();
   void OnLaunchCompleted();
@@ -100,7 +120,8 @@ class UIPlay : public QIB::UI::UILayer {
   void UpdateRemainedRows();
   void HideIndicators();
   // Takes the price, or shows the not-enough-coins panel and answers false.
-  bool Pay(std::int32_t price);
+  bool Pay(std::int32_t price, ItemInstanceInfo* widget = nullptr);
+  void FlyRewardIcon(const std::string& itemId);
   void Listen(bool on);
 
   std::int32_t m_level = 0;
@@ -111,6 +132,8 @@ class UIPlay : public QIB::UI::UILayer {
   bool m_listening = false;
   engine::Vec2 m_scoreHome{};
   bool m_scoreHomeKnown = false;
+  bool m_adRewardShown = false;
+  bool m_adRewardTaken = false;
 };
 
 // Usable or not, when the button exists.

@@ -1,5 +1,7 @@
 #include "ricochet/screens/ui_templates.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/audio/audio_library.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -30,12 +33,16 @@
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
 #include "hub_services/sound/switches.h"
+#include "ricochet/data/level_manager.h"
 #include "ricochet/screens/achievement_indicator.h"
 #include "ricochet/screens/consent_quit.h"
+#include "ricochet/screens/hangar_templates.h"
 #include "ricochet/screens/intro_subscene.h"
+#include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/lobby_subscene.h"
 #include "ricochet/screens/reward_templates.h"
 #include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/subscene_manager.h"
 #include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_pause.h"
 #include "ricochet/screens/ui_play.h"
@@ -45,15 +52,21 @@
 namespace Ricochet {
 
 namespace {
+
 namespace look = hub_services::look;
 namespace palette = hub_services::look::palette;
+// The stage map's size when no catalogue is loaded.
+constexpr std::int32_t StageMapStages = 20;
 using look::Place;
 using look::Style;
+using parts::Register;
 
 using parts::Bottom;
 using parts::Call;
 using parts::LayerRoot;
 using parts::Localized;
+using parts::TextButton;
+using parts::TextLabel;
 using parts::Top;
 
 QIB::UI::Helper::ProgressivePoint& Counter(engine::Object& parent, const std::string& name, float size, Place place) {
@@ -80,6 +93,11 @@ void BuildIntro(engine::Object& root) {
                                                .onClick = Call(intro, &UIIntro::OnStartRequest)});
   Localized(play.caption);
   intro.m_startButton = &play.root;
+  look::Button(root, {.name = "Settings",
+                      .icon = "common/icon_settings",
+                      .style = Style::Round,
+                      .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -24}, .size = {92, 92}},
+                      .onClick = Call(intro, &UIIntro::OnSetting)});
 }
 
 // A small round marker at a button's corner: something waits there.
@@ -150,21 +168,54 @@ void BuildLobby(engine::Object& root) {
                         .text = "0",
                         .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -38}, .size = {220, 64}}});
   lobby.m_gamePointsText = &coins.value;
+  // The hangar and the settings, reached straight from their controls.
+  look::ButtonParts hangar =
+      look::Button(root, {.name = "Hangar",
+                          .icon = "ricochet/ships/falcon",
+                          .tintIcon = false,
+                          .style = Style::Round,
+                          .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -116}, .size = {92, 92}},
+                          .onClick = [] {
+                            if (SubsceneManager::IsValidInstance())
+                              SubsceneManager::Instance()->Activate("Hangar", 0.25f);
+                          }});
+  engine::Object& dot = look::Node(hangar.root, "HangarIndicator",
+                                   {.anchor = {1, 1}, .pivot = {0.5f, 0.5f}, .position = {-12, -12}, .size = {26, 26}});
+  auto& lit = dot.Add<engine::Image>();
+  lit.SetSprite("common/round_button");
+  lit.SetColor(palette::alert);
+  lit.SetRaycastTarget(false);
+  dot.SetActive(false);
+  lobby.m_hangarIndicator = &dot;
+  look::Button(root, {.name = "Settings",
+                      .icon = "common/icon_settings",
+                      .style = Style::Round,
+                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {128, -24}, .size = {92, 92}},
+                      .onClick = [] {
+                        if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("Setting");
+                      }});
   look::Label(root, {.name = "Title", .text = "Ricochet", .size = look::type::kTitle, .place = Top(130, {600, 90})});
   lobby.m_latestLevelText = &look::Label(root, {.name = "LatestStage",
                                                 .text = "",
                                                 .size = look::type::kBody,
                                                 .colour = palette::muted,
                                                 .place = Top(220, {500, 50})});
-  // The stage map: four rows of five, winding down to stage 1.
+  // The stage map: rows of five for every whole block of twenty stages, winding down to stage 1; four rows
+  // show at a time.
+  using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
+  std::int32_t stages =
+      LevelManager::IsValidInstance() ? LevelManager::Instance()->GetMaxLevel(Mode::Stage) : StageMapStages;
+  const int rows = std::max(4, StageListAdapter::TopStage(stages) / 5);
   engine::Object& view = look::Node(root, "StageMap", Top(290, {640, 560}));
+  view.Add<engine::RectMask>();
   auto& scroll = view.Add<engine::ScrollRect>();
   scroll.SetAxes(false, true);
-  engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 560}});
+  engine::Object& content = look::Node(
+      view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {640, 140.0f * static_cast<float>(rows)}});
   scroll.SetContent(&content);
   auto& map = view.Add<StageListAdapter>();
   map.m_scroll = &scroll;
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < rows; ++row) {
     std::vector<engine::Ref<StageColumn>> columns;
     for (int column = 0; column < 5; ++column) {
       engine::Vec2 at{-256.0f + 128.0f * static_cast<float>(column), -70.0f - 140.0f * static_cast<float>(row)};
@@ -236,7 +287,8 @@ void BuildLobby(engine::Object& root) {
 }
 
 engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, const char* icon, int price,
-                           void (UIPlay::*handler)()) {
+                           void (UIPlay::*handler)(), const char* itemId = nullptr,
+                           engine::Ref<ItemInstanceInfo>* widget = nullptr) {
   look::ButtonParts button = look::Button(
       row,
       {.name = name, .icon = icon, .tintIcon = false, .place = {.size = {120, 120}}, .onClick = Call(hud, handler)});
@@ -250,15 +302,70 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
                                                  .size = look::type::kCaption,
                                                  .colour = price > 0 ? palette::coin : palette::go,
                                                  .place = Bottom(8, {110, 34})});
-  if (price <= 0) Localized(cost);
+  // A paid item shows its table row: picture and price, or the owned count.
+  if (itemId && widget) {
+    auto& info = button.root.Add<ItemInstanceInfo>();
+    info.m_itemId = itemId;
+    info.m_iconImage = button.icon;
+    info.m_priceText = &cost;
+    engine::Text& owned = look::Label(button.root, {.name = std::string(name) + "Count",
+                                                    .text = "",
+                                                    .size = look::type::kCaption,
+                                                    .colour = palette::white,
+                                                    .place = Bottom(8, {110, 34})});
+    owned.GetObject().SetActive(false);
+    info.m_countText = &owned;
+    *widget = &info;
+  }
   return button.button;
+}
+
+// The free item offer: an item for a video, shown beside the control panel until the next aim.
+void BuildFreeItemOffer(engine::Object& root, UIPlay& hud) {
+  hud.m_rewardItems = {"IT00100100", "IT00100200", "IT00100600"};
+  engine::Object& offer =
+      look::Node(root, "FreeItem", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 176}, .size = {150, 150}});
+  auto& info = offer.Add<ItemInfo>();
+  look::ButtonParts button = look::Button(offer, {.name = "FreeItemButton",
+                                                  .style = Style::Accent,
+                                                  .accent = palette::coin,
+                                                  .place = look::Fill(),
+                                                  .onClick = Call(hud, &UIPlay::OnAdsRewardItem)});
+  engine::Object& anchor = look::Node(button.root, "IconAnchor", Top(12, {72, 72}));
+  engine::Object& icon = look::Node(anchor, "Icon", look::Fill());
+  auto& image = icon.Add<engine::Image>();
+  image.SetRaycastTarget(false);
+  info.m_iconImage = &image;
+  engine::Object& video = look::Node(button.root, "Video", Bottom(10, {120, 44}));
+  engine::Object& mark = look::Node(video, "VideoIcon", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {40, 40}});
+  auto& play = mark.Add<engine::Image>();
+  play.SetSprite("common/icon_video");
+  play.SetColor(palette::ink);
+  play.SetRaycastTarget(false);
+  TextLabel(video, {.name = "FreeText",
+                    .text = "price_free",
+                    .size = look::type::kCaption,
+                    .colour = palette::ink,
+                    .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {76, 40}}});
+  hud.m_adRewardItemInfo = &info;
+  hud.m_adRewardDefaultAnchor = &anchor;
+  hud.m_adRewardIcon = &icon;
+  offer.SetActive(false);
 }
 
 void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   auto& hud = LayerRoot<UIPlay>(root, QIB::UI::UILayer::Type::Hud, false);
   hud.m_usingDefaultAnimation = false;
-  if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>()) {
     hud.m_warningSfxClip = audio->Get("sound/ricochet/warning");
+    hud.m_adRewardClip = audio->Get("sound/ricochet/reward");
+  }
+  // Where the board goes: below the top bar and its rows label, above the control panel; the exact shape of
+  // 9 slots by 11 rows, which at 720 x 1280 under the round's camera is scale 0.875. On a taller screen the
+  // board shrinks to the width, and what sits by the launcher stays by it.
+  engine::Object& boardArea = look::Node(
+      root, "BoardArea", {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {0, 22.86f}, .size = {720, 880}});
+  hud.m_playBoardRect = &boardArea;
   engine::Object& top = look::Node(root, "Top", Top(16, {688, 150}));
   look::Button(top, {.name = "Pause",
                      .icon = "common/icon_pause",
@@ -323,10 +430,10 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       {.name = "Total", .text = "", .size = look::type::kCaption, .colour = palette::muted, .place = look::Fill()});
   // The ball count beside the launcher.
   hud.m_availableBallCount = &look::Label(
-      root, {.name = "Balls",
-             .text = "",
-             .size = look::type::kCaption,
-             .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, 172}, .size = {120, 36}}});
+      boardArea, {.name = "Balls",
+                  .text = "",
+                  .size = look::type::kCaption,
+                  .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, -50.86f}, .size = {120, 36}}});
   // The warning banner.
   engine::Object& warning = look::Node(root, "Warning", Top(230, {560, 64}));
   warning.Add<engine::CanvasGroup>();
@@ -342,12 +449,16 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_readyGroup = &ready;
   const float xs[] = {-272, -136, 0, 136, 272};
   engine::Button* items[] = {
-      &ItemButton(readyRow, hud, "Skill", "common/star", UIPlay::kSkillPrice, &UIPlay::OnSkill),
-      &ItemButton(readyRow, hud, "AddBall", "ricochet/extra_ball", UIPlay::kAddBallPrice, &UIPlay::OnAddBall),
-      &ItemButton(readyRow, hud, "LineBomb", "ricochet/bomb_h", UIPlay::kLineBombPrice, &UIPlay::OnLineBomb),
-      &ItemButton(readyRow, hud, "PowerBall", "ricochet/ability_power", UIPlay::kPowerBallPrice, &UIPlay::OnPowerBall),
-      &ItemButton(readyRow, hud, "ReflectBall", "ricochet/ability_reflect", UIPlay::kReflectBallPrice,
-                  &UIPlay::OnReflectBall)};
+      &ItemButton(readyRow, hud, "Skill", "ricochet/icons/icon_bomb", UIPlay::kSkillPrice, &UIPlay::OnSkill,
+                  "IT00100100", &hud.m_bombItemInfo),
+      &ItemButton(readyRow, hud, "AddBall", "ricochet/icons/icon_addball", UIPlay::kAddBallPrice, &UIPlay::OnAddBall,
+                  "IT00100200", &hud.m_addballItemInfo),
+      &ItemButton(readyRow, hud, "LineBomb", "ricochet/icons/icon_linebomb", UIPlay::kLineBombPrice,
+                  &UIPlay::OnLineBomb, "IT00100600", &hud.m_lineBombItemInfo),
+      &ItemButton(readyRow, hud, "PowerBall", "ricochet/icons/icon_powerball", UIPlay::kPowerBallPrice,
+                  &UIPlay::OnPowerBall, "IT00100700", &hud.m_powerBallItemInfo),
+      &ItemButton(readyRow, hud, "ReflectBall", "ricochet/icons/icon_reflectball", UIPlay::kReflectBallPrice,
+                  &UIPlay::OnReflectBall, "IT00100800", &hud.m_reflectBallItemInfo)};
   for (int i = 0; i < 5; ++i)
     items[i]->GetObject().Rect()->SetAnchoredPosition({xs[i], 0});
   hud.m_skillButton = items[0];
@@ -359,7 +470,8 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_inProgressGroup = &running;
   engine::Button* controls[] = {
       &ItemButton(running, hud, "Recall", "ricochet/recover_marker", 0, &UIPlay::OnRecovery),
-      &ItemButton(running, hud, "Reset", "common/icon_replay", UIPlay::kResetPrice, &UIPlay::OnReset),
+      &ItemButton(running, hud, "Reset", "ricochet/icons/icon_reset", UIPlay::kResetPrice, &UIPlay::OnReset,
+                  "IT00100300", &hud.m_resetItemInfo),
       &ItemButton(running, hud, "SpeedUp", "common/icon_play", 0, &UIPlay::OnActivateSpeedUp)};
   const float cx[] = {-180, 0, 180};
   for (int i = 0; i < 3; ++i)
@@ -372,13 +484,14 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       cover,
       {.name = "FastText", .text = "x2", .size = look::type::kCaption, .colour = palette::go, .place = look::Fill()});
   hud.m_speedCovers.emplace_back(cover);
-  engine::Object& hint = look::Node(root, "AimHint", Bottom(300, {560, 60}));
-  Localized(look::Label(hint, {.name = "AimHintText",
-                               .text = "aim_hint",
-                               .size = look::type::kBody,
-                               .colour = palette::white,
-                               .place = look::Fill()}));
+  engine::Object& hint = look::Node(boardArea, "AimHint", Bottom(77.14f, {560, 60}));
+  TextLabel(hint, {.name = "AimHintText",
+                   .text = "aim_hint",
+                   .size = look::type::kBody,
+                   .colour = palette::white,
+                   .place = look::Fill()});
   hud.m_guideHelper1 = &hint;
+  BuildFreeItemOffer(root, hud);
 }
 
 void BuildRemove3Line(engine::Object& root) {
@@ -415,6 +528,18 @@ void BuildStartPlay(engine::Object& root) {
                                                     .size = look::type::kDisplay,
                                                     .colour = palette::coin,
                                                     .place = {.size = {600, 160}}}));
+  banner.m_contentTransform = &text.GetObject();
+}
+
+// Built and registered, though the round warns through the play HUD's own banner.
+void BuildWarning(engine::Object& root) {
+  auto& banner = LayerRoot<UIWarning>(root, QIB::UI::UILayer::Type::Tip, false);
+  banner.m_usingOpenAnimation = true;
+  engine::Text& text = TextLabel(root, {.name = "Warning",
+                                        .text = "watch_out",
+                                        .size = look::type::kDisplay,
+                                        .colour = palette::alert,
+                                        .place = {.size = {600, 160}}});
   banner.m_contentTransform = &text.GetObject();
 }
 
@@ -474,6 +599,8 @@ void RankRow(engine::Object& parent, UIResult& result, float y) {
   ResultParts::SetRank(result, rank, counter);
 }
 
+constexpr float kThreeButtonWidth = 164;
+
 template <class R>
 look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next) {
   result.m_usingOpenAnimation = false;
@@ -482,19 +609,19 @@ look::DialogParts ResultDialog(engine::Object& root, R& result, const char* titl
   result.m_contentTransform = &dialog.panel;
   engine::Object& group = look::Node(dialog.actions, "Buttons", look::Fill());
   result.m_functionGroup = &group;
-  Localized(look::Button(group, {.name = "Home",
-                                 .caption = "lobby",
-                                 .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {180, 96}},
-                                 .onClick = Call<UIResult>(result, &UIResult::OnHome)})
-                .caption);
-  Localized(look::Button(group, {.name = "Play",
-                                 .caption = "retry",
-                                 .style = next ? Style::Secondary : Style::Primary,
-                                 .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
-                                           .pivot = {next ? 0.5f : 1.0f, 0.5f},
-                                           .size = {next ? 180.0f : 340.0f, 96}},
-                                 .onClick = Call<UIResult>(result, &UIResult::OnRetry)})
-                .caption);
+  // Three buttons share the row with a gap between each; two leave the wider one to the main choice.
+  const float narrow = next ? kThreeButtonWidth : 180.0f;
+  TextButton(group, {.name = "Home",
+                     .caption = "lobby",
+                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {narrow, 96}},
+                     .onClick = Call<UIResult>(result, &UIResult::OnHome)});
+  TextButton(group, {.name = "Play",
+                     .caption = "retry",
+                     .style = next ? Style::Secondary : Style::Primary,
+                     .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
+                               .pivot = {next ? 0.5f : 1.0f, 0.5f},
+                               .size = {next ? kThreeButtonWidth : 340.0f, 96}},
+                     .onClick = Call<UIResult>(result, &UIResult::OnRetry)});
   return dialog;
 }
 
@@ -503,13 +630,12 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
     result.m_ratingSfxClip = audio->Get("sound/ricochet/rating_star");
   look::DialogParts dialog = ResultDialog(root, result, "stage_clear", true);
-  look::ButtonParts next =
-      look::Button(*result.m_functionGroup, {.name = "Next",
-                                             .caption = "next",
-                                             .style = Style::Primary,
-                                             .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {180, 96}},
-                                             .onClick = Call<UIResult>(result, &UIResult::OnNext)});
-  Localized(next.caption);
+  look::ButtonParts next = TextButton(
+      *result.m_functionGroup, {.name = "Next",
+                                .caption = "next",
+                                .style = Style::Primary,
+                                .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {kThreeButtonWidth, 96}},
+                                .onClick = Call<UIResult>(result, &UIResult::OnNext)});
   result.m_nextButton = &next.button;
   engine::Object& stars = look::Node(dialog.body, "Stars", Top(0, {360, 110}));
   result.m_starGroup = &stars;
@@ -562,7 +688,7 @@ void BuildClassicResult(engine::Object& root) {
 
 void BuildHundredResult(engine::Object& root) {
   auto& result = LayerRoot<UIHyperBallResult>(root, QIB::UI::UILayer::Type::Popup, false);
-  look::DialogParts dialog = ResultDialog(root, result, "100 balls", false);
+  look::DialogParts dialog = ResultDialog(root, result, "mode_hundred", false);
   Localized(look::Label(dialog.body, {.name = "ScoreCaption",
                                       .text = "score_caption",
                                       .size = look::type::kSmall,
@@ -583,11 +709,17 @@ void BuildConsent(engine::Object& root) {
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "terms_title", .size = {620, 640}});
   Localized(dialog.title);
   consent.m_contentTransform = &dialog.panel;
-  Localized(look::Label(dialog.body, {.name = "Terms",
-                                      .text = "terms_text",
-                                      .size = look::type::kBody,
-                                      .colour = palette::muted,
-                                      .place = look::Fill(20)}));
+  TextLabel(dialog.body, {.name = "Terms",
+                          .text = "terms_text",
+                          .size = look::type::kBody,
+                          .colour = palette::muted,
+                          .place = look::Fill(20)});
+  // The confirmation over it can be closed by the back key, which would leave this locked layer with no
+  // way out; its own button always closes it.
+  TextButton(dialog.actions, {.name = "Close",
+                              .caption = "confirm",
+                              .style = Style::Primary,
+                              .onClick = Call(consent, &UIKRStipulation::Close)});
 }
 
 void BuildQuit(engine::Object& root) {
@@ -605,10 +737,6 @@ void BuildQuit(engine::Object& root) {
                 .caption);
 }
 
-void Register(const std::string& name, std::function<void(engine::Object&)> build) {
-  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
-}
-
 }  // namespace
 
 void RegisterScreenTemplates(engine::Engine& engine) {
@@ -619,6 +747,7 @@ void RegisterScreenTemplates(engine::Engine& engine) {
   Register("PlayHud", [host](engine::Object& root) { BuildPlayHud(root, *host); });
   Register("Remove3Line", BuildRemove3Line);
   Register("StartPlay", BuildStartPlay);
+  Register("Warning", BuildWarning);
   Register("Pause", BuildPause);
   Register("ActivateSkill", BuildActivateSkill);
   Register("StageResultSuccess", [host](engine::Object& root) { BuildStageSuccess(root, *host); });
@@ -628,6 +757,7 @@ void RegisterScreenTemplates(engine::Engine& engine) {
   Register("KRStipulation", BuildConsent);
   Register("Quit", BuildQuit);
   RegisterRewardTemplates(engine);
+  RegisterHangarTemplates(engine);
 }
 
 }  // namespace Ricochet

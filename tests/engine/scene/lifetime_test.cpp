@@ -67,6 +67,24 @@ TEST_F(Lifetime, UnloadingRunsEveryDisableThenEveryDestroyOfWhatWasCreated) {
   EXPECT_EQ(engine.ActiveScene().Name(), "second");
 }
 
+TEST_F(Lifetime, TheLiveCountFollowsWhatEachLoadBuildsAndFrees) {
+  engine.LoadScene("second");
+  Frames(1);
+  std::size_t second = LiveTrackedCount();
+  engine.LoadScene("first");
+  Frames(1);
+  // The parent, its two children and their three hook components replace the one other object.
+  EXPECT_EQ(LiveTrackedCount(), second - 1 + 6);
+  for (int i = 0; i < 3; ++i) {
+    engine.LoadScene("second");
+    Frames(1);
+    EXPECT_EQ(LiveTrackedCount(), second);
+    log.clear();
+    engine.LoadScene("first");
+    Frames(1);
+  }
+}
+
 TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrameAndEmptiesRefs) {
   engine.LoadScene("first");
   Frames(1);

@@ -1,0 +1,54 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/core/application.h"
+#include "app/core/driver.h"
+#include "engine/support/ticks.h"
+
+namespace app::testing {
+
+// The whole application, headless on a simulated clock, over a data folder of the test's own that outlives
+// each run of it, so that a test can start the program again on what the last run stored.
+class AppRun : public ::testing::Test {
+ protected:
+  AppRun() {
+    folder = std::filesystem::temp_directory_path() /
+             ("pentacade-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+  }
+  ~AppRun() override {
+    Stop();
+    std::filesystem::remove_all(folder);
+  }
+  // Starts the program on the folder; false (with a failure) when it would not start.
+  bool Start(std::uint64_t seed = 7) {
+    Stop();
+    Options options;
+    options.headless = true;
+    options.dataFolder = folder.string();
+    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+    options.seed = seed;
+    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+    std::string error;
+    application = Application::Create(options, error);
+    EXPECT_TRUE(application) << error;
+    if (application) driver = std::make_unique<Driver>(*application);
+    return application != nullptr;
+  }
+  // Ends the run as a player closing the window would, committing what it changed.
+  void Stop() {
+    driver.reset();
+    application.reset();
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<Application> application;
+  std::unique_ptr<Driver> driver;
+};
+
+}  // namespace app::testing
