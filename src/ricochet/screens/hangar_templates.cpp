@@ -38,6 +38,9 @@ using parts::Bottom;
 using parts::Call;
 using parts::LayerRoot;
 using parts::Register;
+using parts::TextButton;
+using parts::TextDialog;
+using parts::TextLabel;
 using parts::Top;
 
 Place Left(float x, float y, engine::Vec2 size) {
@@ -79,7 +82,7 @@ ItemRequiredInfo& RequiredParts(engine::Object& parent, const Place& place) {
 engine::Object& FreeTag(engine::Object& parent, const Place& place) {
   engine::Object& tag = look::Node(parent, "Free", place);
   Ground(tag, "Tag", look::Fill(), palette::ink.WithAlpha(0.85f));
-  look::Label(tag, {.name = "FreeText", .text = "FREE", .size = look::type::kCaption, .colour = palette::go});
+  TextLabel(tag, {.name = "FreeText", .text = "price_free", .size = look::type::kCaption, .colour = palette::go});
   return tag;
 }
 
@@ -183,7 +186,7 @@ ShipInfo& BuildShipCard(engine::Object& content, int index) {
   info.m_lockCover = &lock;
   engine::Object& free = look::Node(face, "FreeCover", Top(6, {120, 30}));
   Ground(free, "Tag", look::Fill(), palette::go);
-  look::Label(free, {.name = "FreeText", .text = "FREE", .size = look::type::kSmall, .colour = palette::ink});
+  TextLabel(free, {.name = "FreeText", .text = "price_free", .size = look::type::kSmall, .colour = palette::ink});
   info.m_adFreeCover = &free;
   engine::Object& flying =
       look::Node(face, "Boarded", {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-6, -6}, .size = {34, 34}});
@@ -204,7 +207,7 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
                       .style = Style::Round,
                       .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {24, -24}, .size = {92, 92}},
                       .onClick = Call(hangar, &UIHangar::OnHome)});
-  look::Label(root, {.name = "Title", .text = "Hangar", .size = look::type::kTitle, .place = Top(34, {360, 80})});
+  TextLabel(root, {.name = "Title", .text = "hangar_title", .size = look::type::kTitle, .place = Top(34, {360, 80})});
   look::PillParts coins =
       look::Pill(root, {.name = "Coins",
                         .icon = "common/coin",
@@ -256,11 +259,11 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
   engine::Object& actions = look::Node(root, "Actions", Bottom(24, {680, 104}));
   engine::Object& build =
       look::Node(actions, "BuildGroup", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {330, 104}});
-  look::ButtonParts buildButton = look::Button(build, {.name = "Build",
-                                                       .caption = "Build",
-                                                       .style = Style::Primary,
-                                                       .place = look::Fill(),
-                                                       .onClick = Call(hangar, &UIHangar::OnBuild)});
+  look::ButtonParts buildButton = TextButton(build, {.name = "Build",
+                                                     .caption = "build",
+                                                     .style = Style::Primary,
+                                                     .place = look::Fill(),
+                                                     .onClick = Call(hangar, &UIHangar::OnBuild)});
   buildButton.caption->GetObject().Rect()->SetAnchoredPosition({-50, 0});
   hangar.m_buildGroup = &build;
   hangar.m_buildButton = &buildButton.button;
@@ -271,26 +274,26 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
   engine::Object& boarding =
       look::Node(actions, "BoardingGroup", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {330, 104}});
   hangar.m_boardingGroup = &boarding;
-  hangar.m_boardingButton = &look::Button(boarding, {.name = "Board",
-                                                     .caption = "Board",
-                                                     .style = Style::Accent,
-                                                     .accent = palette::ricochet,
-                                                     .place = look::Fill(),
-                                                     .onClick = Call(hangar, &UIHangar::OnBoarding)})
+  hangar.m_boardingButton = &TextButton(boarding, {.name = "Board",
+                                                   .caption = "board",
+                                                   .style = Style::Accent,
+                                                   .accent = palette::ricochet,
+                                                   .place = look::Fill(),
+                                                   .onClick = Call(hangar, &UIHangar::OnBoarding)})
                                  .button;
-  hangar.m_playButton = &look::Button(boarding, {.name = "Play",
-                                                 .caption = "Play",
-                                                 .icon = "common/icon_play",
-                                                 .style = Style::Primary,
-                                                 .place = look::Fill(),
-                                                 .onClick = Call(hangar, &UIHangar::OnPlay)})
+  hangar.m_playButton = &TextButton(boarding, {.name = "Play",
+                                               .caption = "play",
+                                               .icon = "common/icon_play",
+                                               .style = Style::Primary,
+                                               .place = look::Fill(),
+                                               .onClick = Call(hangar, &UIHangar::OnPlay)})
                              .button;
   engine::Object& upgrade =
       look::Node(actions, "UpgradeGroup", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {330, 104}});
   hangar.m_upgradeGroup = &upgrade;
-  look::ButtonParts upgradeButton = look::Button(
+  look::ButtonParts upgradeButton = TextButton(
       upgrade,
-      {.name = "Upgrade", .caption = "Upgrade", .place = look::Fill(), .onClick = Call(hangar, &UIHangar::OnUpgrade)});
+      {.name = "Upgrade", .caption = "upgrade", .place = look::Fill(), .onClick = Call(hangar, &UIHangar::OnUpgrade)});
   upgradeButton.caption->GetObject().Rect()->SetAnchoredPosition({-50, 0});
   hangar.m_upgradeButton = &upgradeButton.button;
   hangar.m_upgradeItemInfo = &RequiredParts(
@@ -302,8 +305,9 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
 void BuildSetting(engine::Object& root) {
   auto& setting = LayerRoot<UISetting>(root, QIB::UI::UILayer::Type::Popup, true);
   setting.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Settings", .size = {640, 820}, .onClose = Call(setting, &UISetting::Close)});
+  look::DialogParts dialog = TextDialog(
+      root,
+      {.name = "Dialog", .title = "settings_title", .size = {640, 820}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
@@ -327,35 +331,34 @@ void BuildSetting(engine::Object& root) {
                                                    .onClick = Call(setting, &UISetting::OnNextLanguage)});
   if (next.icon) next.icon->GetObject().GetTransform().SetLocalScale(engine::Vec2{-1, 1});
   setting.m_nextLanguageButton = &next.button;
-  look::Button(body, {.name = "HowToPlay",
-                      .caption = "How to play",
-                      .style = Style::Accent,
-                      .accent = palette::ricochet,
-                      .place = Top(270, {500, 96}),
-                      .onClick = Call(setting, &UISetting::OnHowToPlay)});
+  TextButton(body, {.name = "HowToPlay",
+                    .caption = "howto_title",
+                    .style = Style::Accent,
+                    .accent = palette::ricochet,
+                    .place = Top(270, {500, 96}),
+                    .onClick = Call(setting, &UISetting::OnHowToPlay)});
   engine::Object& sign = look::Node(body, "SignGroup", Top(386, {500, 96}));
   setting.m_signGroup = &sign;
-  setting.m_signInButton = &look::Button(sign, {.name = "SignIn",
-                                                .caption = "Sign in",
-                                                .place = look::Fill(),
-                                                .onClick = Call(setting, &UISetting::OnSignIn)})
+  setting.m_signInButton = &TextButton(sign, {.name = "SignIn",
+                                              .caption = "sign_in",
+                                              .place = look::Fill(),
+                                              .onClick = Call(setting, &UISetting::OnSignIn)})
                                 .root;
-  setting.m_signOutButton = &look::Button(sign, {.name = "SignOut",
-                                                 .caption = "Sign out",
-                                                 .place = look::Fill(),
-                                                 .onClick = Call(setting, &UISetting::OnSignOut)})
+  setting.m_signOutButton = &TextButton(sign, {.name = "SignOut",
+                                               .caption = "sign_out",
+                                               .place = look::Fill(),
+                                               .onClick = Call(setting, &UISetting::OnSignOut)})
                                  .root;
   engine::Object& lower = look::Node(body, "Lower", Top(502, {500, 96}));
-  look::Button(lower, {.name = "Supporters",
-                       .caption = "Credits",
-                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {240, 96}},
-                       .onClick = Call(setting, &UISetting::OnSupporters)});
-  setting.m_withDrawButton =
-      &look::Button(lower, {.name = "Withdraw",
-                            .caption = "Withdraw consent",
-                            .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {240, 96}},
-                            .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
-           .root;
+  TextButton(lower, {.name = "Supporters",
+                     .caption = "credits",
+                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {240, 96}},
+                     .onClick = Call(setting, &UISetting::OnSupporters)});
+  setting.m_withDrawButton = &TextButton(lower, {.name = "Withdraw",
+                                                 .caption = "withdraw_consent",
+                                                 .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {240, 96}},
+                                                 .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
+                                  .root;
   setting.m_versionText = &look::Label(body, {.name = "Version",
                                               .text = "",
                                               .size = look::type::kSmall,
@@ -366,18 +369,18 @@ void BuildSetting(engine::Object& root) {
 void BuildWithdrawConsent(engine::Object& root) {
   auto& layer = LayerRoot<UIWithdrawConsent>(root, QIB::UI::UILayer::Type::Popup, true);
   layer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "Withdraw consent?", .size = {600, 460}});
+  look::DialogParts dialog = TextDialog(root, {.name = "Dialog", .title = "withdraw_title", .size = {600, 460}});
   layer.m_contentTransform = &dialog.panel;
-  look::Label(dialog.body, {.name = "Guide",
-                            .text = "The terms will be shown again the next time Ricochet starts.",
-                            .size = look::type::kBody,
-                            .colour = palette::muted,
-                            .place = look::Fill(10)});
-  look::Button(dialog.actions, {.name = "Close", .caption = "Keep", .onClick = Call(layer, &UIWithdrawConsent::Close)});
-  look::Button(dialog.actions, {.name = "Withdraw",
-                                .caption = "Withdraw",
-                                .style = Style::Primary,
-                                .onClick = Call(layer, &UIWithdrawConsent::OnWithdraw)});
+  TextLabel(dialog.body, {.name = "Guide",
+                          .text = "withdraw_guide",
+                          .size = look::type::kBody,
+                          .colour = palette::muted,
+                          .place = look::Fill(10)});
+  TextButton(dialog.actions, {.name = "Close", .caption = "keep", .onClick = Call(layer, &UIWithdrawConsent::Close)});
+  TextButton(dialog.actions, {.name = "Withdraw",
+                              .caption = "withdraw",
+                              .style = Style::Primary,
+                              .onClick = Call(layer, &UIWithdrawConsent::OnWithdraw)});
 }
 
 void BuildHowToPlay(engine::Object& root) {
@@ -387,28 +390,29 @@ void BuildHowToPlay(engine::Object& root) {
                    {"ricochet/howto/bricks", "howto_bricks"},
                    {"ricochet/howto/items", "howto_items"},
                    {"ricochet/howto/stars", "howto_stars"}};
-  look::DialogParts dialog = look::Dialog(
+  look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "How to play", .size = {620, 720}, .onClose = Call(layer, &UIHowToPlay::Close)});
+      {.name = "Dialog", .title = "howto_title", .size = {620, 720}, .onClose = Call(layer, &UIHowToPlay::Close)});
   layer.m_contentTransform = &dialog.panel;
   layer.m_guideImage = &Picture(dialog.body, "Picture", "", Top(0, {264, 220}));
   layer.m_messageText = &look::Label(
       dialog.body, {.name = "Message", .text = "", .size = look::type::kBody, .place = Top(240, {520, 150})});
   layer.m_prevButton =
-      &look::Button(dialog.actions, {.name = "Prev", .caption = "Back", .onClick = Call(layer, &UIHowToPlay::OnPrev)})
+      &TextButton(dialog.actions, {.name = "Prev", .caption = "back", .onClick = Call(layer, &UIHowToPlay::OnPrev)})
            .button;
   layer.m_nextButton =
-      &look::Button(
+      &TextButton(
            dialog.actions,
-           {.name = "Next", .caption = "Next", .style = Style::Primary, .onClick = Call(layer, &UIHowToPlay::OnNext)})
+           {.name = "Next", .caption = "next", .style = Style::Primary, .onClick = Call(layer, &UIHowToPlay::OnNext)})
            .button;
 }
 
 void BuildItemGuide(engine::Object& root) {
   auto& layer = LayerRoot<UIItemGuide>(root, QIB::UI::UILayer::Type::Popup, true);
   layer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Items", .size = {660, 1080}, .onClose = Call(layer, &UIItemGuide::Close)});
+  look::DialogParts dialog = TextDialog(
+      root,
+      {.name = "Dialog", .title = "items_title", .size = {660, 1080}, .onClose = Call(layer, &UIItemGuide::Close)});
   layer.m_contentTransform = &dialog.panel;
   auto& list = dialog.body.Add<ItemInfoListAdapter>();
   for (int i = 0; i < 8; ++i) {
@@ -442,15 +446,15 @@ void BuildItemGuide(engine::Object& root) {
 void BuildSupporter(engine::Object& root) {
   auto& layer = LayerRoot<QIB::UI::UILayer>(root, QIB::UI::UILayer::Type::Popup, true);
   layer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(
+  look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "Credits", .size = {600, 520}, .onClose = Call(layer, &QIB::UI::UILayer::Close)});
+      {.name = "Dialog", .title = "credits", .size = {600, 520}, .onClose = Call(layer, &QIB::UI::UILayer::Close)});
   layer.m_contentTransform = &dialog.panel;
-  look::Label(dialog.body, {.name = "Thanks",
-                            .text = "Made by the Pentacade team. Thank you for playing!",
-                            .size = look::type::kBody,
-                            .colour = palette::muted,
-                            .place = look::Fill(10)});
+  TextLabel(dialog.body, {.name = "Thanks",
+                          .text = "credits_text",
+                          .size = look::type::kBody,
+                          .colour = palette::muted,
+                          .place = look::Fill(10)});
 }
 
 }  // namespace

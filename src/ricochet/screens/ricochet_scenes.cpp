@@ -44,6 +44,7 @@
 #include "ricochet/screens/main_scene.h"
 #include "ricochet/screens/stage_play_subscene.h"
 #include "ricochet/screens/subscene_manager.h"
+#include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_templates.h"
 
 namespace Ricochet {
@@ -52,6 +53,7 @@ namespace {
 namespace look = hub_services::look;
 namespace palette = hub_services::look::palette;
 using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
+using parts::Localized;
 
 // The item that builds and upgrades ships, and that rewards pay out besides coins.
 constexpr const char* kShipPartId = "IT00100500";
@@ -60,6 +62,8 @@ constexpr const char* kShipPartId = "IT00100500";
 void EnsureSystems(engine::Engine& engine) {
   // The framework's pool, texts and options work in the engine that runs the game.
   QIB::Sys::Context::Bind(engine);
+  // A first run starts in the device's language when the game has it.
+  QIB::Table::TextTable::SetDeviceLanguage(QIB::LanguageFromCode(engine.GetServices().language));
   if (!QIB::Table::TableManager::IsValidInstance()) {
     engine::Object& object = engine.CreateObject("TableManager");
     auto& tables = object.Add<QIB::Table::TableManager>();
@@ -163,14 +167,18 @@ engine::Object& HiddenPanel(engine::Object& canvas, const char* name, const char
                             const char* actionName, const char* actionCaption, std::function<void()> action) {
   engine::Object& holder = look::Node(canvas, name, look::Fill());
   look::DialogParts dialog = look::Dialog(holder, {.name = "Panel", .title = title, .size = {600, 440}});
+  Localized(dialog.title);
   engine::Ref<engine::Object> panel(&dialog.root);
   auto close = [panel] {
     if (panel) panel->SetActive(false);
   };
-  look::Label(dialog.body, {.name = "Message", .text = message, .size = look::type::kBody, .colour = palette::muted});
-  look::Button(dialog.actions, {.name = "Close", .caption = "Close", .onClick = close});
-  look::Button(dialog.actions,
-               {.name = actionName, .caption = actionCaption, .style = look::Style::Primary, .onClick = action});
+  Localized(look::Label(dialog.body,
+                        {.name = "Message", .text = message, .size = look::type::kBody, .colour = palette::muted}));
+  Localized(look::Button(dialog.actions, {.name = "Close", .caption = "close", .onClick = close}).caption);
+  Localized(
+      look::Button(dialog.actions,
+                   {.name = actionName, .caption = actionCaption, .style = look::Style::Primary, .onClick = action})
+          .caption);
   dialog.root.SetActive(false);
   return holder;
 }
@@ -180,6 +188,9 @@ engine::Object& HiddenPanel(engine::Object& canvas, const char* name, const char
 void BuildLoaderScene(engine::Scene& scene, int mainScene) {
   engine::Engine& engine = scene.GetEngine();
   EnsureSystems(engine);
+  // The card's own labels are in the player's language, so the texts are read before it shows.
+  if (engine::Object* object = engine.Find("TableManager"))
+    if (auto* tables = object->Get<QIB::Table::TableManager>()) tables->Initialize();
   MakeCamera(scene);
   engine::Object& canvas = look::ScreenCanvas(scene, {.sortingOrder = 10});
   engine::Object& controller = scene.CreateObject("Loader");
@@ -199,18 +210,21 @@ void BuildLoaderScene(engine::Scene& scene, int mainScene) {
                        .text = "Ricochet",
                        .size = look::type::kDisplay,
                        .place = {.anchor = {0.5f, 0.5f}, .position = {0, -60}, .size = {680, 130}}});
-  look::Label(canvas, {.name = "Subtitle",
-                       .text = "Stages and ships",
-                       .size = look::type::kBody,
-                       .colour = palette::muted,
-                       .place = {.anchor = {0.5f, 0.5f}, .position = {0, -140}, .size = {600, 50}}});
-  look::Button(canvas, {.name = "Play",
-                        .caption = "Play",
-                        .style = look::Style::Primary,
-                        .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 260}, .size = {360, 110}},
-                        .onClick = [self, mainScene] {
-                          if (self) self->playBtnclicked(mainScene);
-                        }});
+  Localized(look::Label(canvas, {.name = "Subtitle",
+                                 .text = "loader_subtitle",
+                                 .size = look::type::kBody,
+                                 .colour = palette::muted,
+                                 .place = {.anchor = {0.5f, 0.5f}, .position = {0, -140}, .size = {600, 50}}}));
+  Localized(look::Button(canvas,
+                         {.name = "Play",
+                          .caption = "play",
+                          .style = look::Style::Primary,
+                          .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 260}, .size = {360, 110}},
+                          .onClick =
+                              [self, mainScene] {
+                                if (self) self->playBtnclicked(mainScene);
+                              }})
+                .caption);
   look::BarParts bar =
       look::Bar(canvas, {.name = "Loading",
                          .maximum = 1,
@@ -240,12 +254,11 @@ void BuildMainScene(engine::Scene& scene) {
   QIB::UI::BuildUiRoot(canvas,
                        {.initializeOrder = 0,
                         .ratios = {{.m_comment = "9:16 and narrower", .m_ratio = 0.5625f, .m_canvasScalerMatch = 0}}});
-  HiddenPanel(canvas, "CoinNotEnough", "Not enough coins", "Watch a video for 1,000 coins.", "Watch", "Watch", [] {
+  HiddenPanel(canvas, "CoinNotEnough", "coin_not_enough", "coin_not_enough_guide", "Watch", "watch", [] {
     if (LevelManager::IsValidInstance()) LevelManager::Instance()->addcoin();
   });
   engine::Engine* host = &engine;
-  HiddenPanel(canvas, "QuitPanel", "Back to Pentacade?", "Your stages and stars are kept.", "Home", "Leave",
-              [host] { host->LoadScene("home"); });
+  HiddenPanel(canvas, "QuitPanel", "quit_title", "quit_guide", "Home", "leave", [host] { host->LoadScene("home"); });
 
   engine::Object& main = scene.CreateObject("Main");
   auto& achievements = main.Add<AchievementsManager>();

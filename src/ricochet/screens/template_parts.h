@@ -10,6 +10,9 @@
 #include "framework/core/template_library.h"
 #include "framework/ui/localize.h"
 #include "framework/ui/ui_layer.h"
+#include "hub_services/look/button.h"
+#include "hub_services/look/dialog.h"
+#include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
 
 // Small pieces shared by the builders of the game's screens.
@@ -56,6 +59,20 @@ inline engine::Text* Localized(engine::Text* text) {
 }
 inline engine::Text& Localized(engine::Text& text) {
   return *Localized(&text);
+}
+// A label, button or dialog whose text, caption or title is a text id.
+inline engine::Text& TextLabel(engine::Object& parent, const hub_services::look::LabelSpec& spec) {
+  return Localized(hub_services::look::Label(parent, spec));
+}
+inline hub_services::look::ButtonParts TextButton(engine::Object& parent, const hub_services::look::ButtonSpec& spec) {
+  hub_services::look::ButtonParts parts = hub_services::look::Button(parent, spec);
+  Localized(parts.caption);
+  return parts;
+}
+inline hub_services::look::DialogParts TextDialog(engine::Object& canvas, const hub_services::look::DialogSpec& spec) {
+  hub_services::look::DialogParts parts = hub_services::look::Dialog(canvas, spec);
+  Localized(parts.title);
+  return parts;
 }
 
 }  // namespace Ricochet::parts

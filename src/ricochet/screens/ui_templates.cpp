@@ -64,6 +64,9 @@ using parts::Register;
 using parts::Bottom;
 using parts::Call;
 using parts::LayerRoot;
+using parts::Localized;
+using parts::TextButton;
+using parts::TextLabel;
 using parts::Top;
 
 QIB::UI::Helper::ProgressivePoint& Counter(engine::Object& parent, const std::string& name, float size, Place place) {
@@ -77,17 +80,18 @@ void BuildIntro(engine::Object& root) {
   auto& intro = LayerRoot<UIIntro>(root, QIB::UI::UILayer::Type::Hud, false);
   intro.m_usingDefaultAnimation = false;
   look::Label(root, {.name = "Title", .text = "Ricochet", .size = look::type::kDisplay, .place = Top(220, {680, 140})});
-  engine::Text& start = look::Label(root, {.name = "StartText",
-                                           .text = "Aim, bounce, break",
-                                           .size = look::type::kHeading,
-                                           .colour = palette::muted,
-                                           .place = Top(380, {340, 70})});
+  engine::Text& start = Localized(look::Label(root, {.name = "StartText",
+                                                     .text = "intro_tagline",
+                                                     .size = look::type::kHeading,
+                                                     .colour = palette::muted,
+                                                     .place = Top(380, {340, 70})}));
   intro.m_startText = &start.GetObject();
   look::ButtonParts play = look::Button(root, {.name = "Play",
-                                               .caption = "Start",
+                                               .caption = "start",
                                                .style = Style::Primary,
                                                .place = Bottom(160, {320, 104}),
                                                .onClick = Call(intro, &UIIntro::OnStartRequest)});
+  Localized(play.caption);
   intro.m_startButton = &play.root;
   look::Button(root, {.name = "Settings",
                       .icon = "common/icon_settings",
@@ -254,25 +258,32 @@ void BuildLobby(engine::Object& root) {
   lobby.m_stageListAdapter = &map;
   BuildLobbyRewards(root, lobby);
   engine::Object& modes = look::Node(root, "Modes", Bottom(48, {660, 260}));
-  look::Button(
-      modes,
-      {.name = "Play", .caption = "Play", .style = Style::Primary, .place = Top(0, {660, 110}), .onClick = [&lobby] {
-         engine::Ref<UILobby> self(&lobby);
-         if (self) self->OnPlay();
-       }});
-  look::Button(modes, {.name = "Classic",
-                       .caption = "Classic",
-                       .place = {.anchor = {0, 0}, .pivot = {0, 0}, .size = {210, 104}},
-                       .onClick = Call(lobby, &UILobby::OnClassicModePlay)});
-  look::Button(modes, {.name = "HundredBalls",
-                       .caption = "100 balls",
-                       .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {210, 104}},
-                       .onClick = Call(lobby, &UILobby::On100BallModePlay)});
-  look::Button(modes, {.name = "Share",
-                       .caption = "Share",
-                       .icon = "common/icon_share",
-                       .place = {.anchor = {1, 0}, .pivot = {1, 0}, .size = {210, 104}},
-                       .onClick = Call(lobby, &UILobby::OnShare)});
+  Localized(look::Button(modes, {.name = "Play",
+                                 .caption = "play",
+                                 .style = Style::Primary,
+                                 .place = Top(0, {660, 110}),
+                                 .onClick =
+                                     [&lobby] {
+                                       engine::Ref<UILobby> self(&lobby);
+                                       if (self) self->OnPlay();
+                                     }})
+                .caption);
+  Localized(look::Button(modes, {.name = "Classic",
+                                 .caption = "mode_classic",
+                                 .place = {.anchor = {0, 0}, .pivot = {0, 0}, .size = {210, 104}},
+                                 .onClick = Call(lobby, &UILobby::OnClassicModePlay)})
+                .caption);
+  Localized(look::Button(modes, {.name = "HundredBalls",
+                                 .caption = "mode_hundred",
+                                 .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {210, 104}},
+                                 .onClick = Call(lobby, &UILobby::On100BallModePlay)})
+                .caption);
+  Localized(look::Button(modes, {.name = "Share",
+                                 .caption = "share",
+                                 .icon = "common/icon_share",
+                                 .place = {.anchor = {1, 0}, .pivot = {1, 0}, .size = {210, 104}},
+                                 .onClick = Call(lobby, &UILobby::OnShare)})
+                .caption);
 }
 
 engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, const char* icon, int price,
@@ -285,7 +296,7 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
     button.icon->GetObject().Rect()->SetAnchoredPosition({0, 14});
     button.icon->GetObject().Rect()->SetSizeDelta({56, 56});
   }
-  std::string label = price > 0 ? std::to_string(price) : "Free";
+  std::string label = price > 0 ? std::to_string(price) : "price_free";
   engine::Text& cost = look::Label(button.root, {.name = std::string(name) + "Price",
                                                  .text = label,
                                                  .size = look::type::kCaption,
@@ -331,11 +342,11 @@ void BuildFreeItemOffer(engine::Object& root, UIPlay& hud) {
   play.SetSprite("common/icon_video");
   play.SetColor(palette::ink);
   play.SetRaycastTarget(false);
-  look::Label(video, {.name = "FreeText",
-                      .text = "FREE",
-                      .size = look::type::kCaption,
-                      .colour = palette::ink,
-                      .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {76, 40}}});
+  TextLabel(video, {.name = "FreeText",
+                    .text = "price_free",
+                    .size = look::type::kCaption,
+                    .colour = palette::ink,
+                    .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {76, 40}}});
   hud.m_adRewardItemInfo = &info;
   hud.m_adRewardDefaultAnchor = &anchor;
   hud.m_adRewardIcon = &icon;
@@ -426,11 +437,11 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   // The warning banner.
   engine::Object& warning = look::Node(root, "Warning", Top(230, {560, 64}));
   warning.Add<engine::CanvasGroup>();
-  look::Label(warning, {.name = "WarningText",
-                        .text = "Bricks are close!",
-                        .size = look::type::kBody,
-                        .colour = palette::alert,
-                        .place = look::Fill()});
+  Localized(look::Label(warning, {.name = "WarningText",
+                                  .text = "warning_close",
+                                  .size = look::type::kBody,
+                                  .colour = palette::alert,
+                                  .place = look::Fill()}));
   hud.m_warningCanvas = &warning;
   // The control panel: items before a volley, recall, reset and speed during one.
   engine::Object& ready = look::Node(root, "Items", Bottom(24, {680, 130}));
@@ -474,11 +485,11 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       {.name = "FastText", .text = "x2", .size = look::type::kCaption, .colour = palette::go, .place = look::Fill()});
   hud.m_speedCovers.emplace_back(cover);
   engine::Object& hint = look::Node(boardArea, "AimHint", Bottom(77.14f, {560, 60}));
-  look::Label(hint, {.name = "AimHintText",
-                     .text = "Drag to aim, release to fire",
-                     .size = look::type::kBody,
-                     .colour = palette::white,
-                     .place = look::Fill()});
+  TextLabel(hint, {.name = "AimHintText",
+                   .text = "aim_hint",
+                   .size = look::type::kBody,
+                   .colour = palette::white,
+                   .place = look::Fill()});
   hud.m_guideHelper1 = &hint;
   BuildFreeItemOffer(root, hud);
 }
@@ -486,34 +497,37 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
 void BuildRemove3Line(engine::Object& root) {
   auto& offer = LayerRoot<UIRemove3Line>(root, QIB::UI::UILayer::Type::Popup, false);
   offer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "Keep going?", .size = {600, 560}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "keep_going", .size = {600, 560}});
+  Localized(dialog.title);
   offer.m_contentTransform = &dialog.panel;
-  look::Label(dialog.body, {.name = "Guide",
-                            .text = "Watch a video to clear the three lowest lines.",
-                            .size = look::type::kBody,
-                            .place = Top(10, {520, 90})});
+  Localized(look::Label(
+      dialog.body,
+      {.name = "Guide", .text = "remove3line_guide", .size = look::type::kBody, .place = Top(10, {520, 90})}));
   look::PillParts price =
       look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(120, {220, 64})});
   offer.m_priceText = &price.value;
   look::BarParts timer = look::Bar(
       dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(210, {460, 22})});
   offer.m_timerBar = &timer.root;
-  look::Button(dialog.actions, {.name = "Close", .caption = "No thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)});
-  look::Button(dialog.actions, {.name = "Continue",
-                                .caption = "Continue",
-                                .icon = "common/icon_video",
-                                .style = Style::Primary,
-                                .onClick = Call(offer, &UIRemove3Line::OnContinue)});
+  Localized(look::Button(dialog.actions,
+                         {.name = "Close", .caption = "no_thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)})
+                .caption);
+  Localized(look::Button(dialog.actions, {.name = "Continue",
+                                          .caption = "item_remove3line",
+                                          .icon = "common/icon_video",
+                                          .style = Style::Primary,
+                                          .onClick = Call(offer, &UIRemove3Line::OnContinue)})
+                .caption);
 }
 
 void BuildStartPlay(engine::Object& root) {
   auto& banner = LayerRoot<UIStartPlay>(root, QIB::UI::UILayer::Type::Tip, false);
   banner.m_usingOpenAnimation = true;
-  engine::Text& text = look::Label(root, {.name = "Go",
-                                          .text = "Go!",
-                                          .size = look::type::kDisplay,
-                                          .colour = palette::coin,
-                                          .place = {.size = {600, 160}}});
+  engine::Text& text = Localized(look::Label(root, {.name = "Go",
+                                                    .text = "go",
+                                                    .size = look::type::kDisplay,
+                                                    .colour = palette::coin,
+                                                    .place = {.size = {600, 160}}}));
   banner.m_contentTransform = &text.GetObject();
 }
 
@@ -521,11 +535,11 @@ void BuildStartPlay(engine::Object& root) {
 void BuildWarning(engine::Object& root) {
   auto& banner = LayerRoot<UIWarning>(root, QIB::UI::UILayer::Type::Tip, false);
   banner.m_usingOpenAnimation = true;
-  engine::Text& text = look::Label(root, {.name = "Warning",
-                                          .text = "Watch out!",
-                                          .size = look::type::kDisplay,
-                                          .colour = palette::alert,
-                                          .place = {.size = {600, 160}}});
+  engine::Text& text = TextLabel(root, {.name = "Warning",
+                                        .text = "watch_out",
+                                        .size = look::type::kDisplay,
+                                        .colour = palette::alert,
+                                        .place = {.size = {600, 160}}});
   banner.m_contentTransform = &text.GetObject();
 }
 
@@ -543,21 +557,26 @@ void BuildPause(engine::Object& root) {
   auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
   pause.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "Paused", .size = {600, 600}, .onClose = Call(pause, &UIPause::OnResume)});
+      root, {.name = "Dialog", .title = "paused", .size = {600, 600}, .onClose = Call(pause, &UIPause::OnResume)});
+  Localized(dialog.title);
   pause.m_contentTransform = &dialog.panel;
   engine::Object& switches = look::Node(dialog.body, "Switches", Top(10, {420, 110}));
   pause.m_switches = &hub_services::BuildSoundSwitches(switches);
-  look::Button(dialog.body, {.name = "Play",
-                             .caption = "Resume",
-                             .style = Style::Primary,
-                             .place = Top(150, {420, 100}),
-                             .onClick = Call(pause, &UIPause::OnResume)});
-  look::Button(
-      dialog.actions,
-      {.name = "Home", .caption = "Lobby", .icon = "common/icon_home", .onClick = Call(pause, &UIPause::OnHome)});
+  Localized(look::Button(dialog.body, {.name = "Play",
+                                       .caption = "resume",
+                                       .style = Style::Primary,
+                                       .place = Top(150, {420, 100}),
+                                       .onClick = Call(pause, &UIPause::OnResume)})
+                .caption);
+  Localized(
+      look::Button(
+          dialog.actions,
+          {.name = "Home", .caption = "lobby", .icon = "common/icon_home", .onClick = Call(pause, &UIPause::OnHome)})
+          .caption);
   look::ButtonParts retry = look::Button(
       dialog.actions,
-      {.name = "Retry", .caption = "Retry", .icon = "common/icon_replay", .onClick = Call(pause, &UIPause::OnRetry)});
+      {.name = "Retry", .caption = "retry", .icon = "common/icon_replay", .onClick = Call(pause, &UIPause::OnRetry)});
+  Localized(retry.caption);
   pause.m_retryButton = &retry.button;
 }
 
@@ -586,22 +605,23 @@ template <class R>
 look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next) {
   result.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = title, .size = {620, 760}});
+  Localized(dialog.title);
   result.m_contentTransform = &dialog.panel;
   engine::Object& group = look::Node(dialog.actions, "Buttons", look::Fill());
   result.m_functionGroup = &group;
   // Three buttons share the row with a gap between each; two leave the wider one to the main choice.
   const float narrow = next ? kThreeButtonWidth : 180.0f;
-  look::Button(group, {.name = "Home",
-                       .caption = "Lobby",
-                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {narrow, 96}},
-                       .onClick = Call<UIResult>(result, &UIResult::OnHome)});
-  look::Button(group, {.name = "Play",
-                       .caption = "Retry",
-                       .style = next ? Style::Secondary : Style::Primary,
-                       .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
-                                 .pivot = {next ? 0.5f : 1.0f, 0.5f},
-                                 .size = {next ? kThreeButtonWidth : 340.0f, 96}},
-                       .onClick = Call<UIResult>(result, &UIResult::OnRetry)});
+  TextButton(group, {.name = "Home",
+                     .caption = "lobby",
+                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {narrow, 96}},
+                     .onClick = Call<UIResult>(result, &UIResult::OnHome)});
+  TextButton(group, {.name = "Play",
+                     .caption = "retry",
+                     .style = next ? Style::Secondary : Style::Primary,
+                     .place = {.anchor = {next ? 0.5f : 1.0f, 0.5f},
+                               .pivot = {next ? 0.5f : 1.0f, 0.5f},
+                               .size = {next ? kThreeButtonWidth : 340.0f, 96}},
+                     .onClick = Call<UIResult>(result, &UIResult::OnRetry)});
   return dialog;
 }
 
@@ -609,10 +629,10 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
   auto& result = LayerRoot<UIStageResultSuccess>(root, QIB::UI::UILayer::Type::Popup, false);
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
     result.m_ratingSfxClip = audio->Get("sound/ricochet/rating_star");
-  look::DialogParts dialog = ResultDialog(root, result, "Stage clear", true);
-  look::ButtonParts next = look::Button(
+  look::DialogParts dialog = ResultDialog(root, result, "stage_clear", true);
+  look::ButtonParts next = TextButton(
       *result.m_functionGroup, {.name = "Next",
-                                .caption = "Next",
+                                .caption = "next",
                                 .style = Style::Primary,
                                 .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {kThreeButtonWidth, 96}},
                                 .onClick = Call<UIResult>(result, &UIResult::OnNext)});
@@ -629,88 +649,92 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
     star.Add<engine::Image>().SetSprite("common/star");
     result.m_stars[i] = &star;
   }
-  look::Label(dialog.body, {.name = "ScoreCaption",
-                            .text = "SCORE",
-                            .size = look::type::kSmall,
-                            .colour = palette::muted,
-                            .place = Top(120, {300, 30})});
+  Localized(look::Label(dialog.body, {.name = "ScoreCaption",
+                                      .text = "score_caption",
+                                      .size = look::type::kSmall,
+                                      .colour = palette::muted,
+                                      .place = Top(120, {300, 30})}));
   result.m_score = &Counter(dialog.body, "Score", look::type::kDisplay, Top(150, {520, 120}));
   RankRow(dialog.body, result, 290);
 }
 
 void BuildStageFailed(engine::Object& root) {
   auto& result = LayerRoot<UIStageResultFailed>(root, QIB::UI::UILayer::Type::Popup, false);
-  look::DialogParts dialog = ResultDialog(root, result, "Out of room", false);
-  look::Label(dialog.body, {.name = "Guide",
-                            .text = "The bricks reached the bottom. Try again!",
-                            .size = look::type::kBody,
-                            .colour = palette::muted,
-                            .place = Top(120, {520, 100})});
+  look::DialogParts dialog = ResultDialog(root, result, "out_of_room", false);
+  Localized(look::Label(dialog.body, {.name = "Guide",
+                                      .text = "out_of_room_guide",
+                                      .size = look::type::kBody,
+                                      .colour = palette::muted,
+                                      .place = Top(120, {520, 100})}));
 }
 
 void BuildClassicResult(engine::Object& root) {
   auto& result = LayerRoot<UIClassicResult>(root, QIB::UI::UILayer::Type::Popup, false);
-  look::DialogParts dialog = ResultDialog(root, result, "Game over", false);
-  look::Label(dialog.body, {.name = "ScoreCaption",
-                            .text = "SCORE",
-                            .size = look::type::kSmall,
-                            .colour = palette::muted,
-                            .place = Top(0, {300, 30})});
+  look::DialogParts dialog = ResultDialog(root, result, "game_over", false);
+  Localized(look::Label(dialog.body, {.name = "ScoreCaption",
+                                      .text = "score_caption",
+                                      .size = look::type::kSmall,
+                                      .colour = palette::muted,
+                                      .place = Top(0, {300, 30})}));
   result.m_score = &Counter(dialog.body, "Score", look::type::kDisplay, Top(30, {520, 120}));
-  look::Label(dialog.body, {.name = "LevelCaption",
-                            .text = "LEVEL",
-                            .size = look::type::kSmall,
-                            .colour = palette::muted,
-                            .place = Top(160, {300, 30})});
+  Localized(look::Label(dialog.body, {.name = "LevelCaption",
+                                      .text = "level_caption",
+                                      .size = look::type::kSmall,
+                                      .colour = palette::muted,
+                                      .place = Top(160, {300, 30})}));
   result.m_level = &Counter(dialog.body, "Level", look::type::kHeading, Top(190, {300, 60}));
   RankRow(dialog.body, result, 270);
 }
 
 void BuildHundredResult(engine::Object& root) {
   auto& result = LayerRoot<UIHyperBallResult>(root, QIB::UI::UILayer::Type::Popup, false);
-  look::DialogParts dialog = ResultDialog(root, result, "100 balls", false);
-  look::Label(dialog.body, {.name = "ScoreCaption",
-                            .text = "SCORE",
-                            .size = look::type::kSmall,
-                            .colour = palette::muted,
-                            .place = Top(40, {300, 30})});
+  look::DialogParts dialog = ResultDialog(root, result, "mode_hundred", false);
+  Localized(look::Label(dialog.body, {.name = "ScoreCaption",
+                                      .text = "score_caption",
+                                      .size = look::type::kSmall,
+                                      .colour = palette::muted,
+                                      .place = Top(40, {300, 30})}));
   result.m_score = &Counter(dialog.body, "Score", look::type::kDisplay, Top(70, {520, 120}));
-  look::Label(dialog.body, {.name = "BestCaption",
-                            .text = "BEST",
-                            .size = look::type::kSmall,
-                            .colour = palette::muted,
-                            .place = Top(220, {300, 30})});
+  Localized(look::Label(dialog.body, {.name = "BestCaption",
+                                      .text = "best_caption",
+                                      .size = look::type::kSmall,
+                                      .colour = palette::muted,
+                                      .place = Top(220, {300, 30})}));
   result.m_bestScore = &Counter(dialog.body, "Best", look::type::kHeading, Top(250, {300, 60}));
 }
 
 void BuildConsent(engine::Object& root) {
   auto& consent = LayerRoot<UIKRStipulation>(root, QIB::UI::UILayer::Type::Popup, false);
   consent.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "Terms and privacy", .size = {620, 640}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "terms_title", .size = {620, 640}});
+  Localized(dialog.title);
   consent.m_contentTransform = &dialog.panel;
-  look::Label(dialog.body,
-              {.name = "Terms",
-               .text = "Ricochet keeps your stages, stars and coins on this device only. Nothing is sent anywhere.",
-               .size = look::type::kBody,
-               .colour = palette::muted,
-               .place = look::Fill(20)});
+  TextLabel(dialog.body, {.name = "Terms",
+                          .text = "terms_text",
+                          .size = look::type::kBody,
+                          .colour = palette::muted,
+                          .place = look::Fill(20)});
   // The confirmation over it can be closed by the back key, which would leave this locked layer with no
   // way out; its own button always closes it.
-  look::Button(
-      dialog.actions,
-      {.name = "Close", .caption = "OK", .style = Style::Primary, .onClick = Call(consent, &UIKRStipulation::Close)});
+  TextButton(dialog.actions, {.name = "Close",
+                              .caption = "confirm",
+                              .style = Style::Primary,
+                              .onClick = Call(consent, &UIKRStipulation::Close)});
 }
 
 void BuildQuit(engine::Object& root) {
   auto& quit = LayerRoot<UIQuit>(root, QIB::UI::UILayer::Type::Popup, true);
   quit.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(
-      root,
-      {.name = "Dialog", .title = "Leave Ricochet?", .size = {600, 420}, .onClose = Call(quit, &UIQuit::noClick)});
+      root, {.name = "Dialog", .title = "quit_ricochet", .size = {600, 420}, .onClose = Call(quit, &UIQuit::noClick)});
+  Localized(dialog.title);
   quit.m_contentTransform = &dialog.panel;
-  look::Button(dialog.actions, {.name = "Close", .caption = "Stay", .onClick = Call(quit, &UIQuit::noClick)});
-  look::Button(dialog.actions,
-               {.name = "Home", .caption = "Leave", .style = Style::Primary, .onClick = Call(quit, &UIQuit::OnQuit)});
+  Localized(look::Button(dialog.actions, {.name = "Close", .caption = "stay", .onClick = Call(quit, &UIQuit::noClick)})
+                .caption);
+  Localized(look::Button(
+                dialog.actions,
+                {.name = "Home", .caption = "leave", .style = Style::Primary, .onClick = Call(quit, &UIQuit::OnQuit)})
+                .caption);
 }
 
 }  // namespace
