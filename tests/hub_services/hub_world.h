@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "engine/audio/audio_library.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
@@ -112,6 +114,17 @@ class HubWorld : public ProtectedStore {
   void BackKey() { Frames(1, {{platform::InputEvent::Kind::BackKey, 0, 0, 0}}); }
   void Press() { Frames(1, {{platform::InputEvent::Kind::PointerDown, 10, 10, 0}}); }
   PlayerDataManager& Record() { return PlayerDataManager::inter(*world); }
+  // Registers scenes that hold only the main camera: the places a test's game leaves for and never plays.
+  void RegisterCameraOnlyScenes(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      world->RegisterScene({name,
+                            [](engine::Scene& scene) {
+                              engine::Object& camera = scene.CreateObject("Main Camera");
+                              camera.SetTag("MainCamera");
+                              camera.Add<engine::Camera>();
+                            },
+                            {}});
+  }
 
   // The services the start-up scene makes, on objects of the active scene.
   SoundManager& StartSound() {

@@ -28,13 +28,7 @@ using State = GameController::GameState;
 class BlockBreakFlow : public hub_services::testing::HubWorld {
  protected:
   BlockBreakFlow() {
-    auto empty = [](engine::Scene& scene) {
-      engine::Object& camera = scene.CreateObject("Main Camera");
-      camera.SetTag("MainCamera");
-      camera.Add<engine::Camera>();
-    };
-    Engine().RegisterScene({"Init", empty, {}});
-    Engine().RegisterScene({"home", empty, {}});
+    RegisterCameraOnlyScenes({"Init", "home"});
     Engine().RegisterScene({"Game", BuildBlockBreakScene, {}});
     Engine().RegisterScene({"SnakeClimb", BuildRowClimbScene, {}});
     Engine().AddSystem<engine::PhysicsSystem>();

@@ -21,16 +21,9 @@ namespace {
 class RaceMenu : public hub_services::testing::HubWorld {
  protected:
   RaceMenu() {
-    auto empty = [](engine::Scene& scene) {
-      engine::Object& camera = scene.CreateObject("Main Camera");
-      camera.SetTag("MainCamera");
-      camera.Add<engine::Camera>();
-    };
-    Engine().RegisterScene({"Init", empty, {}});
-    Engine().RegisterScene({"home", empty, {}});
+    RegisterCameraOnlyScenes({"Init", "home"});
     Engine().RegisterScene({"RaceMenu", BuildRaceMenuScene, {}});
-    for (const char* race : {"DistanceRace", "TimeRace", "Tournament", "SnakeClimb"})
-      Engine().RegisterScene({race, empty, {}});
+    RegisterCameraOnlyScenes({"DistanceRace", "TimeRace", "Tournament", "SnakeClimb"});
     Engine().AddSystem<engine::TweenSystem>();
     host->Resize({54, 96});
     Engine().LoadScene(0);

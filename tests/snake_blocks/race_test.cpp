@@ -45,13 +45,7 @@ int RaceCount() {
 class RaceWorld : public hub_services::testing::HubWorld {
  protected:
   RaceWorld() {
-    auto empty = [](engine::Scene& scene) {
-      engine::Object& camera = scene.CreateObject("Main Camera");
-      camera.SetTag("MainCamera");
-      camera.Add<engine::Camera>();
-    };
-    Engine().RegisterScene({"Init", empty, {}});
-    Engine().RegisterScene({"home", empty, {}});
+    RegisterCameraOnlyScenes({"Init", "home"});
     Engine().RegisterScene({"DistanceRace", [](engine::Scene& s) { BuildRaceScene(s, {}); }, {}});
     Engine().RegisterScene({"TimeRace", [](engine::Scene& s) { BuildRaceScene(s, {.timeBased = true}); }, {}});
     Engine().RegisterScene({"Tournament", [](engine::Scene& s) { BuildRaceScene(s, {.tournament = true}); }, {}});
