@@ -57,7 +57,13 @@ TEST_F(SceneChanges, TwoHundredChangesLeaveLiveObjectsAndMemoryFlat) {
     for (const std::string& scene : games)
       visit(scene);
   EXPECT_EQ(engine::LiveTrackedCount(), objects) << "objects and components left alive after " << changes << " changes";
-  EXPECT_LT(ResidentMiB() - resident, 4.0) << "resident memory grew after " << changes << " changes";
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer holds freed memory back in its quarantine, so resident memory says nothing of leaks there.
+  const double allowed = 16.0;
+#else
+  const double allowed = 4.0;
+#endif
+  EXPECT_LT(ResidentMiB() - resident, allowed) << "resident memory grew after " << changes << " changes";
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 
