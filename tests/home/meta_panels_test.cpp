@@ -179,7 +179,7 @@ TEST_F(MetaPanels, TheShopSellsForCoinsAndDiamondsTogetherFromItsRank) {
   shop.Puchaseclick(0);
   Frames(1);
   EXPECT_EQ(Record().Totalgold(), shop.price[0]) << "one diamond short: nothing is paid";
-  EXPECT_NE(Engine().Find("Insufficentcoin(Clone)"), nullptr);
+  EXPECT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
   Record().SetTotaldiamond(shop.Diamondprice[0]);
   shop.Puchaseclick(0);
   EXPECT_EQ(Record().Totalgold(), 0);
