@@ -120,6 +120,10 @@ TEST_F(StoredLevel, RefusesDamagedOrHostileStreams) {
                         Case{"scroll outside", scroll}})
     EXPECT_THROW(Level::FromBytes(Build(c.fields)), FormatError) << c.what;
   std::string whole = Build({});
+  // A string length whose fifth byte holds bits past the 31 the format allows: they must not vanish.
+  std::string overlong = whole;
+  overlong.replace(overlong.find("\x04warp"), 5, std::string("\x84\x80\x80\x80\x10warp", 9));
+  EXPECT_THROW(Level::FromBytes(overlong), FormatError);
   for (size_t cut : {size_t{5}, whole.size() / 2, whole.size() - 1})
     EXPECT_THROW(Level::FromBytes(whole.substr(0, cut)), FormatError) << cut;
 }

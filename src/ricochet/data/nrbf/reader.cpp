@@ -63,10 +63,11 @@ class Parser {
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("a string length of more than five bytes");
       auto part = Read<std::uint8_t>();
+      // The fifth byte carries the top three of the length's 31 bits; more would be shifted out unseen.
+      if (shift == 28 && part > 0x07) Fail("a string length out of range");
       length |= static_cast<std::uint32_t>(part & 0x7F) << shift;
       if (!(part & 0x80)) break;
     }
-    if (length > 0x7FFFFFFF) Fail("a string length out of range");
     Need(length);
     std::string_view text(reinterpret_cast<const char*>(m_bytes.data() + m_at), length);
     m_at += length;
