@@ -8,9 +8,10 @@ module shares no code with them: it follows the published description of the for
 nothing else, and the interop test checks each side against the other. It uses the standard library only.
 
 decode(data) gives plain Python values: a class instance as an Obj (its class name, library and a dict
-of members in stream order), arrays as lists, strings as str, primitives as int, float, bool or str,
-with every reference resolved (an object reached twice is the same Python object). Anything the format
-does not allow raises NrbfError.
+of members in stream order), arrays as lists (one of several dimensions flat, in row-major order),
+strings as str, primitives as int, float, bool or str, with every reference resolved (an object reached
+twice is the same Python object). Anything the format does not allow raises NrbfError; so does a run of
+nulls among a class's members, which writers put only in arrays.
 
 Usage as a tool: nrbf.py FILE prints the decoded root of a stream (or of its Base64 text with --base64).
 """
@@ -422,16 +423,7 @@ class _Reader:
                 index -= filled
             else:
                 index += filled
-        if len(lengths) > 1:
-            self.objects[object_id] = values = _reshape(values, lengths)
         return object_id
-
-
-def _reshape(flat, lengths):
-    if len(lengths) == 1:
-        return flat
-    step = len(flat) // lengths[0] if lengths[0] else 0
-    return [_reshape(flat[i * step:(i + 1) * step], lengths[1:]) for i in range(lengths[0])]
 
 
 def decode(data: bytes):
