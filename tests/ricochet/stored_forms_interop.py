@@ -2,7 +2,8 @@
 """The two stored Ricochet entries against the independent reader in tools/nrbf, both ways: what the game
 writes, that reader must decode to the values the game held; what another writer puts down in forms the
 game never writes (forward references, repeated class records, runs of nulls, trailing zeros), the game
-must read; and a damaged stream, both readers must refuse.
+must read; a damaged stream, both readers must refuse; and of the fuzzers' finds, what the game reads must
+be a stream the other reader reads too.
 
 Usage: stored_forms_interop.py STORED_FORMS_TOOL ASSETS_DIR
 """
@@ -355,6 +356,19 @@ class OtherWritersThroughTheGamesReader(unittest.TestCase):
                 self.assertEqual(code, 1)
         with self.assertRaises(nrbf.NrbfError):
             nrbf.decode(whole + b"\x01")  # a stored form may end in zeros only
+
+    def test_every_fuzz_find_the_game_reads_is_a_well_formed_stream(self):
+        finds = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fuzz_finds")
+        for kind, command in (("player", "read-player"), ("level", "read-level")):
+            folder = os.path.join(finds, kind)
+            for name in sorted(os.listdir(folder)):
+                with self.subTest(f"{kind}/{name}"):
+                    path = os.path.join(folder, name)
+                    code, _, _ = run_tool(command, path)
+                    self.assertIn(code, (0, 1))
+                    if code == 0:
+                        with open(path, "rb") as stream:
+                            nrbf.decode(stream.read())
 
 
 if __name__ == "__main__":
