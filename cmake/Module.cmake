@@ -2,8 +2,9 @@
 set(PENTACADE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Wunused -Woverloaded-virtual -Wconversion
     -Wformat=2 -Wimplicit-fallthrough -Werror
-    # g++ 12 at -O3 warns of overlapping copies inside std::string where there are none.
-    -Wno-restrict)
+    # g++ 12 at -O3 warns of overlapping copies inside std::string where there are none; clang has no such
+    # warning and refuses the option, which would stop the fuzzers' build.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 function(pentacade_options target)
   target_compile_options(${target} PRIVATE ${PENTACADE_WARNINGS})

@@ -120,6 +120,21 @@ TEST_F(StoredLevel, RefusesDamagedOrHostileStreams) {
                         Case{"scroll outside", scroll}})
     EXPECT_THROW(Level::FromBytes(Build(c.fields)), FormatError) << c.what;
   std::string whole = Build({});
+  // A string length whose fifth byte holds bits past the 31 the format allows: they must not vanish.
+  std::string overlong = whole;
+  overlong.replace(overlong.find("\x04warp"), 5, std::string("\x84\x80\x80\x80\x10warp", 9));
+  EXPECT_THROW(Level::FromBytes(overlong), FormatError);
+  // Texts are UTF-8; a stray byte, an overlong form or a surrogate makes the stream unreadable.
+  for (const char* bad : {"\xff"
+                          "arp",
+                          "\xc0\xafrp", "\xed\xa0\x80p"}) {
+    std::string garbled = whole;
+    garbled.replace(garbled.find("warp"), 4, bad);
+    EXPECT_THROW(Level::FromBytes(garbled), FormatError) << bad;
+  }
+  std::string accented = whole;
+  accented.replace(accented.find("warp"), 4, "w\xc3\xa9p");
+  EXPECT_EQ(Level::FromBytes(accented)->GetSlot(0, 0)->m_param, "w\xc3\xa9p");
   for (size_t cut : {size_t{5}, whole.size() / 2, whole.size() - 1})
     EXPECT_THROW(Level::FromBytes(whole.substr(0, cut)), FormatError) << cut;
 }

@@ -87,6 +87,12 @@ TEST_F(Bus, ListenersOfADestroyedObjectAreNeverCalled) {
   Frames(1);
   EventMessenger::Broadcast(Message::UpdateAssets);  // would call freed memory if kept
   EXPECT_EQ(EventMessenger::ListenerCount(Message::UpdateAssets), 0u);
+  // A message whose every listener is gone has no listener: a broadcast that needs one is told so.
+  auto& gone = engine.CreateObject("hud").Add<Ear>();
+  EventMessenger::AddListener(Message::StartPlay, Bind(gone, &Ear::Hear));
+  gone.GetObject().Destroy();
+  Frames(1);
+  EXPECT_THROW(EventMessenger::Broadcast(Message::StartPlay, MessengerMode::REQUIRE_LISTENER), MessengerError);
 }
 
 TEST_F(Bus, ChangesDuringABroadcastWaitForTheNext) {

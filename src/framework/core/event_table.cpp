@@ -43,7 +43,7 @@ bool EventTable::Broadcast(std::string_view key) {
   std::erase_if(found->second, [](const Listener& listener) { return !listener.Alive(); });
   if (found->second.empty()) {
     Events().erase(found);
-    return true;
+    return false;  // nobody is left to hear it
   }
   std::vector<Listener> snapshot = found->second;
   for (const Listener& listener : snapshot)

@@ -57,7 +57,7 @@ class EventTable {
   // Removes the last occurrence; an emptied list is dropped. False when the key has no list.
   static bool Remove(std::string_view key, const Listener& listener);
   // Calls the key's callbacks in order, as they stood when the broadcast began, skipping those whose
-  // target is gone. False when the key has no list.
+  // target is gone. False when the key has no list, or none of its callbacks has a live target.
   static bool Broadcast(std::string_view key);
   // Live callbacks registered under the key.
   static size_t Count(std::string_view key);

@@ -6,6 +6,31 @@
 namespace Ricochet::Nrbf {
 namespace {
 
+// Strings of the format are UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t extra = lead >= 0xC2 && lead <= 0xDF   ? 1
+                   : lead >= 0xE0 && lead <= 0xEF ? 2
+                   : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                  : 0;
+    if (extra == 0 || text.size() - i <= extra) return false;  // a bad lead byte, or one cut off
+    auto second = static_cast<unsigned char>(text[i + 1]);
+    unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (second < low || second > high) return false;
+    for (size_t k = 2; k <= extra; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
 class Parser {
  public:
   Parser(std::span<const std::uint8_t> bytes, const ReadLimits& limits) : m_bytes(bytes), m_limits(limits) {}
@@ -63,12 +88,14 @@ class Parser {
     for (int shift = 0;; shift += 7) {
       if (shift > 28) Fail("a string length of more than five bytes");
       auto part = Read<std::uint8_t>();
+      // The fifth byte carries the top three of the length's 31 bits; more would be shifted out unseen.
+      if (shift == 28 && part > 0x07) Fail("a string length out of range");
       length |= static_cast<std::uint32_t>(part & 0x7F) << shift;
       if (!(part & 0x80)) break;
     }
-    if (length > 0x7FFFFFFF) Fail("a string length out of range");
     Need(length);
     std::string_view text(reinterpret_cast<const char*>(m_bytes.data() + m_at), length);
+    if (!IsUtf8(text)) Fail("a string that is not UTF-8");
     m_at += length;
     return text;
   }
