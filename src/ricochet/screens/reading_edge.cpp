@@ -19,6 +19,11 @@ void ReadingEdge::Follow(engine::Object& root) {
     Follow(root.Child(i));
 }
 
+void ReadingEdge::Keep(engine::Text& text) {
+  // A follower without a text holds the place, so Follow passes the text by.
+  if (!text.GetObject().Get<ReadingEdge>()) text.GetObject().Add<ReadingEdge>();
+}
+
 void ReadingEdge::Apply() {
   engine::Text* text = m_text.Get();
   if (!text) return;

@@ -21,6 +21,8 @@ class ReadingEdge : public engine::Component {
   static bool RightToLeft(QIB::SystemLanguage language);
   // Gives every start-aligned text below a root one; the screen builders call it once on each template.
   static void Follow(engine::Object& root);
+  // Leaves a text where it is in every language: a number that stands beside its picture.
+  static void Keep(engine::Text& text);
   // Puts the text at the current language's start edge.
   void Apply();
 

@@ -60,8 +60,7 @@ void StageColumn::SetLevel(std::int32_t level, std::function<void(std::int32_t)>
   Show(m_lockGroup, !open);
   Show(m_clearedGroup, open);
   if (m_stageButton) m_stageButton->SetInteractable(open);
-  if (engine::Image* frame = m_frameImage.Get())
-    frame->SetSprite(FrameSprite(open, stars));
+  if (engine::Image* frame = m_frameImage.Get()) frame->SetSprite(FrameSprite(open, stars));
   for (size_t i = 0; i < m_starImage.size(); ++i)
     Show(m_starImage[i], open && stars >= static_cast<std::int32_t>(i) + 1);
   if (m_focusedObject) {
