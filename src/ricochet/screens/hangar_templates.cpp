@@ -310,7 +310,7 @@ void BuildSetting(engine::Object& root) {
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "settings_title", .size = {640, 820}, .onClose = Call(setting, &UISetting::Close)});
+      {.name = "Dialog", .title = "settings_title", .size = {640, 940}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
@@ -352,21 +352,21 @@ void BuildSetting(engine::Object& root) {
                                                .place = look::Fill(),
                                                .onClick = Call(setting, &UISetting::OnSignOut)})
                                  .root;
-  engine::Object& lower = look::Node(body, "Lower", Top(502, {500, 96}));
-  TextButton(lower, {.name = "Supporters",
-                     .caption = "credits",
-                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {240, 96}},
-                     .onClick = Call(setting, &UISetting::OnSupporters)});
-  setting.m_withDrawButton = &TextButton(lower, {.name = "Withdraw",
-                                                 .caption = "withdraw_consent",
-                                                 .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {240, 96}},
-                                                 .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
+  // One row each: the withdrawal's caption is long in most languages.
+  TextButton(body, {.name = "Supporters",
+                    .caption = "credits",
+                    .place = Top(502, {500, 88}),
+                    .onClick = Call(setting, &UISetting::OnSupporters)});
+  setting.m_withDrawButton = &TextButton(body, {.name = "Withdraw",
+                                                .caption = "withdraw_consent",
+                                                .place = Top(606, {500, 88}),
+                                                .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
                                   .root;
   setting.m_versionText = &look::Label(body, {.name = "Version",
                                               .text = "",
                                               .size = look::type::kSmall,
                                               .colour = palette::muted,
-                                              .place = Bottom(0, {400, 30})});
+                                              .place = Top(712, {400, 30})});
 }
 
 void BuildWithdrawConsent(engine::Object& root) {
