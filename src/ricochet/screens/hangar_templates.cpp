@@ -433,7 +433,7 @@ void BuildItemGuide(engine::Object& root) {
                                          .size = look::type::kSmall,
                                          .colour = palette::muted,
                                          .align = left,
-                                         .place = Left(100, 50, {380, 40})});
+                                         .place = Left(100, 50, {352, 40})});
     look::PillParts price =
         look::Pill(row, {.name = "Price",
                          .icon = "common/coin",
