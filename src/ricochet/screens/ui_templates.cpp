@@ -704,6 +704,7 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
     engine::Object& star = look::Node(holder, "Star", look::Fill());
     EarnedStar(star);
     result.m_stars[i] = &star;
+    result.m_starAnchors[i] = &holder;
   }
   Localized(look::Label(dialog.body, {.name = "ScoreCaption",
                                       .text = "score_caption",
