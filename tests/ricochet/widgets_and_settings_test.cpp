@@ -289,6 +289,31 @@ TEST_F(ScreenWorld, StageButtonsShowTheirStarsLocksAndTheWayOn) {
   PlayerManager::SetAvailableLevel(0);
 }
 
+// A paragraph that starts at an edge starts at the right one for Arabic, and follows a change of language;
+// a count beside its picture keeps its place.
+TEST_F(ScreenWorld, StartAlignedTextsFollowTheReadingDirection) {
+  engine::Object& guide = engine.Instantiate(*QIB::TemplateLibrary::Find("UI/ItemGuide"));
+  engine::Object& roulette = engine.Instantiate(*QIB::TemplateLibrary::Find("UI/Roulette"));
+  engine.FlushCreated();
+  auto find = [](engine::Object& root, const std::string& label) -> engine::Text* {
+    for (engine::Text* text : root.GetAllInChildren<engine::Text>(true))
+      if (text->GetObject().Name() == label) return text;
+    return nullptr;
+  };
+  engine::Text* name = find(guide, "Name");
+  engine::Text* cost = find(roulette, "Cost");
+  ASSERT_TRUE(name && cost);
+  auto alignment = [](engine::Text* text) { return text->HorizontalAlignment(); };
+  EXPECT_EQ(alignment(name), platform::TextAlign::Left);
+  Options::SetLanguage(QIB::SystemLanguage::Arabic);
+  EventMessenger::Broadcast(Message::LanguageChanged);
+  EXPECT_EQ(alignment(name), platform::TextAlign::Right);
+  EXPECT_EQ(alignment(cost), platform::TextAlign::Left);
+  Options::SetLanguage(QIB::SystemLanguage::English);
+  EventMessenger::Broadcast(Message::LanguageChanged);
+  EXPECT_EQ(alignment(name), platform::TextAlign::Left);
+}
+
 TEST(StageMapRows, FourStageRowsForEachWholeBlockOfTwenty) {
   const std::pair<std::int32_t, size_t> cases[] = {{20, 4}, {37, 4}, {19, 0}, {100, 20}, {0, 0}};
   for (auto [stages, rows] : cases) {
