@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/tables/enum_parse.h"
+#include "framework/tables/system_language.h"
 #include "framework/tables/table_manager.h"
 #include "framework/tables/text_table.h"
 #include "framework/world.h"
+#include "platform/language.h"
 
 namespace QIB::Table {
 namespace {
@@ -95,6 +97,36 @@ TEST_F(Tables, TextsFallBackToTheDefaultOrTheId) {
   EXPECT_EQ(texts.GetSupportList().size(), 16u);
   TextTable::SetDeviceLanguage(SystemLanguage::Polish);
   EXPECT_EQ(TextTable::DefaultLanguage(), SystemLanguage::English);
+  TextTable::SetDeviceLanguage(SystemLanguage::English);
+}
+
+}  // namespace
+}  // namespace QIB::Table
+
+namespace QIB::Table {
+namespace {
+
+// The device's locale, as the platform reads it, chooses the text column a first run shows: Chinese
+// readers of Taiwan, Hong Kong and Macau get the Traditional one.
+TEST(DeviceLanguage, TheLocaleChoosesTheTextColumn) {
+  const std::pair<const char*, SystemLanguage> cases[] = {
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh_HK", SystemLanguage::ChineseTraditional},
+      {"zh_MO", SystemLanguage::ChineseTraditional},
+      {"zh-Hant", SystemLanguage::ChineseTraditional},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_SG", SystemLanguage::ChineseSimplified},
+      {"zh", SystemLanguage::ChineseSimplified},
+      {"ko_KR.UTF-8", SystemLanguage::Korean},
+      {"ar_EG", SystemLanguage::Arabic},
+      {"pt_BR", SystemLanguage::Portuguese},
+      {"xx_YY", SystemLanguage::English},
+      {"C", SystemLanguage::English},
+  };
+  for (auto [locale, language] : cases) {
+    TextTable::SetDeviceLanguage(LanguageFromCode(platform::LanguageOfLocale(locale)));
+    EXPECT_EQ(TextTable::DefaultLanguage(), language) << locale;
+  }
   TextTable::SetDeviceLanguage(SystemLanguage::English);
 }
 

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, RicochetLanguage,
                                            FirstRun{"ar_EG.UTF-8", "العب", "Arabic"},
                                            FirstRun{"de_DE.UTF-8", "Spielen", "German"},
                                            FirstRun{"zh_CN.UTF-8", "开始游戏", "ChineseSimplified"},
+                                           FirstRun{"zh_TW.UTF-8", "開始遊戲", "ChineseTraditional"},
+                                           FirstRun{"zh_HK.UTF-8", "開始遊戲", "ChineseTraditionalOfHongKong"},
                                            FirstRun{"pl_PL.UTF-8", "Play", "PolishFallsBackToEnglish"}),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -328,7 +328,7 @@ TEST_F(RewardLayers, TheLobbyMarksTheWheelAndTheDailyRewardWhileSomethingIsDueTo
   lobby.UpdateDailyRewardStatus();
   EXPECT_FALSE(pulse.Enabled());
   EXPECT_FALSE(lobby.m_rouletteIndicator->ActiveSelf());
-  EXPECT_TRUE(lobby.m_dailyRewardIndicator->ActiveSelf());  // the bonus is still there
+  EXPECT_FALSE(lobby.m_dailyRewardIndicator->ActiveSelf());  // claimed, though the bonus is still there
   PlayerManager::SetAdRewarded();
   lobby.UpdateDailyRewardStatus();
   EXPECT_FALSE(lobby.m_dailyRewardIndicator->ActiveSelf());

@@ -11,6 +11,8 @@
 #include "ricochet/round/destroyable.h"
 #include "ricochet/screens/classic_play_subscene.h"
 #include "ricochet/screens/infinite_scroll.h"
+#include "ricochet/screens/main_scene.h"
+#include "ricochet/screens/native_banner.h"
 #include "ricochet/screens/stage_list.h"
 #include "ricochet/screens/stage_play_subscene.h"
 #include "ricochet/screens/subscene.h"
@@ -217,6 +219,51 @@ TEST_F(BackdropWorld, PagesWrapWithAnOverlapAndTheFactorSettlesBackToOne) {
   RunFor(8);
   EXPECT_FLOAT_EQ(controller.CurrentSpeed(), 1);
   EXPECT_FLOAT_EQ(scroll.m_additionalSpeed, 1);
+}
+
+// The games service's hook: nothing while signed out; a line for each report, and a completed achievement
+// marked rewarded.
+TEST_F(SubsceneWorld, APlatformAchievementIsReportedWhileSignedInAndACompletedOneIsRewarded) {
+  auto& main = engine.CreateObject("Main").Add<MainScene>();
+  bool signedIn = false;
+  main.m_isSignedIn = [&signedIn] { return signedIn; };
+  engine.FlushCreated();
+  auto row = std::make_shared<Data::Achievement>();
+  row->m_googleId = "platform_first_clear";
+  Player::Achievement entry;
+  entry.Reference = row;
+  entry.m_state = Player::Achievement::State::Completion;
+  main.OnIncrementPlatformAchievement(entry, 100);
+  EXPECT_EQ(entry.m_state, Player::Achievement::State::Completion);
+  EXPECT_FALSE(Logged("Increment Platform Achievement"));
+  signedIn = true;
+  entry.m_state = Player::Achievement::State::Progress;
+  main.OnIncrementPlatformAchievement(entry, 40);
+  EXPECT_EQ(entry.m_state, Player::Achievement::State::Progress);
+  EXPECT_TRUE(Logged("Increment Platform Achievement: platform_first_clear, point: 40"));
+  entry.m_state = Player::Achievement::State::Completion;
+  main.OnIncrementPlatformAchievement(entry, 100);
+  EXPECT_EQ(entry.m_state, Player::Achievement::State::Rewarded);
+}
+
+TEST_F(SubsceneWorld, ANativeBannerShowsNothingAndFitsAPictureKeepingItsShape) {
+  auto& banner = engine.CreateObject("Banner").Add<NativeBanner>();
+  banner.m_defAdSize = {600, 300};
+  struct Case {
+    engine::Vec2 source, fitted;
+  } cases[] = {
+      {{1200, 400}, {600, 200}},  // wide and flatter than the panel: limited by the width
+      {{800, 600}, {400, 300}},   // wide but taller in shape: limited by the height
+      {{300, 600}, {150, 300}},   // upright: limited by the height
+      {{400, 100}, {400, 100}},   // smaller than its limit: kept
+      {{200, 250}, {200, 250}},
+  };
+  for (const Case& test : cases) {
+    engine::Vec2 fitted = banner.CalculateAdRect(test.source);
+    EXPECT_FLOAT_EQ(fitted.x, test.fitted.x) << test.source.x << " x " << test.source.y;
+    EXPECT_FLOAT_EQ(fitted.y, test.fitted.y) << test.source.x << " x " << test.source.y;
+  }
+  EXPECT_FALSE(banner.Show());
 }
 
 }  // namespace

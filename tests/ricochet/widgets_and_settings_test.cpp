@@ -13,12 +13,14 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_system.h"
+#include "framework/core/template_library.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/ui_root.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/fixture.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/item_widgets.h"
+#include "ricochet/screens/stage_list.h"
 #include "ricochet/screens/ui_play.h"
 #include "ricochet/screens/ui_setting.h"
 #include "ricochet/screens/ui_templates.h"
@@ -233,6 +235,96 @@ TEST_F(ScreenWorld, TheFreeItemOfferWaitsForStageTenAndGivesOneItemOnce) {
   RunFor(1);
   EXPECT_FALSE(hud->IsAdRewardShown());
   EXPECT_FALSE(hud->m_adRewardItemInfo->GetObject().ActiveSelf());
+}
+
+// The stage map's buttons: a frame and stars for what was earned, a lock that cannot be tapped, and an arrow
+// that follows the winding numbers.
+TEST_F(ScreenWorld, StageButtonsShowTheirStarsLocksAndTheWayOn) {
+  PlayerManager::ClearLevel(1, 3);
+  PlayerManager::ClearLevel(2, 1);
+  PlayerManager::SetAvailableLevel(0);  // read again from the record
+  engine::Object& lobby = engine.Instantiate(*QIB::TemplateLibrary::Find("UI/Lobby"));
+  engine.FlushCreated();
+  std::vector<StageColumn*> columns = lobby.GetAllInChildren<StageColumn>(true);
+  ASSERT_FALSE(columns.empty());
+  StageColumn& column = *columns.front();
+  std::vector<std::int32_t> tapped;
+  auto shown = [](const engine::Ref<engine::Object>& part) { return part && part->ActiveSelf(); };
+  auto stars = [&] {
+    int lit = 0;
+    for (const auto& star : column.m_starImage)
+      lit += shown(star) ? 1 : 0;
+    return lit;
+  };
+  struct Case {
+    std::int32_t stage;
+    bool open;
+    int stars;
+    const std::string& frame;
+  } cases[] = {{1, true, 3, column.m_clearedSprite},
+               {2, true, 1, column.m_playingSprite},
+               {3, true, 0, column.m_playingSprite},
+               {4, false, 0, column.m_lockSprite}};
+  for (const Case& test : cases) {
+    column.SetLevel(test.stage, [&](std::int32_t stage) { tapped.push_back(stage); });
+    EXPECT_EQ(column.m_stageButton->Interactable(), test.open) << test.stage;
+    EXPECT_EQ(shown(column.m_lockGroup), !test.open) << test.stage;
+    EXPECT_EQ(stars(), test.stars) << test.stage;
+    EXPECT_EQ(column.FrameSprite(test.open, test.stars), test.frame) << test.stage;
+    EXPECT_EQ(shown(column.m_focusedObject), test.stage == 3) << test.stage;
+  }
+  EXPECT_NE(column.m_clearedSprite, column.m_playingSprite);
+  struct Arrow {
+    std::int32_t stage;
+    float turn;
+    float width;
+  } arrows[] = {{15, 0, 32}, {20, 0, 32}, {12, -90, 15}, {1, -90, 15}, {17, 90, 15}, {6, 90, 15}};
+  for (const Arrow& arrow : arrows) {
+    column.SetLevel(arrow.stage, {});
+    EXPECT_EQ(column.m_arrowIndicator->GetTransform().LocalRotation(), arrow.turn) << arrow.stage;
+    EXPECT_EQ(column.m_arrowImage->Rect()->SizeDelta().x, arrow.width) << arrow.stage;
+  }
+  column.SetLevel(0, {});
+  EXPECT_FALSE(shown(column.m_arrowIndicator));
+  PlayerManager::SetAvailableLevel(0);
+}
+
+// A paragraph that starts at an edge starts at the right one for Arabic, and follows a change of language;
+// a count beside its picture keeps its place.
+TEST_F(ScreenWorld, StartAlignedTextsFollowTheReadingDirection) {
+  engine::Object& guide = engine.Instantiate(*QIB::TemplateLibrary::Find("UI/ItemGuide"));
+  engine::Object& roulette = engine.Instantiate(*QIB::TemplateLibrary::Find("UI/Roulette"));
+  engine.FlushCreated();
+  auto find = [](engine::Object& root, const std::string& label) -> engine::Text* {
+    for (engine::Text* text : root.GetAllInChildren<engine::Text>(true))
+      if (text->GetObject().Name() == label) return text;
+    return nullptr;
+  };
+  engine::Text* name = find(guide, "Name");
+  engine::Text* cost = find(roulette, "Cost");
+  ASSERT_TRUE(name && cost);
+  auto alignment = [](engine::Text* text) { return text->HorizontalAlignment(); };
+  EXPECT_EQ(alignment(name), platform::TextAlign::Left);
+  Options::SetLanguage(QIB::SystemLanguage::Arabic);
+  EventMessenger::Broadcast(Message::LanguageChanged);
+  EXPECT_EQ(alignment(name), platform::TextAlign::Right);
+  EXPECT_EQ(alignment(cost), platform::TextAlign::Left);
+  Options::SetLanguage(QIB::SystemLanguage::English);
+  EventMessenger::Broadcast(Message::LanguageChanged);
+  EXPECT_EQ(alignment(name), platform::TextAlign::Left);
+}
+
+TEST(StageMapRows, FourStageRowsForEachWholeBlockOfTwenty) {
+  const std::pair<std::int32_t, size_t> cases[] = {{20, 4}, {37, 4}, {19, 0}, {100, 20}, {0, 0}};
+  for (auto [stages, rows] : cases) {
+    std::vector<StageListItemModel> models = StageListAdapter::Rows(stages);
+    ASSERT_EQ(models.size(), rows) << stages;
+    for (size_t k = 0; k < models.size(); ++k) {
+      EXPECT_EQ(models[k].m_mode, StageListItemModel::Mode::Stage);
+      EXPECT_EQ(models[k].m_index, static_cast<std::int32_t>(k));
+    }
+  }
+  EXPECT_EQ(StageListItemViewsHolder::GroupKey(21), "STAGE_21");
 }
 
 }  // namespace

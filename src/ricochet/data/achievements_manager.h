@@ -23,7 +23,7 @@ class AchievementsManager : public QIB::Generic::SingletonBehaviour<Achievements
   std::string m_dailyGroupAchievementId;
   std::string m_weeklyGroupAchievementId;
   // Tells the games service of a platform achievement's progress, in percent.
-  std::function<void(const Entry&, double)> OnIncrementPlatformAchievement;
+  std::function<void(Entry&, double)> OnIncrementPlatformAchievement;
   // Opens the completion notice ("MissionNoti") of an entry and runs onClosed when it closes; false when
   // it could not open. The main scene hands in the interface's; without one, a notice ends at once.
   std::function<bool(std::shared_ptr<Entry>, std::function<void()>)> m_openNotice;

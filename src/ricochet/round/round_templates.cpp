@@ -252,8 +252,11 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
     Register("Cell/" + std::to_string(kind.id) + "_Bomb", [=](Object& root) {
       auto& cell = BuildDestroyable<Brick>(root, looks, shared, kind.id, "brick", {1, 1});
       cell.m_cellCategory = CellCategory::Functional;
-      AddSprite(root, "Mark", looks.Sprite(kind.mark), 1);
-      cell.m_durabilityText->GetTransform().SetLocalPosition({0.24f, -0.24f});
+      // The mark keeps to the upper left and the number to the lower right, so neither hides the other.
+      engine::Transform& mark = AddSprite(root, "Mark", looks.Sprite(kind.mark), 1).GetTransform();
+      mark.SetLocalScale(0.62f);
+      mark.SetLocalPosition({-0.12f, 0.12f});
+      cell.m_durabilityText->GetTransform().SetLocalPosition({0.25f, -0.27f});
       cell.m_durabilityText->SetSize(0.3f);
       auto& bomb = root.Add<Function::Bomb>();
       bomb.m_effectiveRange = kind.range;

@@ -9,6 +9,7 @@
 #include "hub_services/sound/sound_manager.h"
 #include "platform/audio.h"
 #include "platform/host.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 namespace Ricochet {
@@ -18,7 +19,11 @@ const engine::AudioClip* FindSfx(engine::Engine& engine, std::string_view path) 
   if (!library) return nullptr;
   const std::string root = engine.GetServices().assetRoot;
   std::error_code error;
-  if (!std::filesystem::exists(std::filesystem::path(root) / (std::string(path) + ".ogg"), error)) return nullptr;
+  if (!std::filesystem::exists(std::filesystem::path(root) / (std::string(path) + ".ogg"), error)) {
+    // The round plays on without the sound, but a clip the game names and does not ship is worth a line.
+    platform::LogWarning("missing sound: " + std::string(path) + ".ogg");
+    return nullptr;
+  }
   return library->Get(path);
 }
 

@@ -8,7 +8,7 @@ struct AudioClip;
 
 namespace Ricochet {
 
-// The clip at a path ("sound/ricochet/brick_hit") when the game ships it; null, quietly, otherwise.
+// The clip at a path ("sound/ricochet/brick_hit") when the game ships it; null, with a warning line, otherwise.
 // Cells look their clips up once, when made, so that nothing is read from disk during a volley.
 const engine::AudioClip* FindSfx(engine::Engine& engine, std::string_view path);
 // Plays an effect once; nothing without a clip, a sound device or with the sound switched off.

@@ -75,6 +75,7 @@ ItemRequiredInfo& RequiredParts(engine::Object& parent, const Place& place) {
                           .size = look::type::kCaption,
                           .align = platform::TextAlign::Left,
                           .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {80, 34}}});
+  ReadingEdge::Keep(*info.m_countText.Get());
   info.m_notEnoughColor = palette::alert;
   return info;
 }
@@ -109,6 +110,7 @@ ShipInfo& BuildShipPanel(engine::Object& root) {
     engine::Object& lit = look::Node(step, "Lit", look::Fill());
     auto& star = lit.Add<engine::Image>();
     star.SetSprite("common/star");
+    star.SetColor(palette::coin);
     star.SetRaycastTarget(false);
     info.m_upgradeIndicator.emplace_back(lit);
   }
@@ -177,6 +179,7 @@ ShipInfo& BuildShipCard(engine::Object& content, int index) {
                                      {.position = {-40.0f + 20.0f * static_cast<float>(i), 0}, .size = {14, 14}});
     auto& star = pip.Add<engine::Image>();
     star.SetSprite("common/star");
+    star.SetColor(palette::coin);
     star.SetRaycastTarget(false);
     info.m_upgradeIndicator.emplace_back(pip);
   }
@@ -264,11 +267,11 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
                                                      .style = Style::Primary,
                                                      .place = look::Fill(),
                                                      .onClick = Call(hangar, &UIHangar::OnBuild)});
-  buildButton.caption->GetObject().Rect()->SetAnchoredPosition({-50, 0});
+  buildButton.caption->GetObject().Rect()->SetAnchoredPosition({-62, 0});
   hangar.m_buildGroup = &build;
   hangar.m_buildButton = &buildButton.button;
   hangar.m_buildItemInfo = &RequiredParts(
-      buildButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {124, 40}});
+      buildButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-12, 0}, .size = {118, 40}});
   hangar.m_buildAdIndicator =
       &FreeTag(buildButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {110, 40}});
   engine::Object& boarding =
@@ -294,10 +297,10 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
   look::ButtonParts upgradeButton = TextButton(
       upgrade,
       {.name = "Upgrade", .caption = "upgrade", .place = look::Fill(), .onClick = Call(hangar, &UIHangar::OnUpgrade)});
-  upgradeButton.caption->GetObject().Rect()->SetAnchoredPosition({-50, 0});
+  upgradeButton.caption->GetObject().Rect()->SetAnchoredPosition({-62, 0});
   hangar.m_upgradeButton = &upgradeButton.button;
   hangar.m_upgradeItemInfo = &RequiredParts(
-      upgradeButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {124, 40}});
+      upgradeButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-12, 0}, .size = {118, 40}});
   hangar.m_upgradeAdIndicator =
       &FreeTag(upgradeButton.root, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {110, 40}});
 }
@@ -307,7 +310,7 @@ void BuildSetting(engine::Object& root) {
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "settings_title", .size = {640, 820}, .onClose = Call(setting, &UISetting::Close)});
+      {.name = "Dialog", .title = "settings_title", .size = {640, 940}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
@@ -349,21 +352,21 @@ void BuildSetting(engine::Object& root) {
                                                .place = look::Fill(),
                                                .onClick = Call(setting, &UISetting::OnSignOut)})
                                  .root;
-  engine::Object& lower = look::Node(body, "Lower", Top(502, {500, 96}));
-  TextButton(lower, {.name = "Supporters",
-                     .caption = "credits",
-                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {240, 96}},
-                     .onClick = Call(setting, &UISetting::OnSupporters)});
-  setting.m_withDrawButton = &TextButton(lower, {.name = "Withdraw",
-                                                 .caption = "withdraw_consent",
-                                                 .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {240, 96}},
-                                                 .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
+  // One row each: the withdrawal's caption is long in most languages.
+  TextButton(body, {.name = "Supporters",
+                    .caption = "credits",
+                    .place = Top(502, {500, 88}),
+                    .onClick = Call(setting, &UISetting::OnSupporters)});
+  setting.m_withDrawButton = &TextButton(body, {.name = "Withdraw",
+                                                .caption = "withdraw_consent",
+                                                .place = Top(606, {500, 88}),
+                                                .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
                                   .root;
   setting.m_versionText = &look::Label(body, {.name = "Version",
                                               .text = "",
                                               .size = look::type::kSmall,
                                               .colour = palette::muted,
-                                              .place = Bottom(0, {400, 30})});
+                                              .place = Top(712, {400, 30})});
 }
 
 void BuildWithdrawConsent(engine::Object& root) {
@@ -430,7 +433,7 @@ void BuildItemGuide(engine::Object& root) {
                                          .size = look::type::kSmall,
                                          .colour = palette::muted,
                                          .align = left,
-                                         .place = Left(100, 50, {380, 40})});
+                                         .place = Left(100, 50, {352, 40})});
     look::PillParts price =
         look::Pill(row, {.name = "Price",
                          .icon = "common/coin",

@@ -166,8 +166,9 @@ void UILobby::UpdateRouletteStatus() {
 
 void UILobby::UpdateDailyRewardStatus() {
   if (!m_dailyRewardIndicator || !PlayerManager::Record()) return;
-  bool unclaimed = PlayerManager::IsNewDailyCheck() || PlayerManager::Today() != PlayerManager::AdRewardDays();
-  m_dailyRewardIndicator->SetActive(unclaimed);
+  // The mark says the day's reward waits; once it is claimed the mark goes, though the day's bonus may still
+  // be taken on the same layer, where its own button shows it.
+  m_dailyRewardIndicator->SetActive(PlayerManager::IsNewDailyCheck());
 }
 
 void UILobby::backToMain() {

@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "framework/core/log.h"
 #include "framework/ui/ui_manag.h"
+#include "platform/stand_ins.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
@@ -28,6 +29,11 @@ engine::Routine CallAtFrameEnd(std::function<void(bool)> callback, bool result) 
 
 void MainScene::OnCreate() {
   s_instance = this;
+  // The games service of the device, unless the scene's builder handed in its own.
+  if (platform::GamesService* games = GetEngine().GetServices().games) {
+    if (!m_isSignedIn) m_isSignedIn = [games] { return games->IsSignedIn(); };
+    if (!m_authenticate) m_authenticate = [games](std::function<void(bool)> done) { games->SignIn(std::move(done)); };
+  }
   cont = 1;
   EventMessenger::AddListener(Message::OptionChanged, Ricochet::Bind(*this, &MainScene::OnUpdateOption));
   if (BrickPlayBoard* board = m_playBoard.Get()) board->GetObject().SetActive(false);
@@ -42,10 +48,9 @@ void MainScene::OnStart() {
   if (LevelManager::IsValidInstance()) LevelManager::Instance()->Initialize();
   if (AchievementsManager::IsValidInstance()) {
     AchievementsManager& achievements = *AchievementsManager::Instance();
-    std::function<bool()> signedIn = m_isSignedIn;
-    achievements.OnIncrementPlatformAchievement = [signedIn](const Player::Achievement& entry, double point) {
-      if (!signedIn || !signedIn()) return;
-      QIB::Log::Trace("Increment Platform Achievement: " + entry.m_id + ", point: " + std::to_string(point));
+    engine::Ref<MainScene> self(this);
+    achievements.OnIncrementPlatformAchievement = [self](Player::Achievement& entry, double point) {
+      if (MainScene* live = self.Get()) live->OnIncrementPlatformAchievement(entry, static_cast<std::int32_t>(point));
     };
     achievements.m_isSignedIn = m_isSignedIn;
     achievements.m_openNotice = [](std::shared_ptr<Player::Achievement> entry, std::function<void()> closed) {
@@ -100,7 +105,44 @@ void MainScene::SignOut() {
 }
 
 void MainScene::ShareApplication(const std::string& subject, const std::string& text) {
+  ShareImplement(subject, text);
+}
+
+void MainScene::ShareImplement(const std::string& subject, const std::string& text) {
+  // The platform offers no share sheet, so the share ends here, in the log.
   QIB::Log::Trace("Share - " + subject + ": " + text);
+}
+
+void MainScene::OnIncrementPlatformAchievement(Player::Achievement& achievement, std::int32_t point) {
+  if (!SignedIn()) return;
+  const std::string id = achievement.Reference ? achievement.Reference->PlatformId() : std::string();
+  QIB::Log::Trace("Increment Platform Achievement: " + id + ", point: " + std::to_string(point));
+  if (platform::GamesService* games = GetEngine().GetServices().games; games && !id.empty())
+    games->ReportProgress(id, point);
+  if (achievement.m_state == Player::Achievement::State::Completion)
+    achievement.m_state = Player::Achievement::State::Rewarded;
+}
+
+void MainScene::OpenAchievements() {
+  OpenServiceScreen([](platform::GamesService& games) { games.ShowAchievements(); });
+}
+
+void MainScene::OpenLeaderboards() {
+  OpenServiceScreen([](platform::GamesService& games) { games.ShowLeaderboards(); });
+}
+
+void MainScene::OpenServiceScreen(std::function<void(platform::GamesService&)> show) {
+  platform::GamesService* games = GetEngine().GetServices().games;
+  if (!games) return;
+  if (SignedIn()) {
+    show(*games);
+    return;
+  }
+  if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->ShowProgress(true, false);
+  SignIn([games, show = std::move(show)](bool success) {
+    if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->ShowProgress(false, false);
+    if (success) show(*games);
+  });
 }
 
 }  // namespace Ricochet

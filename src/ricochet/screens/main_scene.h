@@ -5,7 +5,12 @@
 
 #include "engine/scene/ref.h"
 #include "framework/core/scene.h"
+#include "ricochet/data/player.h"
 #include "ricochet/screens/common_intergration.h"
+
+namespace platform {
+class GamesService;
+}
 
 namespace Ricochet {
 
@@ -32,12 +37,21 @@ class MainScene : public QIB::Scene, public ICommonIntergration {
   void OnUpdateOption() {}
   // The lobby's share; the platform has no share sheet, so it goes no further than the icon.
   void ShareApplication(const std::string& subject, const std::string& text);
+  void ShareImplement(const std::string& subject, const std::string& text);
+  // A platform achievement that moved on: told to the games service while signed in, and a completed one
+  // marked rewarded, as the service pays nothing of the game's own.
+  void OnIncrementPlatformAchievement(Player::Achievement& achievement, std::int32_t point);
+  // The games service's own screens; a player who is not signed in is asked to sign in first.
+  void OpenAchievements();
+  void OpenLeaderboards();
 
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
 
  private:
+  bool SignedIn() const { return m_isSignedIn && m_isSignedIn(); }
+  void OpenServiceScreen(std::function<void(platform::GamesService&)> show);
   static inline engine::Ref<MainScene> s_instance;
 };
 

@@ -192,6 +192,7 @@ void BuildRoulette(engine::Object& root, engine::Engine& engine) {
             .colour = palette::ink,
             .align = platform::TextAlign::Left,
             .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .position = {50, 0}, .size = {120, 60}}});
+  ReadingEdge::Keep(*wheel.m_costText.Get());
   wheel.m_payGroup = &pay;
 }
 

@@ -42,6 +42,7 @@
 #include "ricochet/screens/loader_scene.h"
 #include "ricochet/screens/lobby_subscene.h"
 #include "ricochet/screens/main_scene.h"
+#include "ricochet/screens/native_banner.h"
 #include "ricochet/screens/stage_play_subscene.h"
 #include "ricochet/screens/subscene_manager.h"
 #include "ricochet/screens/template_parts.h"
@@ -53,6 +54,7 @@ namespace {
 namespace look = hub_services::look;
 namespace palette = hub_services::look::palette;
 using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
+using parts::Bottom;
 using parts::Localized;
 
 // The item that builds and upgrades ships, and that rewards pay out besides coins.
@@ -257,6 +259,11 @@ void BuildMainScene(engine::Scene& scene) {
   HiddenPanel(canvas, "CoinNotEnough", "coin_not_enough", "coin_not_enough_guide", "Watch", "watch", [] {
     if (LevelManager::IsValidInstance()) LevelManager::Instance()->addcoin();
   });
+  // The place of a native advertisement, which stays empty: none is to be had.
+  engine::Object& banner = look::Node(canvas, "NativeBanner", Bottom(0, {720, 200}));
+  auto& native = banner.Add<NativeBanner>();
+  native.m_bannerGroup = &look::Node(banner, "Banner", look::Fill());
+  native.m_bannerGroup->SetActive(false);
   engine::Engine* host = &engine;
   HiddenPanel(canvas, "QuitPanel", "quit_title", "quit_guide", "Home", "leave", [host] { host->LoadScene("home"); });
 

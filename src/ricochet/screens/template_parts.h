@@ -14,6 +14,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "ricochet/screens/reading_edge.h"
 
 // Small pieces shared by the builders of the game's screens.
 namespace Ricochet::parts {
@@ -27,9 +28,13 @@ inline hub_services::look::Place Bottom(float y, engine::Vec2 size, float x = 0)
   return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, y}, .size = size};
 }
 
-// Registers a layer's template under the name the UI manager opens it by.
+// Registers a layer's template under the name the UI manager opens it by. Its start-aligned texts follow
+// the reading direction of the player's language.
 inline void Register(const std::string& name, std::function<void(engine::Object&)> build) {
-  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, std::move(build)});
+  QIB::TemplateLibrary::Register("UI/" + name, engine::Template{name, [build = std::move(build)](engine::Object& root) {
+                                                                  build(root);
+                                                                  ReadingEdge::Follow(root);
+                                                                }});
 }
 
 // Makes the template's root a full-screen layer of type L.

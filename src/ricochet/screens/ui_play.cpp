@@ -212,6 +212,14 @@ void UIPlay::UpdateRemainedRows() {
 
 void UIPlay::OnScrollDown() {
   UpdateRemainedRows();
+  // A classic level begins with the row that scrolls in, and the result counts the row that ends the game,
+  // so the title follows the scroll rather than waiting for an aim that a lost game never reaches.
+  ShowClassicLevel();
+}
+
+void UIPlay::ShowClassicLevel() {
+  if (BrickPlayBoard* board = m_playBoard.Get(); board && m_mode == LevelData::Mode::Classic)
+    SetText(m_titleLabel, TextTable::FormattedLocalize("level_format", board->Phase()));
 }
 
 void UIPlay::HideIndicators() {}
@@ -231,8 +239,7 @@ void UIPlay::OnStartPhase() {
       engine::TweenScale(*m_guideHelper1, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutBounce});
     }
   }
-  if (m_mode == LevelData::Mode::Classic && board)
-    SetText(m_titleLabel, TextTable::FormattedLocalize("level_format", board->Phase()));
+  ShowClassicLevel();
 }
 
 void UIPlay::OnStartAiming() {

@@ -107,6 +107,8 @@ class UIPlay : public QIB::UI::UILayer {
   void OnStartPlay();
   void OnLaunchCompleted();
   void OnScrollDown();
+  // The classic title: the level of the board's current phase.
+  void ShowClassicLevel();
   void OnReplayLevel();
   void OnStartPhase();
   void OnEndPhase();

@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/support/random.h"
 #include "engine/ui/button.h"
+#include "framework/pool/object_pool_manager.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/widgets/progressive_point.h"
 #include "hub_services/ads/ads_controller.h"
@@ -198,19 +199,37 @@ engine::Routine UIStageResultSuccess::Stars() {
   co_await engine::Seconds(0.5f);
   if (m_starGroup) m_starGroup->SetActive(true);
   for (std::int32_t i = 0; i <= Rating && i < 3; ++i) {
-    if (engine::Object* star = m_stars[static_cast<size_t>(i)].Get()) {
+    const auto slot = static_cast<size_t>(i);
+    if (engine::Object* star = m_stars[slot].Get()) {
       star->SetActive(true);
       star->GetTransform().SetLocalScale(3);
       engine::TweenScale(*star, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutBounce});
       star->GetTransform().SetLocalRotation(180);
       engine::TweenRotation(*star, {.to = 0.0f, .seconds = 0.35f});
     }
-    co_await engine::Seconds(0.2f);
+    co_await engine::Seconds(0.1f);
+    if (engine::Object* anchor = m_starAnchors[slot].Get(); anchor && m_starFxTemplate)
+      if (engine::Object* effect = QIB::ObjectPoolManager::InstantiateWithPool(m_starFxTemplate)) {
+        effect->SetParent(anchor);
+        effect->GetTransform().SetLocalPosition({0, 0});
+        m_ratingFxs[slot] = effect;
+      }
+    co_await engine::Seconds(0.1f);
+    // The layer gives a little under each star as it lands.
+    engine::TweenPunchScale(GetObject(), {.punch = {-0.01f, -0.01f}, .seconds = 0.1f, .vibrato = 10});
     if (m_ratingSfxClip)
       if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_ratingSfxClip);
     co_await engine::Seconds(0.15f);
   }
   RevealButtons(0.5f);
+}
+
+void UIStageResultSuccess::OnClose() {
+  for (auto& effect : m_ratingFxs) {
+    if (engine::Object* live = effect.Get()) QIB::ObjectPoolManager::DestroyWithPool(live);
+    effect = {};
+  }
+  UIResult::OnClose();
 }
 
 }  // namespace Ricochet

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 struct AudioClip;
+struct Template;
 }  // namespace engine
 namespace hub_services {
 class RankBar;
@@ -96,12 +97,17 @@ class UIStageResultSuccess : public UIResult {
   float RatingProgress = 0;
   engine::Ref<engine::Object> m_starGroup;
   std::array<engine::Ref<engine::Object>, 3> m_stars;
+  // Where each star's effect shows, and the effect, taken from the pool for each star earned.
+  std::array<engine::Ref<engine::Object>, 3> m_starAnchors;
+  const engine::Template* m_starFxTemplate = nullptr;
+  std::array<engine::Ref<engine::Object>, 3> m_ratingFxs;
   const engine::AudioClip* m_ratingSfxClip = nullptr;
   engine::Ref<engine::Button> m_nextButton;
   engine::Ref<QIB::UI::Helper::ProgressivePoint> m_score;
 
  protected:
   void OnOpen() override;
+  void OnClose() override;
   void UpdateStageInfo() override;
 
  private:

@@ -69,6 +69,13 @@ using parts::TextButton;
 using parts::TextLabel;
 using parts::Top;
 
+// A star the player has earned: gold, so that it reads apart from the dim slot under it.
+void EarnedStar(engine::Object& star) {
+  auto& image = star.Add<engine::Image>();
+  image.SetSprite("common/star");
+  image.SetColor(palette::coin);
+}
+
 QIB::UI::Helper::ProgressivePoint& Counter(engine::Object& parent, const std::string& name, float size, Place place) {
   engine::Text& text = look::Label(parent, {.name = name, .text = "0", .size = size, .place = place});
   auto& point = text.GetObject().Add<QIB::UI::Helper::ProgressivePoint>();
@@ -154,6 +161,84 @@ void BuildLobbyRewards(engine::Object& root, UILobby& lobby) {
   }
 }
 
+// One stage button of the map, named so that the row finds its five in left-to-right order.
+void BuildStageColumn(engine::Object& row, int column) {
+  engine::Object& cell =
+      look::Node(row, "Column" + std::to_string(column),
+                 {.position = {-256.0f + 128.0f * static_cast<float>(column), 0}, .size = {112, 112}});
+  auto& stage = cell.Add<StageColumn>();
+  look::ButtonParts button = look::Button(cell, {.name = "StageButton",
+                                                 .style = Style::Accent,
+                                                 .accent = palette::ricochet,
+                                                 .place = look::Fill(),
+                                                 .onClick = Call(stage, &StageColumn::OnClick)});
+  stage.m_stageButton = &button.button;
+  engine::Object& ring = look::Node(button.root, "Frame", look::Fill(-3));
+  auto& frame = ring.Add<engine::Image>();
+  frame.SetType(engine::ImageType::Sliced);
+  frame.SetRaycastTarget(false);
+  stage.m_frameImage = &frame;
+  stage.m_clearedSprite = "ricochet/stage_frame_cleared";
+  stage.m_playingSprite = "ricochet/stage_frame_playing";
+  stage.m_lockSprite = "ricochet/stage_frame_locked";
+  stage.m_stageNumber = &look::Label(
+      button.root,
+      {.name = "Number", .text = "", .size = look::type::kBody, .colour = palette::ink, .place = Top(14, {100, 48})});
+  engine::Object& stars = look::Node(button.root, "Cleared", Bottom(10, {96, 30}));
+  stage.m_clearedGroup = &stars;
+  for (int s = 0; s < 3; ++s) {
+    engine::Object& star = look::Node(stars, "Star" + std::to_string(s),
+                                      {.position = {-30.0f + 30.0f * static_cast<float>(s), 0}, .size = {28, 28}});
+    EarnedStar(star);
+    stage.m_starImage.emplace_back(star);
+  }
+  engine::Object& lock = look::Node(button.root, "Lock", Bottom(8, {36, 36}));
+  lock.Add<engine::Image>().SetSprite("common/lock");
+  stage.m_lockGroup = &lock;
+  engine::Object& focus = look::Node(cell, "Next", {.position = {0, 0}, .size = {128, 128}});
+  auto& glow = focus.Add<engine::Image>();
+  glow.SetSprite("common/glow");
+  glow.SetColor(palette::go.WithAlpha(0.6f));
+  glow.SetRaycastTarget(false);
+  focus.SetSiblingIndex(0);
+  stage.m_focusedObject = &focus;
+  // The arrow turns about the button's centre, from its top edge to a side for the steps along a row.
+  engine::Object& arrow = look::Node(cell, "Arrow", look::Fill());
+  engine::Object& head =
+      look::Node(arrow, "Head", {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, 2}, .size = {32, 12}});
+  auto& chevron = head.Add<engine::Image>();
+  chevron.SetSprite("ricochet/stage_arrow");
+  chevron.SetColor(palette::muted);
+  chevron.SetRaycastTarget(false);
+  stage.m_arrowIndicator = &arrow;
+  stage.m_arrowImage = &head;
+}
+
+// A block's star reward, which the map keeps hidden: the rows it shows are stage rows.
+void BuildStageGroup(engine::Object& row, StageListItemViewsHolder& holder) {
+  engine::Object& group = look::Node(row, "Group", look::Fill());
+  look::Label(group, {.name = "Group Label", .text = "", .size = look::type::kBody, .place = Top(10, {400, 44}, -100)});
+  look::Bar(group, {.name = "Progress", .fill = palette::coin, .maximum = 1, .place = Bottom(30, {400, 22}, -100)});
+  look::Label(group, {.name = "Progress Label",
+                      .text = "0/60",
+                      .size = look::type::kSmall,
+                      .colour = palette::muted,
+                      .place = Bottom(56, {400, 30}, -100)});
+  look::ButtonParts claim =
+      look::Button(group, {.name = "Reward",
+                           .icon = "common/icon_gift",
+                           .style = Style::Round,
+                           .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 0}, .size = {96, 96}},
+                           .onClick = Call(holder, &StageListItemViewsHolder::OnClaim)});
+  engine::Object& available = look::Node(claim.root, "Available", {.anchor = {1, 1}, .size = {26, 26}});
+  auto& dot = available.Add<engine::Image>();
+  dot.SetSprite("ricochet/dot");
+  dot.SetColor(palette::alert);
+  engine::Object& claimed = look::Node(claim.root, "Claimed", look::Fill(18));
+  claimed.Add<engine::Image>().SetSprite("common/check");
+  group.SetActive(false);
+}
+
 void BuildLobby(engine::Object& root) {
   auto& lobby = LayerRoot<UILobby>(root, QIB::UI::UILayer::Type::Hud, false);
   lobby.m_usingDefaultAnimation = false;
@@ -216,44 +301,15 @@ void BuildLobby(engine::Object& root) {
   auto& map = view.Add<StageListAdapter>();
   map.m_scroll = &scroll;
   for (int row = 0; row < rows; ++row) {
-    std::vector<engine::Ref<StageColumn>> columns;
-    for (int column = 0; column < 5; ++column) {
-      engine::Vec2 at{-256.0f + 128.0f * static_cast<float>(column), -70.0f - 140.0f * static_cast<float>(row)};
-      engine::Object& cell = look::Node(content, "Stage" + std::to_string(row * 5 + column),
-                                        {.anchor = {0.5f, 1}, .position = at, .size = {112, 112}});
-      auto& stage = cell.Add<StageColumn>();
-      look::ButtonParts button = look::Button(cell, {.name = "StageButton",
-                                                     .style = Style::Accent,
-                                                     .accent = palette::ricochet,
-                                                     .place = look::Fill(),
-                                                     .onClick = Call(stage, &StageColumn::OnClick)});
-      stage.m_stageButton = &button.button;
-      stage.m_stageNumber = &look::Label(button.root, {.name = "Number",
-                                                       .text = "",
-                                                       .size = look::type::kBody,
-                                                       .colour = palette::ink,
-                                                       .place = Top(14, {100, 48})});
-      engine::Object& stars = look::Node(button.root, "Cleared", Bottom(10, {96, 30}));
-      stage.m_clearedGroup = &stars;
-      for (int s = 0; s < 3; ++s) {
-        engine::Object& star = look::Node(stars, "Star" + std::to_string(s),
-                                          {.position = {-30.0f + 30.0f * static_cast<float>(s), 0}, .size = {28, 28}});
-        star.Add<engine::Image>().SetSprite("common/star");
-        stage.m_starImage.emplace_back(star);
-      }
-      engine::Object& lock = look::Node(button.root, "Lock", Bottom(8, {36, 36}));
-      lock.Add<engine::Image>().SetSprite("common/lock");
-      stage.m_lockGroup = &lock;
-      engine::Object& focus = look::Node(cell, "Next", {.position = {0, 0}, .size = {128, 128}});
-      auto& ring = focus.Add<engine::Image>();
-      ring.SetSprite("common/glow");
-      ring.SetColor(palette::go.WithAlpha(0.6f));
-      ring.SetRaycastTarget(false);
-      focus.SetSiblingIndex(0);
-      stage.m_focusedObject = &focus;
-      columns.emplace_back(stage);
-    }
-    map.m_rows.push_back(std::move(columns));
+    engine::Object& line =
+        look::Node(content, "Row" + std::to_string(row), Top(140.0f * static_cast<float>(row), {640, 140}));
+    auto& holder = line.Add<StageListItemViewsHolder>();
+    engine::Object& buttons = look::Node(line, "Stage", look::Fill());
+    for (int column = 0; column < 5; ++column)
+      BuildStageColumn(buttons, column);
+    BuildStageGroup(line, holder);
+    look::Node(line, "Cross", look::Fill()).SetActive(false);
+    map.m_holders.emplace_back(holder);
   }
   lobby.m_stageListAdapter = &map;
   BuildLobbyRewards(root, lobby);
@@ -400,7 +456,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
     dim.SetSprite("common/star");
     dim.SetColor(palette::raised);
     engine::Object& lit = look::Node(marker, "Lit", look::Fill());
-    lit.Add<engine::Image>().SetSprite("common/star");
+    EarnedStar(lit);
     hud.m_ratingIndicators[i] = &marker;
     hud.m_ratingIndicatorVfxs[i] = &lit;
   }
@@ -646,8 +702,9 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
     dim.SetSprite("common/star");
     dim.SetColor(palette::raised);
     engine::Object& star = look::Node(holder, "Star", look::Fill());
-    star.Add<engine::Image>().SetSprite("common/star");
+    EarnedStar(star);
     result.m_stars[i] = &star;
+    result.m_starAnchors[i] = &holder;
   }
   Localized(look::Label(dialog.body, {.name = "ScoreCaption",
                                       .text = "score_caption",
