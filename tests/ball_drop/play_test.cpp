@@ -226,6 +226,7 @@ TEST_F(Play, AnAnimatedSwitchWaitsForItsOutAnimationEvenWhilePaused) {
   auto& anim = guide.GetObject().Add<engine::Animator>();
   anim.AddState({.name = "in", .length = 0.2f}, BasePanel::PANEL_IN);
   anim.AddState({.name = "out", .length = 0.3f}, BasePanel::PANEL_OUT);
+  guide.switchAnim = anim;
   engine::Object& target = Manager().settingPanel->GetObject();
   for (float scale : {1.0f, 0.0f}) {
     SCOPED_TRACE(scale);

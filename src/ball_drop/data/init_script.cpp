@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/data/storage.h"
 #include "ball_drop/data/tables.h"
@@ -14,9 +16,11 @@
 namespace ball_drop {
 namespace {
 
-platform::PreferenceStore*& InitedFor() {
-  static platform::PreferenceStore* store = nullptr;
-  return store;
+// The engine the start-up last ran for, by its serial: a test makes many in one process, and a later
+// one's store may sit where an earlier one's was, so its address cannot tell them apart.
+std::uint64_t& InitedFor() {
+  static std::uint64_t serial = 0;
+  return serial;
 }
 
 }  // namespace
@@ -39,10 +43,10 @@ std::string InitScript::SaltSetting(engine::Engine& engine) {
 }
 
 void InitScript::InitAll(engine::Engine& engine) {
-  platform::PreferenceStore* store = engine.GetServices().preferences;
-  if (alreadyInited && InitedFor() == store) return;
+  if (alreadyInited && InitedFor() == engine.Serial()) return;
   alreadyInited = true;
-  InitedFor() = store;
+  InitedFor() = engine.Serial();
+  platform::PreferenceStore* store = engine.GetServices().preferences;
   engine.SetFrameCap(60);
   UpdateRandomState(engine, -1);
   if (store) Storage::Init(*store, SaltSetting(engine));

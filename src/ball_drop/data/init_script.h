@@ -13,7 +13,7 @@ class InitScript {
   static constexpr int version = 2;  // the profile's version
   static bool isLoginGameCenter;
   static bool alreadyInited;
-  // Runs once for each preference store: later calls with the same one return at once.
+  // Runs once for each run of the application (each engine): later calls in the same one return at once.
   static void InitAll(engine::Engine& engine);
   // The salt setting "iemi" of the settings file.
   static std::string SaltSetting(engine::Engine& engine);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ball_drop/data/storage.h"
+#include "ball_drop/field/res.h"
 #include "engine/resources/resources.h"
 #include "engine/support/number_text.h"
 
@@ -72,7 +73,7 @@ bool ParseHtmlColour(std::string_view text, engine::Color& out) {
 }
 
 void DotSkins::Init(engine::Resources& resources) {
-  Load(CSVReader::ReadCSVData(resources, "ball_drop/dotskins.txt", 0));
+  Load(CSVReader::ReadCSVData(resources, Res::DATA_DOTSKINS, 0));
 }
 
 void DotSkins::Load(const CsvRows& rows) {
@@ -112,7 +113,7 @@ std::vector<std::string> Localization::langs;
 std::map<std::string, std::vector<std::string>, std::less<>> Localization::langData;
 
 void Localization::Init(engine::Resources& resources) {
-  Load(CSVReader::ReadCSVData(resources, "ball_drop/localization.txt", 0));
+  Load(CSVReader::ReadCSVData(resources, Res::DATA_LOCALIZATION, 0));
 }
 
 void Localization::Load(const CsvRows& rows) {

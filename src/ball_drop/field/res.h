@@ -16,8 +16,8 @@ struct Res {
   static constexpr const char* GAME_PS_TRIANGLE = "prefabs/psTriangle";
   static constexpr const char* GAME_PS_PENTAGON = "prefabs/psPentagon";
   static constexpr const char* GAME_PS_PROPS = "prefabs/psProps";
-  static constexpr const char* DATA_LOCALIZATION = "ball_drop/localization.txt";
-  static constexpr const char* DATA_DOTSKINS = "ball_drop/dotskins.txt";
+  static constexpr const char* DATA_LOCALIZATION = "ball_drop/binaryData/localization";
+  static constexpr const char* DATA_DOTSKINS = "ball_drop/binaryData/dotskins";
   static constexpr const char* SNAPSHOT_FILE = "share.png";
   static constexpr const char* SFX_BTN = "btn";
   static constexpr const char* SFX_LEVEL_COMPLETE = "levelcomplete";

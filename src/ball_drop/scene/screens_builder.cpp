@@ -74,13 +74,21 @@ engine::Text& Offer(engine::Object& parent, const char* name, const char* icon, 
                                                   .place = place,
                                                   .onClick = std::move(onClick)});
   root = &parts.root;
-  look::Label(parts.root,
-              {.name = std::string(name) + "Balls",
-               .text = "balls",
-               .size = look::type::kSmall,
-               .colour = palette::ink,
-               .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-18, -22}, .size = {90, 26}}});
-  return *parts.caption;
+  // "+n" and "balls" read as one line, centred on the room beside the icon.
+  const float split = 84 + (place.size.x - 104) * 0.5f;
+  engine::Text& count = *parts.caption;
+  count.SetAlignment(platform::TextAlign::Right);
+  if (engine::Object* holder = count.GetObject().Parent()) holder->Rect()->Fill(84, 8, place.size.x - split + 4, 0);
+  look::Label(parts.root, {.name = std::string(name) + "Balls",
+                           .text = "balls",
+                           .size = look::type::kCaption,
+                           .colour = palette::ink,
+                           .align = platform::TextAlign::Left,
+                           .place = {.anchor = {0, 0.5f},
+                                     .pivot = {0, 0.5f},
+                                     .position = {split + 6, 2},
+                                     .size = {place.size.x - split - 20, 40}}});
+  return count;
 }
 
 void BuildHud(engine::Object& screen, GamePanel& panel) {
@@ -108,7 +116,7 @@ void BuildHud(engine::Object& screen, GamePanel& panel) {
              .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {150, 36}}});
   look::PillParts time =
       look::Pill(hud, {.name = "Time",
-                       .icon = "common/icon_play",
+                       .icon = "ball_drop/icon_clock",
                        .text = "00:00",
                        .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -16}, .size = {150, 64}}});
   panel.timeGo = &time.root;
@@ -136,15 +144,16 @@ void BuildMenu(engine::Object& screen, GamePanel& panel) {
   look::Label(guide, {.name = "TapToStart",
                       .text = "Tap to start",
                       .size = look::type::kTitle,
-                      .place = {.position = {0, 40}, .size = {600, 80}}});
+                      .place = {.position = {0, -16}, .size = {600, 80}}});
   look::Label(guide, {.name = "HowToPlayLine",
                       .text = "Aim, let go, and clear the blocks before they reach the top.",
                       .size = look::type::kBody,
                       .colour = palette::muted,
-                      .place = {.position = {0, -40}, .size = {600, 80}}});
+                      .place = {.position = {0, -96}, .size = {600, 80}}});
   panel.guideGo = &guide;
 
-  engine::Object& logo = look::Node(screen, "Logo", Top(150, {400, 200}));
+  // Centred with the start line, under the chute's first ball on every height.
+  engine::Object& logo = look::Node(screen, "Logo", {.anchor = {0.5f, 0.5f}, .position = {0, 154}, .size = {400, 200}});
   auto& art = look::Node(logo, "LogoArt", Top(0, {200, 130})).Add<engine::Image>();
   art.SetSprite("ball_drop/logo");
   art.SetRaycastTarget(false);

@@ -46,12 +46,8 @@ void BasePanel::LocalizationLabel() {
   }
 }
 
-engine::Animator* BasePanel::SwitchAnim() const {
-  return GetObject().Get<engine::Animator>();
-}
-
 void BasePanel::PlaySwitchAnim(int value) {
-  if (engine::Animator* anim = SwitchAnim()) anim->SetInteger(engine::kAnimState, value);
+  if (engine::Animator* anim = switchAnim.Get()) anim->SetInteger(engine::kAnimState, value);
 }
 
 void BasePanel::NextPanel(engine::Object& target) {
@@ -78,7 +74,7 @@ void BasePanel::NextFunction(Function action) {
 
 void BasePanel::Start(SwitchKind kind) {
   // A second switch cannot start while one runs: the busy flag holds until the screen is hidden.
-  if (SwitchAnim())
+  if (switchAnim)
     StartRoutine(Switch(kind));
   else
     Act(kind);
@@ -101,7 +97,7 @@ engine::Routine BasePanel::Switch(SwitchKind kind) {
 }
 
 float BasePanel::OutLength() const {
-  engine::Animator* anim = SwitchAnim();
+  engine::Animator* anim = switchAnim.Get();
   return anim ? anim->CurrentStateLength() : 0;
 }
 

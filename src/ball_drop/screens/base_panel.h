@@ -22,6 +22,7 @@ class BasePanel : public engine::Component {
   static constexpr float outBtnWaitTime = 0.16f;
 
   bool isEnd = false;
+  engine::Ref<engine::Animator> switchAnim;  // plays the in and out animations; a screen may have none
   engine::Ref<engine::Object> nextGO;
   std::string nextScene;
   Function nextFunction;
@@ -32,8 +33,6 @@ class BasePanel : public engine::Component {
   void NextFunction(Function action);
   // Chooses the in or out animation, when the screen has an animator.
   void PlaySwitchAnim(int value);
-  // The animator beside the screen that plays its in and out animations, when it has one.
-  engine::Animator* SwitchAnim() const;
   // Puts every text under the screen in its localised wording.
   void LocalizationLabel();
   void PlayAudio() {}

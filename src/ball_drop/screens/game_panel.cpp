@@ -32,6 +32,14 @@ bool Shown(const engine::Ref<engine::Object>& object) {
   return object && object->ActiveSelf();
 }
 
+// "+n" on an offer, and the word beside it in the number that matches.
+void ShowBallCount(engine::Text& count, int n) {
+  count.SetText("+" + std::to_string(n));
+  engine::Object* offer = count.GetObject().Parent() ? count.GetObject().Parent()->Parent() : nullptr;
+  engine::Object* unit = offer ? offer->FindChild(offer->Name() + "Balls") : nullptr;
+  if (auto* word = unit ? unit->Get<engine::Text>() : nullptr) word->SetText(n == 1 ? "ball" : "balls");
+}
+
 constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
@@ -99,7 +107,7 @@ void GamePanel::OnEnable() {
   GameUser& user = GameUser::Instance();
   if (user.dateStr != Today()) {
     dailyAddNum = std::min(user.keepPlayTims, 3);
-    if (labDailyAdd) labDailyAdd->SetText("+" + std::to_string(dailyAddNum));
+    if (labDailyAdd) ShowBallCount(*labDailyAdd, dailyAddNum);
   } else {
     Show(dailyGo, false);
   }

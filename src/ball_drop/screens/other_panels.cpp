@@ -137,6 +137,7 @@ void RatePanel::OnStar(int index) {
     if (starList[i] && static_cast<int>(i) <= index) starList[i]->SetSprite(yellowStar);
   if (index < 4) {
     isEnd = true;
+    PlaySwitchAnim(2);
     AfterRate();  // what the rating animation would lead to
     return;
   }

@@ -35,6 +35,11 @@ void UIManager::OnEnable() {
   Slot() = engine::Ref<UIManager>(*this);
   GetEngine().SetFrameCap(60);
   FrameWorld();
+  // The game covers the home screen, whose banner would lie over its bottom controls.
+  if (auto* ads = hub_services::AdsController::instance(); ads && ads->HasBanner()) {
+    ads->hideBanner();
+    m_hidBanner = true;
+  }
   if (BackgroundMussic)
     if (auto* sound = hub_services::SoundManager::_inter()) sound->Playmusic(BackgroundMussic);
   if (onShown) onShown();
@@ -48,6 +53,9 @@ void UIManager::OnDisable() {
     }
     m_framed = false;
   }
+  if (m_hidBanner)
+    if (auto* ads = hub_services::AdsController::instance()) ads->RequestBanner();
+  m_hidBanner = false;
   if (BackgroundMussic)
     if (auto* sound = hub_services::SoundManager::_inter()) sound->StopPlay();
   if (onLeft) onLeft();

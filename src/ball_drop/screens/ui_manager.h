@@ -46,6 +46,7 @@ class UIManager : public engine::Component {
   float m_cameraSize = 5;
   engine::Vec2 m_cameraAt;
   bool m_framed = false;
+  bool m_hidBanner = false;  // the home screen's banner, hidden while the game is shown
 };
 
 }  // namespace ball_drop

@@ -33,6 +33,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "hub_services/ads/ads_controller.h"
 #include "hub_services/meta/ball_skins.h"
 
 namespace ball_shooter {
@@ -191,6 +192,8 @@ void BuildField(engine::Scene& scene, const FieldLayout& layout) {
 }
 
 void BuildBallShooterScene(engine::Scene& scene, const FieldLayout& layout) {
+  // The home screen's banner would lie over the launcher and its ball count; home asks for it again.
+  if (auto* ads = hub_services::AdsController::instance(); ads && ads->HasBanner()) ads->hideBanner();
   BuildField(scene, layout);
   BuildScreens(scene);
 }

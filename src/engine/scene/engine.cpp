@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/draw_context.h"
 #include "engine/resources/resources.h"
@@ -12,9 +13,18 @@
 #include "platform/preferences.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1);
+}
+
+}  // namespace
 
 Engine::Engine(Services services)
     : m_services(std::move(services)),
+      m_serial(NextSerial()),
       m_resources(std::make_unique<Resources>(*this, m_services.assetRoot)),
       m_routines(std::make_unique<RoutineRunner>(*this)),
       m_active(std::make_unique<Scene>(*this, "", -1)),

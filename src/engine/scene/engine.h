@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   const Services& GetServices() const { return m_services; }
+  // A number no other engine of this process has had: state kept for one run of the application can tell
+  // a later run apart by it, where an address could be the same memory used again.
+  std::uint64_t Serial() const { return m_serial; }
   platform::Host& Host() const { return *m_services.host; }
   platform::PreferenceStore& Preferences() const { return *m_services.preferences; }
   platform::Audio& Audio() const;
@@ -206,6 +210,7 @@ class Engine {
   void FreeObject(Object& object);
 
   Services m_services;
+  std::uint64_t m_serial;
   std::unique_ptr<Resources> m_resources;
   std::unique_ptr<RoutineRunner> m_routines;
   std::vector<SceneEntry> m_registry;

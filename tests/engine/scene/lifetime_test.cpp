@@ -134,5 +134,17 @@ TEST_F(Lifetime, TemplatesAreNamedCloneAndHaveRunTheirHooksOnReturn) {
   EXPECT_EQ(log, (Log{"brick:create", "brick:enable"}));
 }
 
+// An engine made where an earlier one was freed still tells itself apart from it.
+TEST(EngineSerial, EachEngineOfAProcessHasItsOwn) {
+  std::uint64_t first = 0;
+  {
+    Engine earlier(Services{});
+    first = earlier.Serial();
+  }
+  Engine later(Services{});
+  EXPECT_NE(later.Serial(), first);
+  EXPECT_GT(later.Serial(), first);
+}
+
 }  // namespace
 }  // namespace engine
