@@ -55,11 +55,12 @@ bool ScaledCopies::MakeRoom(long pixels) {
   if (pixels > m_budget) return false;
   while (m_pixels + pixels > m_budget) {
     auto oldest = m_copies.end();
+    // What the last frame drew is kept: dropping it to make room would only make it again, every frame.
     for (auto at = m_copies.begin(); at != m_copies.end(); ++at)
-      if (at->second.texture && at->second.lastFrame < m_frame &&
+      if (at->second.texture && at->second.lastFrame < m_frame - 1 &&
           (oldest == m_copies.end() || at->second.lastFrame < oldest->second.lastFrame))
         oldest = at;
-    if (oldest == m_copies.end()) return false;  // everything held is drawn this frame
+    if (oldest == m_copies.end()) return false;  // everything held is in use
     Drop(oldest);
   }
   return true;

@@ -72,7 +72,7 @@ std::optional<RectF> UprightRectangle(const Vertex* v) {
 }
 
 // Stretched copies may hold this many canvases' worth of pixels.
-constexpr long kCopyCanvases = 6;
+constexpr long kCopyCanvases = 4;
 
 }  // namespace
 
