@@ -41,7 +41,7 @@ Image Gradient(int width, int height) {
       std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
       p[0] = static_cast<std::uint8_t>(x * 255 / width);
       p[1] = static_cast<std::uint8_t>(y * 255 / height);
-      p[3] = x + y < 4 ? 0 : static_cast<std::uint8_t>(128 + x * 127 / width);
+      p[3] = static_cast<std::uint8_t>(x + y < 4 ? 0 : 128 + x * 127 / width);
     }
   return image;
 }
