@@ -1,6 +1,7 @@
 #include "platform/backend/sdl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/log.h"
@@ -16,12 +17,74 @@ bool Same(SizeI a, SizeI b) {
   return a.w == b.w && a.h == b.h;
 }
 
+bool Opaque(const Image& image) {
+  for (size_t alpha = 3; alpha < image.rgba.size(); alpha += 4)
+    if (image.rgba[alpha] != 255) return false;
+  return true;
+}
+
+// A source rectangle in whole texture pixels.
+SDL_Rect ToPixels(const RectF& rect) {
+  return {static_cast<int>(rect.x + 0.5f), static_cast<int>(rect.y + 0.5f), static_cast<int>(rect.w + 0.5f),
+          static_cast<int>(rect.h + 0.5f)};
+}
+
+// The pixels that six corners of one colour cover as two triangles, when they make a rectangle upright in the
+// output; a fill of those pixels costs far less than the software renderer's triangles.
+std::optional<RectF> UprightRectangle(const Vertex* v) {
+  for (int i = 1; i < 6; ++i)
+    if (v[i].colour.r != v[0].colour.r || v[i].colour.g != v[0].colour.g || v[i].colour.b != v[0].colour.b ||
+        v[i].colour.a != v[0].colour.a)
+      return std::nullopt;
+  float left = v[0].position.x, right = left, top = v[0].position.y, bottom = top;
+  for (int i = 1; i < 6; ++i) {
+    left = std::min(left, v[i].position.x), right = std::max(right, v[i].position.x);
+    top = std::min(top, v[i].position.y), bottom = std::max(bottom, v[i].position.y);
+  }
+  // Off the top or the left, and thinner than a pixel, the renderer rounds otherwise; those stay triangles.
+  if (left < 0 || top < 0 || right - left < 1 || bottom - top < 1) return std::nullopt;
+  auto corner = [&](const Vertex& p) {
+    bool x = p.position.x == left || p.position.x == right, y = p.position.y == top || p.position.y == bottom;
+    return x && y ? (p.position.x == right ? 1 : 0) | (p.position.y == bottom ? 2 : 0) : -1;
+  };
+  // Each triangle leaves out one corner; the two halves fill the rectangle when those corners are opposite.
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    int seen = 0;
+    for (int i = 0; i < 3; ++i) {
+      int c = corner(v[t * 3 + i]);
+      if (c < 0 || (seen & (1 << c))) return std::nullopt;
+      seen |= 1 << c;
+    }
+    missing[t] = 0;
+    while (seen & (1 << missing[t]))
+      ++missing[t];
+  }
+  if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+  // The renderer rounds the far edges one of two ways, by the turn of the first triangle: cut to whole pixels,
+  // or as the near edge plus the size cut to whole pixels.
+  Vec2 a = v[0].position, b = v[1].position, c = v[2].position;
+  bool clockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+  float x = std::floor(left), y = std::floor(top);
+  float w = clockwise ? std::floor(right - left) : std::floor(right) - x;
+  float h = clockwise ? std::floor(bottom - top) : std::floor(bottom) - y;
+  return RectF{x, y, w, h};
+}
+
+// Stretched copies may hold this many canvases' worth of pixels.
+constexpr long kCopyCanvases = 4;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window) : m_renderer(renderer), m_window(window) {
   SizeI surface;
   SDL_GetRendererOutputSize(m_renderer, &surface.w, &surface.h);
   SetCanvasSize(surface);
+  SDL_RendererInfo info{};
+  // Only a renderer that stretches on the CPU gains from keeping stretched copies; the copies are drawn
+  // into, so the device must be able to draw into a texture.
+  if (m_canvas && SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    m_copies = std::make_unique<ScaledCopies>(m_renderer, kCopyCanvases * m_canvasSize.w * m_canvasSize.h);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -33,6 +96,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::DropAll() {
+  if (m_copies) m_copies->Clear();
   for (auto& [id, entry] : m_textures)
     SDL_DestroyTexture(entry.texture);
   m_textures.clear();
@@ -62,6 +126,7 @@ void SdlRenderer::SetCanvasSize(SizeI pixels) {
   }
   m_canvas = next;
   m_canvasSize = pixels;
+  if (m_copies) m_copies->SetBudget(kCopyCanvases * pixels.w * pixels.h);
   ApplyClip();
 }
 
@@ -98,13 +163,14 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   TextureId id = m_next++;
-  m_textures[id] = {texture, {image.width, image.height}};
+  m_textures[id] = {texture, {image.width, image.height}, Opaque(image)};
   return id;
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
   auto found = m_textures.find(texture);
   if (found == m_textures.end()) return;
+  if (m_copies) m_copies->Forget(found->second.texture);
   SDL_DestroyTexture(found->second.texture);
   m_textures.erase(found);
 }
@@ -123,28 +189,64 @@ void SdlRenderer::DrawTexture(TextureId texture, const std::optional<RectF>& sou
                               Vec2 centre, Rgba colour, Flip flip, Blend blend) {
   auto found = m_textures.find(texture);
   if (found == m_textures.end() || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) return;
-  SDL_Texture* raw = found->second.texture;
+  const Entry& entry = found->second;
+  SDL_Rect src = source ? ToPixels(*source) : SDL_Rect{};
+  SDL_FRect dst{target.x, target.y, target.w, target.h};
+  SDL_Texture* raw = entry.texture;
+  const SDL_Rect* from = source ? &src : nullptr;
+  if (angle == 0.0f && flip == Flip::None) {
+    SDL_Rect whole;
+    if (SDL_Texture* copy = StretchedCopy(raw, entry.size, source, target, whole)) {
+      raw = copy;
+      from = nullptr;
+      dst.w = static_cast<float>(whole.w);
+      dst.h = static_cast<float>(whole.h);
+    }
+  }
   SDL_SetTextureColorMod(raw, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(raw, colour.a);
-  SDL_SetTextureBlendMode(raw, ToSdl(blend));
-  SDL_Rect src;
-  if (source) {
-    src = {static_cast<int>(source->x + 0.5f), static_cast<int>(source->y + 0.5f), static_cast<int>(source->w + 0.5f),
-           static_cast<int>(source->h + 0.5f)};
-  }
-  SDL_FRect dst{target.x, target.y, target.w, target.h};
+  // Blending a picture with no see-through pixel gives the picture itself; copying it is the same and cheaper.
+  bool covers = entry.opaque && colour.a == 255 && blend == Blend::Alpha;
+  SDL_SetTextureBlendMode(raw, covers ? SDL_BLENDMODE_NONE : ToSdl(blend));
   SDL_FPoint pivot{centre.x, centre.y};
   auto sdlFlip = static_cast<SDL_RendererFlip>(static_cast<int>(flip));
   if (angle == 0.0f && flip == Flip::None) {
-    SDL_RenderCopyF(m_renderer, raw, source ? &src : nullptr, &dst);
+    SDL_RenderCopyF(m_renderer, raw, from, &dst);
   } else {
-    SDL_RenderCopyExF(m_renderer, raw, source ? &src : nullptr, &dst, angle, &pivot, sdlFlip);
+    SDL_RenderCopyExF(m_renderer, raw, from, &dst, angle, &pivot, sdlFlip);
   }
+}
+
+SDL_Texture* SdlRenderer::StretchedCopy(SDL_Texture* texture, SizeI size, const std::optional<RectF>& source,
+                                        const RectF& target, SDL_Rect& from) {
+  if (!m_copies) return nullptr;
+  // The pixels the software renderer would fill: it cuts the target's size to whole pixels, and the source
+  // to the texture.
+  SDL_Rect whole{0, 0, size.w, size.h};
+  from = whole;
+  if (source) {
+    SDL_Rect asked = ToPixels(*source);
+    if (!SDL_IntersectRect(&asked, &whole, &from)) return nullptr;
+  }
+  int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+  if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return nullptr;
+  // A picture much larger than the screen, as in a zoom, is stretched in place rather than kept.
+  if (static_cast<long>(width) * height > 2L * m_canvasSize.w * m_canvasSize.h) return nullptr;
+  SDL_Texture* copy = m_copies->Find(texture, from, width, height);
+  if (m_copies->Made()) ApplyClip();
+  from = {0, 0, width, height};
+  return copy;
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int count, Blend blend) {
   if (count < 3 || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) return;
   count -= count % 3;  // a partial triangle at the end is dropped, not read past
+  if (!texture && count == 6 && blend == Blend::Alpha) {
+    if (std::optional<RectF> rect = UprightRectangle(vertices)) {
+      if (rect->w >= 1 && rect->h >= 1) FillRect(*rect, vertices[0].colour);
+      return;
+    }
+  }
   SDL_Texture* raw = nullptr;
   if (texture) {
     auto found = m_textures.find(texture);
@@ -167,7 +269,8 @@ void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int c
 
 void SdlRenderer::FillRect(const RectF& rect, Rgba colour) {
   if (m_clip && (m_clip->w <= 0 || m_clip->h <= 0)) return;
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  // An opaque colour blended gives the colour itself; a plain fill is the same and far cheaper.
+  SDL_SetRenderDrawBlendMode(m_renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
   SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderFillRectF(m_renderer, &r);
@@ -200,6 +303,7 @@ Image SdlRenderer::ReadPixels() {
 }
 
 void SdlRenderer::Present() {
+  if (m_copies) m_copies->EndFrame();
   if (!m_canvas) {
     SDL_RenderPresent(m_renderer);
     return;

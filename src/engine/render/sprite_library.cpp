@@ -109,6 +109,13 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     if (it != m_textures.begin()) m_textures.splice(m_textures.begin(), m_textures, it);
     return it->texture;
   }
+  auto missed = m_missed.find(key);
+  bool lasting = missed != m_missed.end() && missed->second < m_frame;
+  if (!lasting) {
+    m_missed[key] = m_frame;
+    if (const Cached* near = Nearest(sprite, width, height)) return near->texture;
+  }
+  m_missed.erase(key);
   platform::Image image = platform::RasteriseSvg(sprite.document, width, height);
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
@@ -119,6 +126,31 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
   m_index[key] = m_textures.begin();
   Evict();
   return texture;
+}
+
+const SpriteLibrary::Cached* SpriteLibrary::Nearest(const Sprite& sprite, int width, int height) const {
+  // Within half and twice the size a stretched picture still looks as it should for a frame or two.
+  const Cached* best = nullptr;
+  double bestGap = 0;
+  for (const Cached& cached : m_textures) {
+    if (cached.sprite != &sprite) continue;
+    double kx = static_cast<double>(cached.width) / width, ky = static_cast<double>(cached.height) / height;
+    if (kx < 0.5 || kx > 2 || ky < 0.5 || ky > 2) continue;
+    double gap = std::fabs(std::log(kx)) + std::fabs(std::log(ky));
+    if (!best || gap < bestGap) best = &cached, bestGap = gap;
+  }
+  return best;
+}
+
+void SpriteLibrary::OnBeforeDraw(Engine&) {
+  ++m_frame;
+  for (auto at = m_missed.begin(); at != m_missed.end();) {
+    if (at->second < m_frame - 1) {
+      at = m_missed.erase(at);
+    } else {
+      ++at;
+    }
+  }
 }
 
 void SpriteLibrary::Evict() {
@@ -141,6 +173,7 @@ void SpriteLibrary::DropTextures() {
       m_engine.Renderer().DestroyTexture(cached.texture);
   m_textures.clear();
   m_index.clear();
+  m_missed.clear();
 }
 
 size_t SpriteLibrary::KeyHash::operator()(const std::tuple<const Sprite*, int, int>& key) const {

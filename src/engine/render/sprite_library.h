@@ -33,6 +33,7 @@ class SpriteLibrary : public System {
   size_t TextureCount() const { return m_textures.size(); }
 
   void OnPreload(Engine& engine, const std::string& path) override;
+  void OnBeforeDraw(Engine& engine) override;
 
  private:
   struct Cached {
@@ -45,6 +46,7 @@ class SpriteLibrary : public System {
   static std::string Normalise(std::string_view path);
   const Sprite* Load(const std::string& key, bool reportMissing);
   void Evict();
+  const Cached* Nearest(const Sprite& sprite, int width, int height) const;
 
   Engine& m_engine;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
@@ -55,6 +57,10 @@ class SpriteLibrary : public System {
   };
   std::unordered_map<std::tuple<const Sprite*, int, int>, std::list<Cached>::iterator, KeyHash> m_index;
   long m_useClock = 0;
+  // Sizes asked for and not held, by the frame they were asked in: a size asked for on two frames running is
+  // rasterised, one that changes every frame, as in a zoom, makes do with the closest picture held.
+  std::unordered_map<std::tuple<const Sprite*, int, int>, long, KeyHash> m_missed;
+  long m_frame = 0;
 };
 
 }  // namespace engine

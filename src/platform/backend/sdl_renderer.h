@@ -1,8 +1,10 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <unordered_map>
 
+#include "platform/backend/scaled_copies.h"
 #include "platform/renderer.h"
 
 namespace platform {
@@ -40,13 +42,18 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* Raw() const { return m_renderer; }
   // The number of live textures, so tests can see that none leak.
   size_t TextureCount() const { return m_textures.size(); }
+  // The stretched copies kept for drawing on the CPU; null on a renderer that stretches for free.
+  const ScaledCopies* Copies() const { return m_copies.get(); }
 
  private:
   struct Entry {
     SDL_Texture* texture;
     SizeI size;
+    bool opaque;  // every pixel fully covers what lies beneath
   };
   void ApplyClip();
+  SDL_Texture* StretchedCopy(SDL_Texture* texture, SizeI size, const std::optional<RectF>& source, const RectF& target,
+                             SDL_Rect& from);
 
   SDL_Renderer* m_renderer;
   SDL_Window* m_window;
@@ -54,6 +61,7 @@ class SdlRenderer final : public Renderer {
   SizeI m_canvasSize;
   std::optional<RectI> m_clip;
   std::unordered_map<TextureId, Entry> m_textures;
+  std::unique_ptr<ScaledCopies> m_copies;
   TextureId m_next = 1;
 };
 
