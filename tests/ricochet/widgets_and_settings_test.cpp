@@ -235,5 +235,21 @@ TEST_F(ScreenWorld, TheFreeItemOfferWaitsForStageTenAndGivesOneItemOnce) {
   EXPECT_FALSE(hud->m_adRewardItemInfo->GetObject().ActiveSelf());
 }
 
+TEST_F(ScreenWorld, TheHudsFreeItemsShowTheWordNotItsTextId) {
+  auto* hud = manager->Open<UIPlay>("PlayHud", QIB::UI::MakeArguments(1, "Stage"));
+  ASSERT_NE(hud, nullptr);
+  EventMessenger::Broadcast(Message::LaunchTheBall);  // the panel of a volley in flight, with the free items
+  RunFor(0.5);
+  int prices = 0;
+  for (engine::Text* text : hud->GetObject().GetAllInChildren<engine::Text>(true)) {
+    const std::string& name = text->GetObject().Name();
+    if (name.size() < 5 || name.compare(name.size() - 5, 5, "Price") != 0) continue;
+    if (!text->GetObject().ActiveInHierarchy()) continue;
+    ++prices;
+    EXPECT_NE(text->String(), "price_free") << name;
+  }
+  EXPECT_GE(prices, 3);
+}
+
 }  // namespace
 }  // namespace Ricochet::testing

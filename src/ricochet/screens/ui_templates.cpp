@@ -239,6 +239,7 @@ void BuildLobby(engine::Object& root) {
         engine::Object& star = look::Node(stars, "Star" + std::to_string(s),
                                           {.position = {-30.0f + 30.0f * static_cast<float>(s), 0}, .size = {28, 28}});
         star.Add<engine::Image>().SetSprite("common/star");
+        star.Get<engine::Image>()->SetColor(palette::coin);
         stage.m_starImage.emplace_back(star);
       }
       engine::Object& lock = look::Node(button.root, "Lock", Bottom(8, {36, 36}));
@@ -302,6 +303,7 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
                                                  .size = look::type::kCaption,
                                                  .colour = price > 0 ? palette::coin : palette::go,
                                                  .place = Bottom(8, {110, 34})});
+  if (price <= 0) Localized(cost);
   // A paid item shows its table row: picture and price, or the owned count.
   if (itemId && widget) {
     auto& info = button.root.Add<ItemInstanceInfo>();
@@ -400,7 +402,9 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
     dim.SetSprite("common/star");
     dim.SetColor(palette::raised);
     engine::Object& lit = look::Node(marker, "Lit", look::Fill());
-    lit.Add<engine::Image>().SetSprite("common/star");
+    auto& litStar = lit.Add<engine::Image>();
+    litStar.SetSprite("common/star");
+    litStar.SetColor(palette::coin);  // the sprite is white so that an earned star can take the coin colour
     hud.m_ratingIndicators[i] = &marker;
     hud.m_ratingIndicatorVfxs[i] = &lit;
   }
@@ -646,7 +650,9 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
     dim.SetSprite("common/star");
     dim.SetColor(palette::raised);
     engine::Object& star = look::Node(holder, "Star", look::Fill());
-    star.Add<engine::Image>().SetSprite("common/star");
+    auto& earned = star.Add<engine::Image>();
+    earned.SetSprite("common/star");
+    earned.SetColor(palette::coin);
     result.m_stars[i] = &star;
   }
   Localized(look::Label(dialog.body, {.name = "ScoreCaption",
