@@ -464,10 +464,27 @@ void UIPlay::OnUpdate() {
   std::int32_t most = launcher->MaxBall();
   SetText(m_availableBallCount, "x" + std::to_string(available));
   SetText(m_recoveredBallCount, std::to_string(recovered));
+  FollowLauncher(*launcher);
   float share = most > 0 ? static_cast<float>(available) / static_cast<float>(most) : 0;
   float back = most > 0 ? static_cast<float>(recovered) / static_cast<float>(most) : 0;
   if (m_availableBallSlider && !m_availableBallSlider->IsProgressing()) m_availableBallSlider->SetValue(share, 0.5f);
   if (m_recoveredBallSlider && !m_recoveredBallSlider->IsProgressing()) m_recoveredBallSlider->SetValue(back, 0.5f);
+}
+
+// The ball count stays beside the ship, which moves to where each volley came down: on its left, or on
+// its right when the ship stands near the left wall.
+void UIPlay::FollowLauncher(const Launcher& launcher) {
+  BrickPlayBoard* board = m_playBoard.Get();
+  engine::Text* label = m_availableBallCount.Get();
+  engine::RectTransform* rect = label ? label->GetObject().Rect() : nullptr;
+  if (!board || !rect) return;
+  constexpr float kGap = 150, kWallRoom = 90;
+  float perUnit = 2 * kPlayCameraSize / GetEngine().GetViewport().ReferenceHeight();
+  float x = (launcher.GetTransform().Position().x - board->GetTransform().Position().x) / perUnit;
+  // The walls stand 4.5 board units either side of the middle.
+  float half = 4.5f * board->BaseTransform().GetTransform().LossyScale().x / perUnit;
+  float at = x - kGap < -half + kWallRoom ? x + kGap : x - kGap;
+  rect->SetAnchoredPosition({at, rect->AnchoredPosition().y});
 }
 
 void UIPlay::OnPause() {

@@ -22,6 +22,7 @@ class ProgressiveSlider;
 namespace Ricochet {
 
 class BrickPlayBoard;
+class Launcher;
 class ItemInfo;
 class ItemInstanceInfo;
 
@@ -103,6 +104,7 @@ class UIPlay : public QIB::UI::UILayer {
   void UpdateAssetInfo();
   // Fits the board into the board rectangle, in the world the round's camera shows at rest.
   void FitPlayBoard();
+  void FollowLauncher(const Launcher& launcher);
   void OnPrepareToPlay();
   void OnStartPlay();
   void OnLaunchCompleted();
