@@ -251,5 +251,33 @@ TEST_F(ScreenWorld, TheHudsFreeItemsShowTheWordNotItsTextId) {
   EXPECT_GE(prices, 3);
 }
 
+TEST_F(ScreenWorld, AVolleyMayBeginWithAHintOnOneItemThePlayerCanAfford) {
+  auto* hud = manager->Open<UIPlay>("PlayHud", QIB::UI::MakeArguments(1, "Stage"));
+  ASSERT_NE(hud, nullptr);
+  auto shownHints = [&] {
+    std::vector<std::string> on;
+    for (engine::Object* hint :
+         {hud->m_bombIndicator.Get(), hud->m_addballIndicator.Get(), hud->m_lineBombIndicator.Get(),
+          hud->m_powerBallIndicator.Get(), hud->m_reflectBallIndicator.Get()})
+      if (hint && hint->ActiveSelf()) on.push_back(hint->Parent()->Name());
+    return on;
+  };
+  auto setCoins = [](std::int32_t coins) {
+    PlayerManager::ConsumeGamePoint(PlayerManager::GamePoints());
+    PlayerManager::AddGamePoint(coins);
+  };
+  setCoins(150);  // the add ball only
+  EventMessenger::Broadcast(Message::StartPhase);
+  EXPECT_EQ(shownHints(), std::vector<std::string>{"AddBall"});
+  setCoins(0);
+  EventMessenger::Broadcast(Message::StartPhase);
+  EXPECT_TRUE(shownHints().empty());
+  setCoins(1000);
+  for (int phase = 0; phase < 20; ++phase) {
+    EventMessenger::Broadcast(Message::StartPhase);
+    EXPECT_EQ(shownHints().size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace Ricochet::testing

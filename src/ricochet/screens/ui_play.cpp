@@ -214,7 +214,41 @@ void UIPlay::OnScrollDown() {
   UpdateRemainedRows();
 }
 
-void UIPlay::HideIndicators() {}
+void UIPlay::HideIndicators() {
+  for (auto& indicator : m_itemIndicators)
+    if (indicator) indicator->SetActive(false);
+}
+
+bool UIPlay::IsAffordable(const ItemInstanceInfo* widget, std::int32_t price) const {
+  if (!PlayerManager::Record()) return false;
+  const auto* items = Data::GetTable<Data::ItemTable>();
+  const Data::Item* row = widget && items ? items->FindRow(widget->m_itemId) : nullptr;
+  return row ? PlayerManager::IsConsumable(*row) : PlayerManager::GamePoints() >= price;
+}
+
+// With bricks near the bottom the line bomb is the hint; otherwise one affordable item, the ship's skill only
+// before the level's first volley.
+void UIPlay::ShowItemHint(bool warning) {
+  engine::Object* chosen = nullptr;
+  if (warning) {
+    if (m_mode != LevelData::Mode::Ball100 && IsAffordable(m_lineBombItemInfo.Get(), kLineBombPrice))
+      chosen = m_lineBombIndicator.Get();
+  } else {
+    BrickPlayBoard* board = m_playBoard.Get();
+    std::vector<engine::Object*> choices;
+    auto offer = [&](const engine::Ref<engine::Object>& indicator, const engine::Ref<ItemInstanceInfo>& widget,
+                     std::int32_t price) {
+      if (indicator && IsAffordable(widget.Get(), price)) choices.push_back(indicator.Get());
+    };
+    if (board && board->Phase() == 1) offer(m_bombIndicator, m_bombItemInfo, kSkillPrice);
+    offer(m_addballIndicator, m_addballItemInfo, kAddBallPrice);
+    offer(m_powerBallIndicator, m_powerBallItemInfo, kPowerBallPrice);
+    offer(m_reflectBallIndicator, m_reflectBallItemInfo, kReflectBallPrice);
+    if (!choices.empty())
+      chosen = choices[static_cast<size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(choices.size())))];
+  }
+  if (chosen) chosen->SetActive(true);
+}
 
 void UIPlay::OnStartPhase() {
   SetUsable(m_addBallButton.Get(), true);
@@ -223,6 +257,7 @@ void UIPlay::OnStartPhase() {
   HideIndicators();
   BrickPlayBoard* board = m_playBoard.Get();
   SetWarning(board && board->IsWarning());
+  ShowItemHint(board && board->IsWarning());
   if (m_guideHelper1) {
     bool hint = m_mode == LevelData::Mode::Stage && m_level < 6;
     m_guideHelper1->SetActive(hint);

@@ -58,6 +58,10 @@ class UIPlay : public QIB::UI::UILayer {
   // The items' prices and owned counts, on their buttons.
   engine::Ref<ItemInstanceInfo> m_bombItemInfo, m_addballItemInfo, m_lineBombItemInfo, m_powerBallItemInfo,
       m_reflectBallItemInfo, m_resetItemInfo;
+  // Hints on the item buttons: at most one is shown, on an item the player can afford, as a volley may begin.
+  std::vector<engine::Ref<engine::Object>> m_itemIndicators;
+  engine::Ref<engine::Object> m_bombIndicator, m_addballIndicator, m_lineBombIndicator, m_powerBallIndicator,
+      m_reflectBallIndicator;
   // The free item offer: one of these items, shown in its widget, whose icon flies to its button once taken.
   std::vector<std::string> m_rewardItems;
   engine::Ref<ItemInfo> m_adRewardItemInfo;
@@ -121,6 +125,8 @@ class UIPlay : public QIB::UI::UILayer {
   void SetWarning(bool on);
   void UpdateRemainedRows();
   void HideIndicators();
+  void ShowItemHint(bool warning);
+  bool IsAffordable(const ItemInstanceInfo* widget, std::int32_t price) const;
   // Takes the price, or shows the not-enough-coins panel and answers false.
   bool Pay(std::int32_t price, ItemInstanceInfo* widget = nullptr);
   void FlyRewardIcon(const std::string& itemId);
