@@ -10,12 +10,14 @@
 
 #include "app/core/application.h"
 #include "app/core/driver.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
 #include "platform/preferences.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/round/brick_play_board.h"
+#include "ricochet/round/launcher.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "support/test_folder.h"
@@ -150,6 +152,47 @@ TEST_F(PlayThrough, RicochetFitsTheBoardToATallScreen) {
   float halfWidth = 7.0f * 540 / 1170;  // the round's camera at rest
   EXPECT_LT(scale, 0.875f);
   EXPECT_NEAR(4.5f * scale, halfWidth, 0.02f);
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// The ball count keeps beside the ship wherever a volley brings it down, never on it, and inside the board.
+TEST_F(PlayThrough, RicochetsBallCountStaysBesideTheShip) {
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->Until("home"));
+  ASSERT_TRUE(driver->Tap("Ricochet"));
+  ASSERT_TRUE(driver->Until("Ricochet"));
+  ASSERT_TRUE(driver->Tap("Play"));
+  ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
+  ASSERT_TRUE(driver->Tap("OK"));
+  ASSERT_TRUE(driver->Until("Items", 10)) << driver->Error();
+  driver->Wait(2.5);  // the opening zoom comes to rest
+  engine::Engine& engine = application->Engine();
+  auto* board = engine.FindComponent<Ricochet::BrickPlayBoard>();
+  ASSERT_NE(board, nullptr);
+  engine::Object& ship = board->m_launcher->GetObject();
+  engine::Camera* camera = engine::Camera::Main(engine);
+  ASSERT_NE(camera, nullptr);
+  float scale = board->BaseTransform().GetTransform().LossyScale().x;
+  for (float x : {-4.1f, -2.5f, 0.0f, 2.5f, 4.1f}) {
+    ship.GetTransform().SetPosition({board->GetTransform().Position().x + x * scale, ship.GetTransform().Position().y});
+    driver->Frame();
+    const nlohmann::json shown = nlohmann::json::parse(driver->Execute("look"));
+    const nlohmann::json* count = nullptr;
+    for (const auto& text : shown["texts"])
+      if (text["name"] == "Balls") count = &text;
+    ASSERT_NE(count, nullptr) << x;
+    const auto& rect = (*count)["rect"];
+    float left = rect[0].get<float>(), right = left + rect[2].get<float>();
+    float width = static_cast<float>(engine.GetViewport().Output().w);
+    float shipX = camera->WorldToPixel(ship.GetTransform().Position(), engine.GetViewport()).x / width;
+    float wall =
+        camera->WorldToPixel(board->GetTransform().Position() + engine::Vec2{4.5f * scale, 0}, engine.GetViewport()).x /
+            width -
+        0.5f;
+    EXPECT_TRUE(right < shipX - 0.02f || left > shipX + 0.02f) << "on the ship at " << x;
+    EXPECT_GT(left, 0.5f - wall - 0.01f) << x;
+    EXPECT_LT(right, 0.5f + wall + 0.01f) << x;
+  }
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

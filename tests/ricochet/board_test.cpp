@@ -173,5 +173,26 @@ TEST_F(Board, ARecallBeforeTheFirstBallLeftEndsTheVolleyAtOnce) {
   EXPECT_FALSE(board->IsState(BrickPlayBoard::STATE_START));
 }
 
+TEST_F(Board, TheBarrelBallFadesOutAfterAnAimAndStaysThroughANewOne) {
+  Play(LevelText({"1:5 . . . . . . . ."}));
+  Launcher& launcher = *board->m_launcher;
+  engine::SpriteRenderer& barrelBall = *launcher.m_ballRenderer;
+  launcher.SetState(Launcher::STATE_AIMING);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(barrelBall.GetColor().a, 1);
+  launcher.SetState(Launcher::STATE_STANDBY);  // the aim dragged below the barrel
+  RunFor(0.25);
+  EXPECT_TRUE(barrelBall.GetObject().ActiveSelf());
+  EXPECT_LT(barrelBall.GetColor().a, 1);
+  // Aiming again before the fade is over: the old fade must not hide the ball mid-aim.
+  launcher.SetState(Launcher::STATE_AIMING);
+  RunFor(0.6);
+  EXPECT_TRUE(barrelBall.GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(barrelBall.GetColor().a, 1);
+  launcher.SetState(Launcher::STATE_STANDBY);
+  RunFor(0.6);
+  EXPECT_FALSE(barrelBall.GetObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Ricochet::testing

@@ -60,7 +60,8 @@ inline const char* kDailyRewards =
 inline const char* kTexts =
     "m_id\tm_english\tm_korean\n"
     "ach_clear\tClear {0} stages\t{0} 스테이지 클리어\n"
-    "item_bomb\tBomb\t폭탄\n";
+    "item_bomb\tBomb\t폭탄\n"
+    "price_free\tFree\t무료\n";
 
 // A Ricochet world: the tables, the tuning values, the shared record and an achievements manager, with
 // the player record loaded.

@@ -327,5 +327,49 @@ TEST(StageMapRows, FourStageRowsForEachWholeBlockOfTwenty) {
   EXPECT_EQ(StageListItemViewsHolder::GroupKey(21), "STAGE_21");
 }
 
+TEST_F(ScreenWorld, TheHudsFreeItemsShowTheWordNotItsTextId) {
+  auto* hud = manager->Open<UIPlay>("PlayHud", QIB::UI::MakeArguments(1, "Stage"));
+  ASSERT_NE(hud, nullptr);
+  EventMessenger::Broadcast(Message::LaunchTheBall);  // the panel of a volley in flight, with the free items
+  RunFor(0.5);
+  int prices = 0;
+  for (engine::Text* text : hud->GetObject().GetAllInChildren<engine::Text>(true)) {
+    const std::string& name = text->GetObject().Name();
+    if (name.size() < 5 || name.compare(name.size() - 5, 5, "Price") != 0) continue;
+    if (!text->GetObject().ActiveInHierarchy()) continue;
+    ++prices;
+    EXPECT_NE(text->String(), "price_free") << name;
+  }
+  EXPECT_GE(prices, 3);
+}
+
+TEST_F(ScreenWorld, AVolleyMayBeginWithAHintOnOneItemThePlayerCanAfford) {
+  auto* hud = manager->Open<UIPlay>("PlayHud", QIB::UI::MakeArguments(1, "Stage"));
+  ASSERT_NE(hud, nullptr);
+  auto shownHints = [&] {
+    std::vector<std::string> on;
+    for (engine::Object* hint :
+         {hud->m_bombIndicator.Get(), hud->m_addballIndicator.Get(), hud->m_lineBombIndicator.Get(),
+          hud->m_powerBallIndicator.Get(), hud->m_reflectBallIndicator.Get()})
+      if (hint && hint->ActiveSelf()) on.push_back(hint->Parent()->Name());
+    return on;
+  };
+  auto setCoins = [](std::int32_t coins) {
+    PlayerManager::ConsumeGamePoint(PlayerManager::GamePoints());
+    PlayerManager::AddGamePoint(coins);
+  };
+  setCoins(150);  // the add ball only
+  EventMessenger::Broadcast(Message::StartPhase);
+  EXPECT_EQ(shownHints(), std::vector<std::string>{"AddBall"});
+  setCoins(0);
+  EventMessenger::Broadcast(Message::StartPhase);
+  EXPECT_TRUE(shownHints().empty());
+  setCoins(1000);
+  for (int phase = 0; phase < 20; ++phase) {
+    EventMessenger::Broadcast(Message::StartPhase);
+    EXPECT_EQ(shownHints().size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace Ricochet::testing

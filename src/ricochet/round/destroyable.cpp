@@ -9,23 +9,9 @@
 #include "ricochet/data/content_configure.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/sfx.h"
+#include "ricochet/round/sprite_alpha.h"
 
 namespace Ricochet {
-namespace {
-
-engine::Tween TweenAlpha(engine::SpriteRenderer& sprite, float to, float seconds) {
-  engine::Ref<engine::SpriteRenderer> target(sprite);
-  engine::TweenTarget<float> alpha{.object = sprite.GetObject(),
-                                   .property = engine::Animated::Alpha,
-                                   .get = [target] { return target ? target->GetColor().a : 0.0f; },
-                                   .set =
-                                       [target](float a) {
-                                         if (target) target->SetColor(target->GetColor().WithAlpha(a));
-                                       }};
-  return engine::Animate(alpha, engine::TweenSpec<float>{.to = to, .seconds = seconds});
-}
-
-}  // namespace
 
 bool Destroyable::OnHit(std::int32_t power, bool ignoreShield) {
   if (m_durability <= 0) return false;
@@ -93,7 +79,7 @@ void Destroyable::ToggleCovered() {
       if (m_isFirstCovered) {
         object.SetActive(false);
       } else {
-        TweenAlpha(*cover, 0, 0.35f).OwnedBy(*this);
+        TweenSpriteAlpha(*cover, 0, 0.35f).OwnedBy(*this);
         engine::TweenScale(object, engine::TweenSpec<float>{.to = 1.5f, .seconds = 0.35f}).OwnedBy(*this);
         engine::Ref<engine::Object> hide(object);
         engine::Ref<Destroyable> self(this);
@@ -110,7 +96,7 @@ void Destroyable::ToggleCovered() {
         object.GetTransform().SetLocalScale(1);
         cover->SetColor(cover->GetColor().WithAlpha(1));
       } else {
-        TweenAlpha(*cover, 1, 0.35f).OwnedBy(*this);
+        TweenSpriteAlpha(*cover, 1, 0.35f).OwnedBy(*this);
         object.GetTransform().SetLocalScale(1.5f);
         engine::TweenScale(object, engine::TweenSpec<float>{.to = 1.0f, .seconds = 0.35f}).OwnedBy(*this);
       }

@@ -19,6 +19,7 @@
 #include "ricochet/round/floating_text.h"
 #include "ricochet/round/guider.h"
 #include "ricochet/round/sfx.h"
+#include "ricochet/round/sprite_alpha.h"
 
 namespace Ricochet {
 
@@ -407,8 +408,9 @@ void Launcher::EnterAiming() {
   if (engine::SpriteRenderer* sprite = m_ballRenderer.Get()) {
     sprite->GetObject().SetActive(true);
     sprite->GetTransform().SetLocalScale(2);
-    sprite->SetColor(sprite->GetColor().WithAlpha(1));
+    engine::KillTweens(sprite->GetObject());
     engine::TweenScale(sprite->GetObject(), engine::TweenSpec<float>{.to = 1.0f, .seconds = 0.5f}).OwnedBy(*this);
+    TweenSpriteAlpha(*sprite, 1, 0.5f).OwnedBy(*this);
   }
   EventMessenger::Broadcast(Message::StartAiming);
 }
@@ -418,11 +420,10 @@ void Launcher::LeaveAiming() {
   m_touched = false;
   if (engine::SpriteRenderer* sprite = m_ballRenderer.Get()) {
     engine::Ref<engine::Object> hide(sprite->GetObject());
-    engine::TweenScale(sprite->GetObject(), engine::TweenSpec<float>{.to = 2.0f, .seconds = 0.5f})
-        .OwnedBy(*this)
-        .OnComplete([hide] {
-          if (hide) hide->SetActive(false);
-        });
+    engine::TweenScale(sprite->GetObject(), engine::TweenSpec<float>{.to = 2.0f, .seconds = 0.5f}).OwnedBy(*this);
+    TweenSpriteAlpha(*sprite, 0, 0.5f).OwnedBy(*this).OnComplete([hide] {
+      if (hide) hide->SetActive(false);
+    });
   }
   if (m_guider) m_guider->Inactive();
 }

@@ -222,7 +222,41 @@ void UIPlay::ShowClassicLevel() {
     SetText(m_titleLabel, TextTable::FormattedLocalize("level_format", board->Phase()));
 }
 
-void UIPlay::HideIndicators() {}
+void UIPlay::HideIndicators() {
+  for (auto& indicator : m_itemIndicators)
+    if (indicator) indicator->SetActive(false);
+}
+
+bool UIPlay::IsAffordable(const ItemInstanceInfo* widget, std::int32_t price) const {
+  if (!PlayerManager::Record()) return false;
+  const auto* items = Data::GetTable<Data::ItemTable>();
+  const Data::Item* row = widget && items ? items->FindRow(widget->m_itemId) : nullptr;
+  return row ? PlayerManager::IsConsumable(*row) : PlayerManager::GamePoints() >= price;
+}
+
+// With bricks near the bottom the line bomb is the hint; otherwise one affordable item, the ship's skill only
+// before the level's first volley.
+void UIPlay::ShowItemHint(bool warning) {
+  engine::Object* chosen = nullptr;
+  if (warning) {
+    if (m_mode != LevelData::Mode::Ball100 && IsAffordable(m_lineBombItemInfo.Get(), kLineBombPrice))
+      chosen = m_lineBombIndicator.Get();
+  } else {
+    BrickPlayBoard* board = m_playBoard.Get();
+    std::vector<engine::Object*> choices;
+    auto offer = [&](const engine::Ref<engine::Object>& indicator, const engine::Ref<ItemInstanceInfo>& widget,
+                     std::int32_t price) {
+      if (indicator && IsAffordable(widget.Get(), price)) choices.push_back(indicator.Get());
+    };
+    if (board && board->Phase() == 1) offer(m_bombIndicator, m_bombItemInfo, kSkillPrice);
+    offer(m_addballIndicator, m_addballItemInfo, kAddBallPrice);
+    offer(m_powerBallIndicator, m_powerBallItemInfo, kPowerBallPrice);
+    offer(m_reflectBallIndicator, m_reflectBallItemInfo, kReflectBallPrice);
+    if (!choices.empty())
+      chosen = choices[static_cast<size_t>(GetEngine().GetRandom().Range(0, static_cast<int>(choices.size())))];
+  }
+  if (chosen) chosen->SetActive(true);
+}
 
 void UIPlay::OnStartPhase() {
   SetUsable(m_addBallButton.Get(), true);
@@ -231,6 +265,7 @@ void UIPlay::OnStartPhase() {
   HideIndicators();
   BrickPlayBoard* board = m_playBoard.Get();
   SetWarning(board && board->IsWarning());
+  ShowItemHint(board && board->IsWarning());
   if (m_guideHelper1) {
     bool hint = m_mode == LevelData::Mode::Stage && m_level < 6;
     m_guideHelper1->SetActive(hint);
@@ -471,10 +506,27 @@ void UIPlay::OnUpdate() {
   std::int32_t most = launcher->MaxBall();
   SetText(m_availableBallCount, "x" + std::to_string(available));
   SetText(m_recoveredBallCount, std::to_string(recovered));
+  FollowLauncher(*launcher);
   float share = most > 0 ? static_cast<float>(available) / static_cast<float>(most) : 0;
   float back = most > 0 ? static_cast<float>(recovered) / static_cast<float>(most) : 0;
   if (m_availableBallSlider && !m_availableBallSlider->IsProgressing()) m_availableBallSlider->SetValue(share, 0.5f);
   if (m_recoveredBallSlider && !m_recoveredBallSlider->IsProgressing()) m_recoveredBallSlider->SetValue(back, 0.5f);
+}
+
+// The ball count stays beside the ship, which moves to where each volley came down: on its left, or on
+// its right when the ship stands near the left wall.
+void UIPlay::FollowLauncher(const Launcher& launcher) {
+  BrickPlayBoard* board = m_playBoard.Get();
+  engine::Text* label = m_availableBallCount.Get();
+  engine::RectTransform* rect = label ? label->GetObject().Rect() : nullptr;
+  if (!board || !rect) return;
+  constexpr float kGap = 150, kWallRoom = 90;
+  float perUnit = 2 * kPlayCameraSize / GetEngine().GetViewport().ReferenceHeight();
+  float x = (launcher.GetTransform().Position().x - board->GetTransform().Position().x) / perUnit;
+  // The walls stand 4.5 board units either side of the middle.
+  float half = 4.5f * board->BaseTransform().GetTransform().LossyScale().x / perUnit;
+  float at = x - kGap < -half + kWallRoom ? x + kGap : x - kGap;
+  rect->SetAnchoredPosition({at, rect->AnchoredPosition().y});
 }
 
 void UIPlay::OnPause() {

@@ -22,6 +22,7 @@ class ProgressiveSlider;
 namespace Ricochet {
 
 class BrickPlayBoard;
+class Launcher;
 class ItemInfo;
 class ItemInstanceInfo;
 
@@ -57,6 +58,10 @@ class UIPlay : public QIB::UI::UILayer {
   // The items' prices and owned counts, on their buttons.
   engine::Ref<ItemInstanceInfo> m_bombItemInfo, m_addballItemInfo, m_lineBombItemInfo, m_powerBallItemInfo,
       m_reflectBallItemInfo, m_resetItemInfo;
+  // Hints on the item buttons: at most one is shown, on an item the player can afford, as a volley may begin.
+  std::vector<engine::Ref<engine::Object>> m_itemIndicators;
+  engine::Ref<engine::Object> m_bombIndicator, m_addballIndicator, m_lineBombIndicator, m_powerBallIndicator,
+      m_reflectBallIndicator;
   // The free item offer: one of these items, shown in its widget, whose icon flies to its button once taken.
   std::vector<std::string> m_rewardItems;
   engine::Ref<ItemInfo> m_adRewardItemInfo;
@@ -103,6 +108,7 @@ class UIPlay : public QIB::UI::UILayer {
   void UpdateAssetInfo();
   // Fits the board into the board rectangle, in the world the round's camera shows at rest.
   void FitPlayBoard();
+  void FollowLauncher(const Launcher& launcher);
   void OnPrepareToPlay();
   void OnStartPlay();
   void OnLaunchCompleted();
@@ -121,6 +127,8 @@ class UIPlay : public QIB::UI::UILayer {
   void SetWarning(bool on);
   void UpdateRemainedRows();
   void HideIndicators();
+  void ShowItemHint(bool warning);
+  bool IsAffordable(const ItemInstanceInfo* widget, std::int32_t price) const;
   // Takes the price, or shows the not-enough-coins panel and answers false.
   bool Pay(std::int32_t price, ItemInstanceInfo* widget = nullptr);
   void FlyRewardIcon(const std::string& itemId);
