@@ -358,6 +358,7 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
                                                  .size = look::type::kCaption,
                                                  .colour = price > 0 ? palette::coin : palette::go,
                                                  .place = Bottom(8, {110, 34})});
+  if (price <= 0) Localized(cost);
   // A paid item shows its table row: picture and price, or the owned count.
   if (itemId && widget) {
     auto& info = button.root.Add<ItemInstanceInfo>();
@@ -517,6 +518,23 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
                   &UIPlay::OnReflectBall, "IT00100800", &hud.m_reflectBallItemInfo)};
   for (int i = 0; i < 5; ++i)
     items[i]->GetObject().Rect()->SetAnchoredPosition({xs[i], 0});
+  // The item hints: a pulsing dot on the button's corner.
+  engine::Ref<engine::Object>* hints[] = {&hud.m_bombIndicator, &hud.m_addballIndicator, &hud.m_lineBombIndicator,
+                                          &hud.m_powerBallIndicator, &hud.m_reflectBallIndicator};
+  for (int i = 0; i < 5; ++i) {
+    engine::Object& hint = Marker(items[i]->GetObject());
+    hint.SetName("Hint");
+    hint.Get<engine::Image>()->SetColor(palette::go);
+    auto& pulse = hint.Add<QIB::Tween::ScaleTweener>();
+    pulse.m_to = {1.3f, 1.3f};
+    pulse.m_duration = 0.5f;
+    pulse.m_loopStyle = QIB::Tween::LoopStyle::PingPong;
+    pulse.m_easeType = QIB::Tween::Type::EaseInOut;
+    pulse.m_playAtStart = true;
+    hint.SetActive(false);
+    *hints[i] = &hint;
+    hud.m_itemIndicators.emplace_back(hint);
+  }
   hud.m_skillButton = items[0];
   hud.m_addBallButton = items[1];
   hud.m_lineBombButton = items[2];
