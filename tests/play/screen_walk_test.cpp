@@ -227,7 +227,24 @@ check
 tap Pause
 until Paused
 check
-tap Resume
+tap Home
+until Claim
+wait 1
+check
+tap Claim
+wait 2
+tap Collect
+wait 1
+tap Close
+wait 1
+check
+tap Hangar
+until Upgrade
+wait 1
+check
+tap Home
+wait 1
+check
 )"},
 };
 

@@ -208,14 +208,12 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
   look::Button(root, {.name = "Home",
                       .icon = "common/icon_back",
                       .style = Style::Round,
-                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {24, -24}, .size = {92, 92}},
+                      .place = parts::Corner({0, 1}, {24, -24}, {92, 92}),
                       .onClick = Call(hangar, &UIHangar::OnHome)});
   TextLabel(root, {.name = "Title", .text = "hangar_title", .size = look::type::kTitle, .place = Top(34, {360, 80})});
-  look::PillParts coins =
-      look::Pill(root, {.name = "Coins",
-                        .icon = "common/coin",
-                        .text = "0",
-                        .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -38}, .size = {190, 64}}});
+  look::PillParts coins = look::Pill(
+      root,
+      {.name = "Coins", .icon = "common/coin", .text = "0", .place = parts::Corner({1, 1}, {-24, -38}, {190, 64})});
   inventory.m_gamePointsText = &coins.value;
   hangar.m_shipInfo = &BuildShipPanel(root);
 
@@ -233,14 +231,14 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
   look::Button(owned, {.name = "ItemGuide",
                        .icon = "common/icon_info",
                        .style = Style::Round,
-                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {206, 0}, .size = {64, 64}},
+                       .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {206, 0}, .size = {88, 88}},
                        .onClick = Call(inventory, &Inventory::OnHelp)});
   look::ButtonParts advert = look::Button(owned, {.name = "Advertising",
                                                   .caption = "x0",
                                                   .icon = "common/icon_video",
                                                   .style = Style::Accent,
                                                   .accent = palette::coin,
-                                                  .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {200, 64}},
+                                                  .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {200, 88}},
                                                   .onClick = Call(hangar, &UIHangar::OnAdvertising)});
   hangar.m_advertisingButton = &advert.root;
   hangar.m_adValueText = advert.caption;

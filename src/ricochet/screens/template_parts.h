@@ -28,6 +28,17 @@ inline hub_services::look::Place Bottom(float y, engine::Vec2 size, float x = 0)
   return {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {x, y}, .size = size};
 }
 
+// A place in a corner of the 720-wide column that the board and the map are drawn in, not of the window: a
+// wide window widens a layer's root past the column, and the window's corners would leave controls off the
+// picture. corner is the pivot, (0, 1) for the top left; offset is measured from that corner of the column.
+inline hub_services::look::Place Corner(engine::Vec2 corner, engine::Vec2 offset, engine::Vec2 size) {
+  constexpr float kHalfColumn = 360;
+  return {.anchor = {0.5f, corner.y},
+          .pivot = corner,
+          .position = {offset.x + (corner.x < 0.5f ? -kHalfColumn : kHalfColumn), offset.y},
+          .size = size};
+}
+
 // Registers a layer's template under the name the UI manager opens it by. Its start-aligned texts follow
 // the reading direction of the player's language.
 inline void Register(const std::string& name, std::function<void(engine::Object&)> build) {

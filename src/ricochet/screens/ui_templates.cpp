@@ -63,6 +63,7 @@ using parts::Register;
 
 using parts::Bottom;
 using parts::Call;
+using parts::Corner;
 using parts::LayerRoot;
 using parts::Localized;
 using parts::TextButton;
@@ -103,7 +104,7 @@ void BuildIntro(engine::Object& root) {
   look::Button(root, {.name = "Settings",
                       .icon = "common/icon_settings",
                       .style = Style::Round,
-                      .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -24}, .size = {92, 92}},
+                      .place = Corner({1, 1}, {-24, -24}, {92, 92}),
                       .onClick = Call(intro, &UIIntro::OnSetting)});
 }
 
@@ -245,25 +246,21 @@ void BuildLobby(engine::Object& root) {
   look::Button(root, {.name = "Home",
                       .icon = "common/icon_home",
                       .style = Style::Round,
-                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {24, -24}, .size = {92, 92}},
+                      .place = Corner({0, 1}, {24, -24}, {92, 92}),
                       .onClick = Call(lobby, &UILobby::backToMain)});
-  look::PillParts coins =
-      look::Pill(root, {.name = "Coins",
-                        .icon = "common/coin",
-                        .text = "0",
-                        .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -38}, .size = {220, 64}}});
+  look::PillParts coins = look::Pill(
+      root, {.name = "Coins", .icon = "common/coin", .text = "0", .place = Corner({1, 1}, {-24, -38}, {220, 64})});
   lobby.m_gamePointsText = &coins.value;
   // The hangar and the settings, reached straight from their controls.
-  look::ButtonParts hangar =
-      look::Button(root, {.name = "Hangar",
-                          .icon = "ricochet/ships/falcon",
-                          .tintIcon = false,
-                          .style = Style::Round,
-                          .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-24, -116}, .size = {92, 92}},
-                          .onClick = [] {
-                            if (SubsceneManager::IsValidInstance())
-                              SubsceneManager::Instance()->Activate("Hangar", 0.25f);
-                          }});
+  look::ButtonParts hangar = look::Button(root, {.name = "Hangar",
+                                                 .icon = "ricochet/ships/falcon",
+                                                 .tintIcon = false,
+                                                 .style = Style::Round,
+                                                 .place = Corner({1, 1}, {-24, -116}, {92, 92}),
+                                                 .onClick = [] {
+                                                   if (SubsceneManager::IsValidInstance())
+                                                     SubsceneManager::Instance()->Activate("Hangar", 0.25f);
+                                                 }});
   engine::Object& dot = look::Node(hangar.root, "HangarIndicator",
                                    {.anchor = {1, 1}, .pivot = {0.5f, 0.5f}, .position = {-12, -12}, .size = {26, 26}});
   auto& lit = dot.Add<engine::Image>();
@@ -275,7 +272,7 @@ void BuildLobby(engine::Object& root) {
   look::Button(root, {.name = "Settings",
                       .icon = "common/icon_settings",
                       .style = Style::Round,
-                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {128, -24}, .size = {92, 92}},
+                      .place = Corner({0, 1}, {128, -24}, {92, 92}),
                       .onClick = [] {
                         if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("Setting");
                       }});
