@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/core/application.h"
@@ -32,6 +33,25 @@ const engine::Object* FirstNonFinite(engine::Engine& engine) {
   return bad;
 }
 
+// A control the monkey has tapped less often is the likelier pick, so that screens behind rarely shown or
+// crowded menus are reached too and not only the first few buttons of each screen.
+const ShownControl& PickControl(const std::vector<ShownControl>& usable, const std::map<std::string, int>& taps,
+                                const std::string& scene, double roll) {
+  std::vector<double> weights;
+  double total = 0;
+  for (const ShownControl& control : usable) {
+    auto found = taps.find(scene + "/" + control.name);
+    weights.push_back(1.0 / (1.0 + (found == taps.end() ? 0 : found->second)));
+    total += weights.back();
+  }
+  double at = roll * total;
+  for (size_t i = 0; i < usable.size(); ++i) {
+    if (at < weights[i]) return usable[i];
+    at -= weights[i];
+  }
+  return usable.back();
+}
+
 std::string NegativeBalance(const Application& app) {
   for (auto& [name, value] : RecordProperties(app)) {
     if (name != "Totalgold" && name != "Totaldiamond") continue;
@@ -52,7 +72,8 @@ std::string Driver::Monkey(int steps) {
     for (const ShownControl& control : Controls())
       if (control.usable && !Forbidden(control)) usable.push_back(control);
     if (roll < 0.55 && !usable.empty()) {
-      const ShownControl& pick = usable[static_cast<size_t>(random.Next(static_cast<int>(usable.size())))];
+      const ShownControl& pick = PickControl(usable, m_taps, SceneName(), chance());
+      ++m_taps[SceneName() + "/" + pick.name];
       TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
     } else if (roll < 0.65) {
       TapAt(static_cast<float>(chance()), static_cast<float>(chance()));

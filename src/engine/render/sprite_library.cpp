@@ -109,12 +109,15 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     if (it != m_textures.begin()) m_textures.splice(m_textures.begin(), m_textures, it);
     return it->texture;
   }
-  platform::Image image = platform::RasteriseSvg(sprite.document, width, height);
+  platform::Renderer& renderer = m_engine.Renderer();
+  // A device that keeps no pixels needs only the size, so the document is not rasterised for it.
+  platform::Image image = renderer.DrawsPixels() ? platform::RasteriseSvg(sprite.document, width, height)
+                                                 : platform::Image{width, height, {}};
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
     return 0;
   }
-  platform::TextureId texture = m_engine.Renderer().CreateTexture(image);
+  platform::TextureId texture = renderer.CreateTexture(image);
   m_textures.push_front({&sprite, width, height, texture, m_useClock});
   m_index[key] = m_textures.begin();
   Evict();
