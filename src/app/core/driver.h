@@ -83,6 +83,7 @@ class Driver {
   std::vector<double> m_frameMs;
   std::set<std::string> m_visited;
   std::map<std::string, int> m_taps;  // the monkey's taps by scene and control
+  int m_monkeys = 0;                  // monkey commands run so far
 };
 
 }  // namespace app
