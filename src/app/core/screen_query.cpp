@@ -68,6 +68,9 @@ std::vector<std::string> ShownScreens(const Application& app) {
     if (screen.ends_with("(Clone)")) screen.resize(screen.size() - 7);
     while (!screen.empty() && screen.back() == ' ')
       screen.pop_back();
+    // So is the number that tells apart the copies of one popup, as in "ActivateSkill_152".
+    size_t digits = screen.find_last_not_of("0123456789");
+    if (digits != std::string::npos && digits + 1 < screen.size() && screen[digits] == '_') screen.resize(digits);
     shown.push_back(scene + "/" + screen);
   };
   engine.VisitActive([&](engine::Object& object) {
