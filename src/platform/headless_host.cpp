@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include "platform/backend/audio_devices.h"
+#include "platform/backend/blank_renderer.h"
 #include "platform/backend/links.h"
 #include "platform/backend/sdl_renderer.h"
 #include "platform/host.h"
@@ -15,14 +16,13 @@ class Headless final : public HeadlessHost {
   explicit Headless(const HostConfig& config) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_InitSubSystem(SDL_INIT_EVENTS);
-    // The surface only backs the renderer; frames are drawn into its canvas, which a resize replaces while every
-    // texture lives on.
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, config.size.w), std::max(1, config.size.h), 32,
-                                               SDL_PIXELFORMAT_ABGR8888);
-    m_sdlRenderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
-    if (!m_sdlRenderer) LogError(std::string("cannot draw off screen: ") + SDL_GetError());
-    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
-    m_renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, nullptr);
+    if (config.drawPixels) {
+      OpenSoftwareRenderer(config.size);
+    } else {
+      auto blank = std::make_unique<BlankRenderer>(config.size);
+      m_blank = blank.get();
+      m_renderer = std::move(blank);
+    }
     const char* driver = SDL_getenv("SDL_AUDIODRIVER");
     // A test that wants the real mix asks for SDL's disk driver; otherwise nothing is opened.
     if (config.audio && driver && std::string(driver) == "disk") m_audio = OpenMixerAudio();
@@ -58,16 +58,32 @@ class Headless final : public HeadlessHost {
   bool IsHeadless() const override { return true; }
   void Push(const InputEvent& event) override { m_pending.push_back(event); }
   void Resize(SizeI pixels) override {
-    m_renderer->SetCanvasSize(pixels);
+    if (m_software) m_software->SetCanvasSize(pixels);
+    if (m_blank) m_blank->SetCanvasSize(pixels);
     m_pending.push_back({InputEvent::Kind::Resized, 0, 0, 0});
   }
   int VibrationCount() const override { return m_vibrations; }
   std::vector<std::string> OpenedUrls() const override { return m_urls; }
 
  private:
+  void OpenSoftwareRenderer(SizeI size) {
+    // The surface only backs the renderer; frames are drawn into its canvas, which a resize replaces while every
+    // texture lives on.
+    m_surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.w), std::max(1, size.h), 32, SDL_PIXELFORMAT_ABGR8888);
+    m_sdlRenderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+    if (!m_sdlRenderer) LogError(std::string("cannot draw off screen: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(m_sdlRenderer, SDL_BLENDMODE_BLEND);
+    auto renderer = std::make_unique<SdlRenderer>(m_sdlRenderer, nullptr);
+    m_software = renderer.get();
+    m_renderer = std::move(renderer);
+  }
+
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_sdlRenderer = nullptr;
-  std::unique_ptr<SdlRenderer> m_renderer;
+  std::unique_ptr<Renderer> m_renderer;
+  SdlRenderer* m_software = nullptr;  // one of these two is the renderer
+  BlankRenderer* m_blank = nullptr;
   std::unique_ptr<Audio> m_audio;
   std::vector<InputEvent> m_pending;
   std::vector<std::string> m_urls;

@@ -13,8 +13,9 @@ namespace platform {
 
 struct HostConfig {
   std::string title = "Pentacade";
-  SizeI size{540, 960};  // window points; the output may have more pixels on a HiDPI screen
-  bool audio = true;     // false: a silent device that still records what would play
+  SizeI size{540, 960};    // window points; the output may have more pixels on a HiDPI screen
+  bool audio = true;       // false: a silent device that still records what would play
+  bool drawPixels = true;  // headless only; false: every draw is taken and no pixel is kept
 };
 
 // Where the application runs: a real window, or nothing at all for tests. Both draw the same way.

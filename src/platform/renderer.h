@@ -44,6 +44,8 @@ class Renderer {
   virtual Image ReadPixels() = 0;
   // Shows the frame.
   virtual void Present() = 0;
+  // False for a device that takes every draw and keeps no pixels: what would only be drawn need not be made.
+  virtual bool DrawsPixels() const { return true; }
 };
 
 }  // namespace platform

@@ -156,6 +156,33 @@ TEST_F(Headless, PassesPushedInputOnAndRecordsWhatWouldLeaveTheMachine) {
   EXPECT_TRUE(host->IsHeadless());
 }
 
+TEST(BlankHeadless, TakesEveryDrawKeepsTextureSizesAndFollowsAResize) {
+  std::unique_ptr<HeadlessHost> host = MakeHeadlessHost({.size = {64, 48}, .audio = false, .drawPixels = false});
+  Renderer& draw = host->Draw();
+  EXPECT_FALSE(draw.DrawsPixels());
+  // Only the size is needed: an image without its pixels still makes a texture.
+  TextureId sized = draw.CreateTexture({12, 7, {}});
+  TextureId solid = draw.CreateTexture(Solid(4, 4, kRed));
+  ASSERT_NE(sized, 0u);
+  ASSERT_NE(solid, sized);
+  EXPECT_EQ(draw.CreateTexture({}), 0u);
+  EXPECT_EQ(draw.TextureSize(sized).w, 12);
+  EXPECT_EQ(draw.TextureSize(sized).h, 7);
+  draw.Clear(kNight);
+  draw.DrawTexture(solid, std::nullopt, {0, 0, 32, 32}, 45, {16, 16}, kWhite, Flip::Both, Blend::Additive);
+  draw.Present();
+  draw.DestroyTexture(solid);
+  EXPECT_EQ(draw.TextureSize(solid).w, 0);
+
+  host->Resize({100, 80});
+  EXPECT_EQ(host->OutputPixels().w, 100);
+  Image shot = draw.ReadPixels();
+  ASSERT_EQ(shot.width, 100);
+  ASSERT_EQ(shot.height, 80);
+  EXPECT_EQ(shot.rgba.size(), 100u * 80u * 4u);
+  EXPECT_EQ(draw.TextureSize(sized).w, 12);
+}
+
 TEST_F(Headless, SilentSoundRecordsWhatWouldPlay) {
   Audio& sound = host->Sound();
   ClipId hit = sound.LoadEffect("sound/hit.ogg");

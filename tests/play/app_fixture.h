@@ -23,10 +23,12 @@ class AppRun : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
   // Starts the program on the folder; false (with a failure) when it would not start.
-  bool Start(std::uint64_t seed = 7) {
+  // With drawPixels false, every frame is drawn to a device that keeps no pixels.
+  bool Start(std::uint64_t seed = 7, bool drawPixels = true) {
     Stop();
     Options options;
     options.headless = true;
+    options.drawPixels = drawPixels;
     options.dataFolder = folder.string();
     if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
     options.seed = seed;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: playtest [--data-dir DIR] [--seed N] [--size 540x960] [--clock 2026-03-14T21:15:00] [--verbose] "
-    "[SCRIPT]\n";
+    "[--no-pixels] [SCRIPT]\n"
+    "  --no-pixels  every frame is laid out and drawn to a device that keeps no pixels: much faster, for long runs; "
+    "shot writes a blank picture\n";
 
 int Usage(const char* problem) {
   std::fprintf(stderr, "playtest: %s\n%s", problem, kUsage);
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     if (arg == "--help") return std::printf("%s", kUsage), 0;
     if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--no-pixels") {
+      options.drawPixels = false;
     } else if (arg == "--data-dir" && hasValue) {
       options.dataFolder = argv[++i];
     } else if (arg == "--seed" && hasValue) {

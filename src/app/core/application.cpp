@@ -73,6 +73,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   platform::WarmFontsInBackground();  // while the window opens
   platform::HostConfig config;
   config.size = o.size;
+  config.drawPixels = o.drawPixels;
   if (o.headless) {
     auto headless = platform::MakeHeadlessHost(config);
     app->m_headless = headless.get();

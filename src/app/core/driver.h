@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -81,6 +82,8 @@ class Driver {
   int m_errorsAtStart = 0;
   std::vector<double> m_frameMs;
   std::set<std::string> m_visited;
+  std::map<std::string, int> m_taps;  // the monkey's taps by scene and control
+  int m_monkeys = 0;                  // monkey commands run so far
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "app/core/application.h"
@@ -21,6 +22,16 @@ bool Forbidden(const ShownControl& control) {
   return control.name == "QuitYes";
 }
 
+// Whether a press at a point would land on a control the monkey never presses. A tap or drag at a random
+// point could otherwise leave the application as surely as a chosen tap.
+bool OnForbidden(const std::vector<ShownControl>& controls, float x, float y) {
+  for (const ShownControl& control : controls)
+    if (control.usable && Forbidden(control) && x >= control.rect.x && x <= control.rect.x + control.rect.w &&
+        y >= control.rect.y && y <= control.rect.y + control.rect.h)
+      return true;
+  return false;
+}
+
 // The first object whose position is not a finite number, or null.
 const engine::Object* FirstNonFinite(engine::Engine& engine) {
   const engine::Object* bad = nullptr;
@@ -30,6 +41,25 @@ const engine::Object* FirstNonFinite(engine::Engine& engine) {
     return !bad;
   });
   return bad;
+}
+
+// A control the monkey has tapped less often is the likelier pick, so that screens behind rarely shown or
+// crowded menus are reached too and not only the first few buttons of each screen.
+const ShownControl& PickControl(const std::vector<ShownControl>& usable, const std::map<std::string, int>& taps,
+                                const std::string& scene, double roll) {
+  std::vector<double> weights;
+  double total = 0;
+  for (const ShownControl& control : usable) {
+    auto found = taps.find(scene + "/" + control.name);
+    weights.push_back(1.0 / (1.0 + (found == taps.end() ? 0 : found->second)));
+    total += weights.back();
+  }
+  double at = roll * total;
+  for (size_t i = 0; i < usable.size(); ++i) {
+    if (at < weights[i]) return usable[i];
+    at -= weights[i];
+  }
+  return usable.back();
 }
 
 std::string NegativeBalance(const Application& app) {
@@ -43,26 +73,38 @@ std::string NegativeBalance(const Application& app) {
 }  // namespace
 
 std::string Driver::Monkey(int steps) {
-  engine::SeededRandom random(static_cast<std::int64_t>(m_app.GetOptions().seed) * 7919 + steps);
+  // Seeded by the run's seed and by how many monkeys ran before, not by the number of steps, so that a
+  // shorter monkey plays the same first steps: a failing seed's script can be cut down to its failing step.
+  engine::SeededRandom random(static_cast<std::int64_t>(m_app.GetOptions().seed) * 7919 + m_monkeys++);
   auto chance = [&]() { return random.NextDouble(); };
   int errorsBefore = m_app.Engine().CaughtErrors();
   for (int step = 0; step < steps; ++step) {
     double roll = chance();
+    std::vector<ShownControl> shown = Controls();
     std::vector<ShownControl> usable;
-    for (const ShownControl& control : Controls())
+    for (const ShownControl& control : shown)
       if (control.usable && !Forbidden(control)) usable.push_back(control);
     if (roll < 0.55 && !usable.empty()) {
-      const ShownControl& pick = usable[static_cast<size_t>(random.Next(static_cast<int>(usable.size())))];
+      const ShownControl& pick = PickControl(usable, m_taps, SceneName(), chance());
+      ++m_taps[SceneName() + "/" + pick.name];
       TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
     } else if (roll < 0.65) {
-      TapAt(static_cast<float>(chance()), static_cast<float>(chance()));
+      float x = static_cast<float>(chance()), y = static_cast<float>(chance());
+      OnForbidden(shown, x, y) ? Frame() : TapAt(x, y);
     } else if (roll < 0.73) {
       float x = static_cast<float>(chance()), y = static_cast<float>(chance());
-      Press(x, y);
+      std::vector<engine::Vec2> path;
       for (int i = 1; i <= 6; ++i)
-        Move(x + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i),
-             y + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i));
-      Release();
+        path.push_back({x + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i),
+                        y + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i)});
+      if (OnForbidden(shown, x, y)) {
+        Frame();
+      } else {
+        Press(x, y);
+        for (engine::Vec2 at : path)
+          Move(at.x, at.y);
+        Release();
+      }
     } else if (roll < 0.80) {
       Back();
     } else if (roll < 0.83) {
@@ -81,6 +123,7 @@ std::string Driver::Monkey(int steps) {
     }
     for (const std::string& screen : ShownScreens(m_app))
       m_visited.insert(screen);
+    if (m_app.Engine().QuitRequested()) return Fail(fmt::format("step {}: the application was left", step));
     if (m_app.Engine().CaughtErrors() > errorsBefore)
       return Fail(fmt::format("step {}: the engine caught an error; see the log", step));
     if (std::string balance = NegativeBalance(m_app); !balance.empty())

@@ -13,6 +13,7 @@ struct Options {
   std::string assetFolder;  // empty: found beside the program
   bool verbose = false;
   bool headless = false;
+  bool drawPixels = true;  // headless only; false takes every draw and keeps no pixel, for long runs
   platform::SizeI size{540, 960};
   std::uint64_t seed = 0;                  // 0: from the clock
   std::optional<std::int64_t> localTicks;  // a simulated clock starting here, for repeatable runs

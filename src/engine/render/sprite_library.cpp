@@ -109,6 +109,7 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     if (it != m_textures.begin()) m_textures.splice(m_textures.begin(), m_textures, it);
     return it->texture;
   }
+  platform::Renderer& renderer = m_engine.Renderer();
   auto missed = m_missed.find(key);
   bool lasting = missed != m_missed.end() && missed->second < m_frame;
   if (!lasting) {
@@ -116,12 +117,14 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     if (const Cached* near = Nearest(sprite, width, height)) return near->texture;
   }
   m_missed.erase(key);
-  platform::Image image = platform::RasteriseSvg(sprite.document, width, height);
+  // A device that keeps no pixels needs only the size, so the document is not rasterised for it.
+  platform::Image image = renderer.DrawsPixels() ? platform::RasteriseSvg(sprite.document, width, height)
+                                                 : platform::Image{width, height, {}};
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
     return 0;
   }
-  platform::TextureId texture = m_engine.Renderer().CreateTexture(image);
+  platform::TextureId texture = renderer.CreateTexture(image);
   m_textures.push_front({&sprite, width, height, texture, m_useClock});
   m_index[key] = m_textures.begin();
   Evict();
