@@ -30,18 +30,7 @@
 namespace Ricochet {
 
 namespace {
-namespace look = hub_services::look;
-namespace palette = hub_services::look::palette;
-using look::Place;
-using look::Style;
-using parts::Bottom;
-using parts::Call;
-using parts::LayerRoot;
-using parts::Register;
-using parts::TextButton;
-using parts::TextDialog;
-using parts::TextLabel;
-using parts::Top;
+using namespace builder;
 
 Place Left(float x, float y, engine::Vec2 size) {
   return {.anchor = {0, 1}, .pivot = {0, 1}, .position = {x, -y}, .size = size};

@@ -52,22 +52,9 @@
 namespace Ricochet {
 
 namespace {
-
-namespace look = hub_services::look;
-namespace palette = hub_services::look::palette;
+using namespace builder;
 // The stage map's size when no catalogue is loaded.
 constexpr std::int32_t StageMapStages = 20;
-using look::Place;
-using look::Style;
-using parts::Register;
-
-using parts::Bottom;
-using parts::Call;
-using parts::LayerRoot;
-using parts::Localized;
-using parts::TextButton;
-using parts::TextLabel;
-using parts::Top;
 
 QIB::UI::Helper::ProgressivePoint& Counter(engine::Object& parent, const std::string& name, float size, Place place) {
   engine::Text& text = look::Label(parent, {.name = name, .text = "0", .size = size, .place = place});
