@@ -20,6 +20,16 @@ int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Tunes and effects are each made at full loudness, and the mixer adds them and clamps the sum. Music
+// at full volume left the effects only 2 dB above it and clipped up to 2% of the moments an effect
+// could start; 8 dB lower, effects stand about 10 dB clear and the sum all but never clips
+// (tools/sound/check_mix measures both and uses this same figure).
+constexpr float kMusicBus = 0.4f;
+
+int MusicVolume(float volume) {
+  return MixVolume(std::clamp(volume, 0.0f, 1.0f) * kMusicBus);
+}
+
 // What plays where, shared by both devices so tests read the same answers.
 class PlayLog {
  public:
@@ -80,7 +90,7 @@ class MixerAudio final : public Audio {
       m_log.Stop(-1);
       return false;
     }
-    Mix_VolumeMusic(MixVolume(volume));
+    Mix_VolumeMusic(MusicVolume(volume));
     Mix_PlayMusic(m_music, loop ? -1 : 1);
     if (m_paused) Mix_PauseMusic();
     m_log.Start(-1, path);
@@ -90,7 +100,7 @@ class MixerAudio final : public Audio {
     Mix_HaltMusic();
     m_log.Stop(-1);
   }
-  void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixVolume(volume)); }
+  void SetMusicVolume(float volume) override { Mix_VolumeMusic(MusicVolume(volume)); }
   bool IsMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
   void SetPaused(bool paused) override {
     m_paused = paused;
