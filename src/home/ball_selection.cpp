@@ -197,7 +197,9 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
                      .icon = "common/coin",
                      .text = std::to_string(skin.price),
                      .ground = palette::dusk,
-                     .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {116, 48}}});
+                     .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {124, 48}}});
+    // One size for every price, so a four-digit one does not look cheaper than 500.
+    price.value.SetFontSize(hub_services::look::type::kCaption);
     button.priceChild = &price.root;
     button.priceText = &price.value;
     if (price.icon) button.coinIcon = &price.icon->GetObject();

@@ -71,8 +71,16 @@ void DailyMission::ResetKey() {
 void DailyMission::ClaimUpdate() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   record.SetTotalgold(record.Totalgold() + hub_services::kMissionReward);
-  ShowRewardToast(*this, toast, hub_services::kMissionReward);
+  startAnimquest();
   if (HomeManager* screen = HomeManager::_instance()) screen->UpdateCoinData();
+}
+
+void DailyMission::startAnimquest() {
+  ShowRewardToast(*this, toast, hub_services::kMissionReward);
+}
+
+void DailyMission::stopAnim() {
+  HideRewardToast(toast);
 }
 
 void DailymissionItem::SetData(int num) {

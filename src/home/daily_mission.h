@@ -28,7 +28,8 @@ class DailyMission : public engine::Component {
   static DailyMission* _instance();
   static constexpr const char* worldClockFMT = "yyyy-MM-dd'T'HH:mmzzz";
   engine::Ref<Data> dbobject;
-  engine::Ref<engine::Object> Content;  // the rows' parent
+  engine::Ref<engine::Object> Content;       // the rows' parent
+  const engine::Template* dmitem = nullptr;  // unused: the three rows are built with the panel
   RewardToast toast;
 
   void Back();
@@ -36,6 +37,9 @@ class DailyMission : public engine::Component {
   void ResetKey();
   // Pays a claimed mission and shows the toast.
   void ClaimUpdate();
+  // The toast of a claim: shown with its coins for its time, then hidden.
+  void startAnimquest();
+  void stopAnim();
 
   void OnCreate() override;
   void OnDestroy() override;

@@ -41,7 +41,7 @@ float WheelEase(float x) {
 void FortuneWheelManager::OnCreate() {
   PreviousCoinsAmount = hub_services::PlayerDataManager::inter(GetEngine()).Totalgold();
   if (CurrentCoinsText) CurrentCoinsText->SetText(std::to_string(PreviousCoinsAmount));
-  if (CoinsDeltaText) CoinsDeltaText->GetObject().SetActive(false);
+  ShowDelta(false);
   HomeManager* screen = HomeManager::_instance();
   bool ready = screen && screen->_isFreeTurnAvailable;
   if (TurnButton) {
@@ -104,7 +104,21 @@ void FortuneWheelManager::OnUpdate() {
   // From where the window opened (0) to the final angle; at the end _startAngle is the reduced angle and the
   // ease is 1, so the wheel rests at the final angle.
   float eased = WheelEase(_currentLerpRotationTime / kSpinSeconds);
-  if (Circle) Circle->GetTransform().SetLocalRotation(_startAngle + (_finalAngle - _startAngle) * eased);
+  TurnTo(_startAngle + (_finalAngle - _startAngle) * eased);
+}
+
+void FortuneWheelManager::ShowDelta(bool shown) {
+  if (coinsDelta) {
+    coinsDelta->SetActive(shown);
+  } else if (CoinsDeltaText) {
+    CoinsDeltaText->GetObject().SetActive(shown);
+  }
+}
+
+void FortuneWheelManager::TurnTo(float angle) {
+  if (Circle) Circle->GetTransform().SetLocalRotation(angle);
+  for (auto& label : sectorLabels)
+    if (label) label->GetTransform().SetLocalRotation(-angle);
 }
 
 void FortuneWheelManager::GiveAwardByAngle() {
@@ -114,10 +128,8 @@ void FortuneWheelManager::GiveAwardByAngle() {
 void FortuneWheelManager::RewardCoins(int awardCoins) {
   if (auto* sound = Sound()) sound->SpinStop();
   CurrentCoinsAmount += awardCoins;
-  if (CoinsDeltaText) {
-    CoinsDeltaText->SetText("+" + std::to_string(awardCoins));
-    CoinsDeltaText->GetObject().SetActive(true);
-  }
+  if (CoinsDeltaText) CoinsDeltaText->SetText("+" + std::to_string(awardCoins));
+  ShowDelta(true);
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   record.SetTotalgold(record.Totalgold() + awardCoins);
   StartRoutine(UpdateCoinsAmount());
@@ -127,7 +139,7 @@ void FortuneWheelManager::RewardCoins(int awardCoins) {
 
 engine::Routine FortuneWheelManager::HideCoinsDelta() {
   co_await engine::Seconds(1);
-  if (CoinsDeltaText) CoinsDeltaText->GetObject().SetActive(false);
+  ShowDelta(false);
 }
 
 engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
@@ -173,15 +185,15 @@ void BuildWheel(engine::Object& root) {
   auto& face = circle.Add<engine::Image>();
   face.SetSprite("home/wheel");
   face.SetRaycastTarget(false);
-  // The coins of each sector, read outwards from the hub; sector i lies 30 (i + 1) degrees counter-clockwise
-  // from the pointer, so the sector under it after the spin is the one paid.
+  // The coins of each sector; sector i lies 30 (i + 1) degrees counter-clockwise from the pointer, so the
+  // sector under it after the spin is the one paid.
   for (size_t i = 0; i < kWheelCoins.size(); ++i) {
     float degrees = 30.0f * static_cast<float>(i + 1);
     float radians = degrees * 3.14159265f / 180.0f;
     engine::Object& label =
         look::Node(circle, "Sector" + std::to_string(i),
                    {.position = {-std::sin(radians) * 150, std::cos(radians) * 150}, .size = {120, 48}});
-    label.GetTransform().SetLocalRotation(degrees);
+    wheel.sectorLabels.emplace_back(label);
     look::Label(
         label,
         {.name = "Coins", .text = std::to_string(kWheelCoins[i]), .size = look::type::kBody, .colour = palette::ink});
@@ -190,12 +202,16 @@ void BuildWheel(engine::Object& root) {
   engine::Object& pointer =
       look::Node(stage, "Pointer", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, 14}, .size = {72, 88}});
   pointer.Add<engine::Image>().SetSprite("home/wheel_pointer");
-  engine::Text& delta = look::Label(stage, {.name = "CoinsDelta",
-                                            .text = "+0",
-                                            .size = look::type::kTitle,
-                                            .colour = palette::coin,
-                                            .place = {.size = {300, 90}}});
-  wheel.CoinsDeltaText = &delta;
+  // The win, on a dark pill over the hub: coin yellow reads on it, where it would not on the sectors.
+  look::PillParts delta = look::Pill(stage, {.name = "CoinsDelta",
+                                             .icon = "common/coin",
+                                             .text = "+0",
+                                             .ground = palette::dusk,
+                                             .place = {.size = {250, 88}}});
+  delta.value.SetFontSize(look::type::kHeading);
+  delta.value.SetColor(palette::coin);
+  wheel.CoinsDeltaText = &delta.value;
+  wheel.coinsDelta = &delta.root;
   wheel.RemainingTimeText =
       &look::Label(dialog.body, {.name = "RemainingTime",
                                  .text = "",

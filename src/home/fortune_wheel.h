@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -28,7 +29,10 @@ class FortuneWheelManager : public engine::Component {
 
   engine::Ref<engine::Button> TurnButton;
   engine::Ref<engine::Object> Circle;  // the wheel, turned about its centre
+  // The sectors' coin labels on the wheel; they stay upright as it turns, so that 900 never reads as 006.
+  std::vector<engine::Ref<engine::Object>> sectorLabels;
   engine::Ref<engine::Text> CoinsDeltaText;
+  engine::Ref<engine::Object> coinsDelta;  // what shows and hides with the win's text: its badge
   engine::Ref<engine::Text> CurrentCoinsText;
   engine::Ref<engine::Text> RemainingTimeText;
   engine::Ref<engine::Object> _closebutton;
@@ -55,6 +59,8 @@ class FortuneWheelManager : public engine::Component {
   engine::Routine HideCoinsDelta();
   engine::Routine UpdateCoinsAmount();
   void ShowWaitText();
+  void TurnTo(float angle);
+  void ShowDelta(bool shown);
 };
 
 // The window's template.

@@ -50,6 +50,9 @@ void HomeManager::OnCreate() {
 
 void HomeManager::SetNextFreeTime() {
   platform::LogDebug("Next free turn");
+  _timerRemainingHours = TimerMaxHours;
+  _timerRemainingMinutes = TimerMaxMinutes;
+  _timerRemainingSeconds = TimerMaxSeconds;
   std::string stored = GetEngine().Preferences().GetString(kLastFreeTurn, std::to_string(Now()));
   engine::Ticks last = ParseLastTurn(stored).value_or(Now());
   _nextFreeTurnTime = last + TimerMaxHours * engine::kTicksPerHour + TimerMaxMinutes * engine::kTicksPerMinute +
@@ -138,6 +141,10 @@ void HomeManager::UpdateFreeTurn() {
     return;
   }
   engine::Ticks remaining = _nextFreeTurnTime - Now();
+  SpanParts parts = PartsOf(remaining);
+  _timerRemainingHours = parts.hours;
+  _timerRemainingMinutes = parts.minutes;
+  _timerRemainingSeconds = parts.seconds;
   if (FreeTurnDue(remaining)) {
     if (Notification) Notification->SetActive(true);
     if (RewardTime) RewardTime->SetText("Claim Reward!");

@@ -49,6 +49,10 @@ class HomeManager : public engine::Component {
   int TimerMaxHours = 1;
   int TimerMaxMinutes = 0;
   int TimerMaxSeconds = 10;
+  // The countdown's parts as last shown.
+  int _timerRemainingHours = 0;
+  int _timerRemainingMinutes = 0;
+  int _timerRemainingSeconds = 0;
   engine::Ticks _nextFreeTurnTime = 0;
   bool _isFreeTurnAvailable = false;
   float duration = 0.3f;  // seconds of the score count-ups

@@ -36,8 +36,13 @@ namespace look = hub_services::look;
 constexpr engine::Vec2 kCardSize{324, 236};
 constexpr float kCardArt = 124;
 constexpr float kCardGap = 18;
-constexpr float kCardsTop = 214;      // below the top of the screen
+constexpr float kCardsTop = 96;       // below the top of the title and cards
 constexpr float kBannerBottom = 208;  // above the bottom of the screen
+// The title and the cards stand between the top bar and the banner, centred there, so that a screen taller
+// than 9:16 shares its extra height above and below them rather than leaving a band over the banner.
+constexpr float kMiddleTop = 118;
+constexpr float kMiddleBottom = kBannerBottom + 96 + 18;
+constexpr float kMiddleHeight = kCardsTop + 3 * kCardSize.y + 2 * kCardGap;
 
 void BuildTopBar(engine::Object& canvas, HomeManager& home) {
   engine::Object& bar =
@@ -176,12 +181,15 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
   home.TimerMaxMinutes = 0;
   home.TimerMaxSeconds = 0;
   BuildTopBar(canvas, home);
-  look::Label(canvas, {.name = "Title",
+  engine::Object& space = look::Node(canvas, "Middle", look::Fill());
+  space.Rect()->Fill(0, kMiddleBottom, 0, kMiddleTop);
+  engine::Object& middle = look::Node(space, "Cards", {.size = {720, kMiddleHeight}});
+  look::Label(middle, {.name = "Title",
                        .text = "Pentacade",
                        .size = look::type::kTitle,
-                       .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -118}, .size = {600, 90}}});
+                       .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 90}}});
   canvas.Add<Data>();
-  BuildCards(canvas, home, config);
+  BuildCards(middle, home, config);
   BuildWheelBanner(canvas, home);
   BuildActions(canvas, home, config);
   home.DailyMissionPrefeb = &DailyMissionTemplate();

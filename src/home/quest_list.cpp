@@ -50,7 +50,7 @@ void QuestList::OnCreate() {
   Slot() = engine::Ref<QuestList>(*this);
   dbobject = Data::_databaseInstance();
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
-  int shown = dbobject && !dbobject->quest_list.empty() ? QuestsShown(record.Rank()) : 0;
+  int shown = dbobject && !dbobject->quest_list.empty() ? QuestsShown(rankwisequest, record.Rank()) : 0;
   int firstReady = -1;
   if (Content) {
     int index = 0;
@@ -103,7 +103,7 @@ void QuestList::ResetData(int questno) {
   record.SetRanking(std::min(a, 1.0f));
   if (rankingSlider) rankingSlider->SetValueWithoutNotify(record.Ranking());
   record.SetTotalgold(record.Totalgold() + kQuestReward);
-  ShowRewardToast(*this, toast, kQuestReward);
+  startAnimquest();
   if (a >= 1) {
     record.SetRank(record.Rank() + 1);
     record.SetTotalgold(record.Totalgold() + kQuestRankUpCoins);
@@ -116,6 +116,10 @@ void QuestList::ResetData(int questno) {
     return;
   }
   if (HomeManager* screen = HomeManager::_instance()) screen->UpdateCoinData();
+}
+
+void QuestList::startAnimquest() {
+  ShowRewardToast(*this, toast, kQuestReward);
 }
 
 void QuestList::Refresh() {

@@ -50,6 +50,7 @@ class QuestList : public engine::Component {
   const engine::Template* LevelUpPrefeb = nullptr;
   engine::Ref<Data> dbobject;
   std::array<float, hub_services::kQuestKinds> questRankingNo = hub_services::kQuestRankingNo;
+  std::array<int, 14> rankwisequest = hub_services::kRankwiseQuest;  // rows shown per rank 0 to 13
   engine::Ref<engine::Slider> rankingSlider;
   engine::Ref<engine::Text> rankText;
   engine::Ref<engine::Object> startParticle;  // a glow behind the rank, pulsed on a rank-up
@@ -58,6 +59,8 @@ class QuestList : public engine::Component {
   void Back();
   void PLay();
   void ResetData(int questno);
+  // The toast of a claim: shown with its coins for its time, then hidden.
+  void startAnimquest();
   // The quest rank-up: clears every quest's states and counters, reads the next level's quests.
   void Refresh();
 

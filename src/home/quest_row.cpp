@@ -107,6 +107,10 @@ engine::Routine RunToast(engine::Ref<engine::Object> toast, float seconds) {
 }
 }  // namespace
 
+void HideRewardToast(const RewardToast& toast) {
+  if (toast.toast) toast.toast->SetActive(false);
+}
+
 void ShowRewardToast(engine::Component& owner, const RewardToast& toast, int coins) {
   if (!toast.toast) return;
   toast.toast->SetActive(true);

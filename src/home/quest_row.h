@@ -40,5 +40,7 @@ struct RewardToast {
 engine::Object& BuildRewardToast(engine::Object& panel);
 // Shows it with "+coins" for its time; runs on owner.
 void ShowRewardToast(engine::Component& owner, const RewardToast& toast, int coins);
+// Hides it now.
+void HideRewardToast(const RewardToast& toast);
 
 }  // namespace home

@@ -21,9 +21,15 @@ void RankPanel::Refresh() {
   float fraction = std::fmin(std::fmax(record.Ranking(), 0.0f), 1.0f);
   if (rank) rank->SetText(std::to_string(record.Rank()));
   if (bar) bar->SetValueWithoutNotify(fraction);
-  if (progress)
-    progress->SetText(std::to_string(static_cast<int>(std::floor(fraction * 100))) + "% to rank " +
-                      std::to_string(record.Rank() + 1));
+  if (progress) progress->SetText(ProgressText(record.Ranking(), record.Rank()));
+}
+
+std::string RankPanel::ProgressText(float ranking, int rank) {
+  std::string next = std::to_string(rank + 1);
+  // A game result's experience also counts here, and may fill the bar at once: the next claim then ranks up.
+  if (ranking >= 1) return "A quest claim reaches rank " + next;
+  float fraction = std::fmax(ranking, 0.0f);
+  return std::to_string(static_cast<int>(std::floor(fraction * 100))) + "% to rank " + next;
 }
 
 void RankPanel::Close() {
@@ -47,7 +53,7 @@ engine::Object& BuildRankPanel(engine::Object& canvas) {
                     .size = look::type::kBody,
                     .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -188}, .size = {460, 40}}});
   look::Label(dialog.body, {.name = "Hint",
-                            .text = "Claim quests to fill the bar: a full bar is the next rank.",
+                            .text = "Claim quests to fill the bar. Game results add experience too.",
                             .size = look::type::kCaption,
                             .colour = look::palette::muted,
                             .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {500, 60}}})

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -18,6 +20,8 @@ class RankPanel : public engine::Component {
   // Shows the stored rank and bar.
   void Refresh();
   void Close();
+  // What the panel says of the way to the next rank, for the stored progress and rank.
+  static std::string ProgressText(float ranking, int rank);
   void OnEnable() override { Refresh(); }
 };
 

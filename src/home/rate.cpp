@@ -50,7 +50,7 @@ engine::Object& BuildRatePanel(engine::Object& canvas) {
                             .text = "A rating helps other players find us.",
                             .size = look::type::kBody,
                             .colour = look::palette::muted,
-                            .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {500, 80}}});
+                            .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {540, 80}}});
   look::Button(dialog.actions, {.name = "Close", .caption = "Later", .onClick = [&rate] { rate.back(); }});
   look::Button(
       dialog.actions,

@@ -116,6 +116,8 @@ void KeepInRange(PlayerRecord& record) {
   for (const RecordField& field : kFields)
     if (auto* integer = std::get_if<int R::*>(&field.member))
       record.*(*integer) = std::clamp(record.*(*integer), -kMaxBalance, kMaxBalance);
+  // Progress past every rank would keep a result screen ranking up for good.
+  record.Ranking = std::clamp(record.Ranking, -static_cast<float>(kMaxBalance), static_cast<float>(kMaxBalance));
   record.Totalgold = std::clamp(record.Totalgold, 0, kMaxBalance);
   record.Totaldiamond = std::clamp(record.Totaldiamond, 0, kMaxBalance);
 }

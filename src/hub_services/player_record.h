@@ -83,8 +83,8 @@ RecordValue ValueOf(const PlayerRecord& record, const RecordField& field);
 // The most coins or diamonds a player can hold, and the largest size of any other whole field. Far below
 // the largest int, so that adding a reward, a score or a count to a kept value cannot overflow.
 inline constexpr int kMaxBalance = 999'999'999;
-// Keeps the coin and diamond balances within 0 and kMaxBalance, and every other whole field within
-// -kMaxBalance and kMaxBalance, whatever was stored or added.
+// Keeps the coin and diamond balances within 0 and kMaxBalance, and every other whole field and the rank
+// progress within -kMaxBalance and kMaxBalance, whatever was stored or added.
 void KeepInRange(PlayerRecord& record);
 
 // Reads every field from its entry; a missing or unreadable one takes its default, and the values are kept

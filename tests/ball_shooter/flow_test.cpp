@@ -6,6 +6,7 @@
 #include "ball_shooter/screens/game_over_gui.h"
 #include "engine/scene/engine.h"
 #include "game_fixture.h"
+#include "hub_services/dialogs/video_button.h"
 
 namespace ball_shooter {
 namespace {
@@ -116,6 +117,19 @@ TEST_F(Flow, TheBackKeyOnTheResultClosesTheRankUpFirstAndThenGoesHome) {
   EXPECT_EQ(engine->ActiveScene().BuildIndex(), 3);
   Back();
   EXPECT_EQ(engine->ActiveScene().BuildIndex(), 1);
+}
+
+TEST_F(Flow, TheBackKeyClosesTheNotEnoughCoinsNoticeOfTheOffer) {
+  Open();
+  Manager().GameOver();
+  Frames(1);
+  ASSERT_NE(hub_services::VideoButton::instace(), nullptr);
+  hub_services::VideoButton::instace()->Coin();  // a new player has no 500 coins
+  Frames(1);
+  ASSERT_NE(engine->Find("InsufficentCoin(Clone)"), nullptr);
+  Back();
+  Frames(1);
+  EXPECT_EQ(engine->Find("InsufficentCoin(Clone)"), nullptr);
 }
 
 TEST_F(Flow, TheBackKeyEndsTheOfferCountdown) {

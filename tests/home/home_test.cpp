@@ -6,11 +6,19 @@
 #include "home/free_turn_timer.h"
 #include "home/home_manager.h"
 #include "home/home_scene.h"
+#include "home/rank_panel.h"
 #include "hub_services/hub_world.h"
 #include "platform/preferences.h"
 
 namespace home {
 namespace {
+
+TEST(RankPanelText, SaysHowFarTheQuestBarIsAndWhenAGameFilledIt) {
+  EXPECT_EQ(RankPanel::ProgressText(0, 0), "0% to rank 1");
+  EXPECT_EQ(RankPanel::ProgressText(0.35f, 4), "35% to rank 5");
+  // A game result adds its experience to the same progress: 12 fills the bar, and the next claim ranks up.
+  EXPECT_EQ(RankPanel::ProgressText(12, 0), "A quest claim reaches rank 1");
+}
 
 TEST(FreeTurnTimer, ShowsHoursMinutesAndSecondsAndIsDueOnceAllAreSpent) {
   struct Case {

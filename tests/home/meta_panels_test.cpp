@@ -83,6 +83,9 @@ TEST_F(MetaPanels, OneSpinPaysItsSectorOnceAfterFourSecondsAndTheBackKeyWaitsFor
   int paid = WheelPayout(static_cast<int>(std::fmod(wheel._finalAngle, 360.0f)));
   EXPECT_EQ(Record().Totalgold(), paid);
   EXPECT_EQ(wheel.Circle->GetTransform().LocalRotation(), wheel._finalAngle);
+  ASSERT_EQ(wheel.sectorLabels.size(), kWheelCoins.size());
+  for (auto& label : wheel.sectorLabels)  // every coin label reads upright wherever the wheel stopped
+    EXPECT_NEAR(std::remainder(label->GetTransform().LocalRotation() + wheel._finalAngle, 360.0f), 0, 1e-3);
   wheel.TurnWheel();  // the turn is spent
   RunFor(5);
   EXPECT_EQ(Record().Totalgold(), paid);
@@ -179,7 +182,7 @@ TEST_F(MetaPanels, TheShopSellsForCoinsAndDiamondsTogetherFromItsRank) {
   shop.Puchaseclick(0);
   Frames(1);
   EXPECT_EQ(Record().Totalgold(), shop.price[0]) << "one diamond short: nothing is paid";
-  EXPECT_NE(Engine().Find("Insufficentcoin(Clone)"), nullptr);
+  EXPECT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
   Record().SetTotaldiamond(shop.Diamondprice[0]);
   shop.Puchaseclick(0);
   EXPECT_EQ(Record().Totalgold(), 0);

@@ -130,5 +130,17 @@ TEST_F(DamagedRecord, AnExtremeButReadableNumberIsKeptInRangeSoThatCountingOnCan
   }
 }
 
+TEST_F(DamagedRecord, AnExtremeRankProgressIsKeptInRange) {
+  for (float extreme : {3e38f, -3e38f}) {
+    store->DeleteAll();
+    Restart();
+    ProtectedPrefs::Init();
+    ProtectedPrefs::SetFloat("NEW_ranking", extreme);
+    PlayerRecord loaded;
+    LoadRecord(loaded);
+    EXPECT_EQ(loaded.Ranking, extreme > 0 ? static_cast<float>(kMaxBalance) : -static_cast<float>(kMaxBalance));
+  }
+}
+
 }  // namespace
 }  // namespace hub_services

@@ -57,9 +57,9 @@ TEST_F(Offer, CoinsContinueWithExactlyFiveHundredAndShowANoticeBelow) {
   Frames(1);
   EXPECT_EQ(continued, 0);
   EXPECT_EQ(Record().Totalgold(), 499);
-  EXPECT_NE(Engine().Find("Insufficentcoin(Clone)"), nullptr);
+  EXPECT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
   RunFor(3.1);
-  EXPECT_EQ(Engine().Find("Insufficentcoin(Clone)"), nullptr) << "the notice closes itself";
+  EXPECT_EQ(Engine().Find("InsufficentCoin(Clone)"), nullptr) << "the notice closes itself";
 
   Record().SetTotalgold(500);
   offer->Coin();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +21,10 @@ TEST(RankRule, BarMaximumAndRankUpCoins) {
   EXPECT_EQ(RankBarMaximum(0), 100);
   EXPECT_EQ(RankBarMaximum(1), 100);
   EXPECT_EQ(RankBarMaximum(7), 700);
+  // Damaged ranks: one below 0 gets the first bar (not a negative one that every gain crosses), and the
+  // largest that the record keeps does not overflow.
+  EXPECT_EQ(RankBarMaximum(-5), 100);
+  EXPECT_EQ(RankBarMaximum(999'999'999), std::numeric_limits<int>::max());
   const std::pair<int, int> coins[] = {{1, 500},   {5, 500},   {6, 1000},  {10, 1000}, {11, 1500},
                                        {16, 2000}, {21, 2500}, {25, 2500}, {26, 5000}, {40, 5000}};
   for (auto [rank, paid] : coins)

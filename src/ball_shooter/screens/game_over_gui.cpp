@@ -6,6 +6,7 @@
 #include "ball_shooter/field/score_handler.h"
 #include "engine/scene/engine.h"
 #include "hub_services/player_data_manager.h"
+#include "hub_services/rank/rank_rule.h"
 
 namespace ball_shooter {
 namespace {
@@ -24,7 +25,7 @@ void GameOverGUI::OnStart() {
   StartRoutine(CountUp(s, false));
   Put(highScoreText, std::to_string(scores ? scores->highScore : 0));
   record.SetRanking(record.Ranking() + static_cast<float>(s) / 3.0f);
-  maxvalue = BarMaximum(record.Rank());
+  maxvalue = hub_services::RankBarMaximum(record.Rank());
   Put(setBarMaximum, static_cast<float>(maxvalue));
   StartRoutine(Bar(record.Ranking(), -1));
   Put(rankText, std::to_string(record.Rank()));
@@ -70,7 +71,7 @@ engine::Routine GameOverGUI::Bar(float target, float from) {
   if (LevelUpPrefeb.build) engine.Instantiate(LevelUpPrefeb, engine.FindWithTag("MainCanvas"));
   co_await engine::Seconds(0.5f);
   Put(setBarValue, 0);
-  maxvalue = BarMaximum(record.Rank());
+  maxvalue = hub_services::RankBarMaximum(record.Rank());
   Put(setBarMaximum, static_cast<float>(maxvalue));
   StartRoutine(Bar(record.Ranking(), 0));
 }

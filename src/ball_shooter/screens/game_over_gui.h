@@ -25,7 +25,6 @@ class GameOverGUI : public engine::Component {
   void OnStart() override;
 
  private:
-  static int BarMaximum(int rank) { return rank == 0 ? 100 : 100 * rank; }
   engine::Routine CountUp(int target, bool coins);
   engine::Routine Bar(float target, float from);
 };

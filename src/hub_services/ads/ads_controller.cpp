@@ -43,7 +43,7 @@ void AdsController::OnStart() {
   unit(platform::AdKind::Rewarded, rewardadUnitId);
   unit(platform::AdKind::AppOpen, appopenUnitId);
   ads->SetUnits(std::move(units));
-  m_ready = true;
+  rewardBasedVideo = true;
   if (loadinterstitialads) RequestInterstitial();
   if (loadvideoads) RequestRewardBasedVideo();
   RequestBanner(BannerPosition::Bottom);
@@ -83,7 +83,7 @@ void AdsController::ShowInterstitial(engine::Component* owner, OnAdRewarded cont
 
 void AdsController::ShowRewardBasedVideo(engine::Component& owner, OnAdRewarded onReward, OnAdRewarded onUnrewarded) {
   platform::Ads* ads = Ads();
-  if (ads && m_ready && ads->IsLoaded(platform::AdKind::Rewarded)) {
+  if (ads && rewardBasedVideo && ads->IsLoaded(platform::AdKind::Rewarded)) {
     engine::Ref<AdsController> self(*this);
     OnAdRewardedCallBack = {&owner, true, std::move(onReward)};
     m_onUnrewarded = {&owner, true, std::move(onUnrewarded)};
@@ -105,31 +105,31 @@ void AdsController::ShowRewardBasedVideo(engine::Component& owner, OnAdRewarded 
     }
   }
   platform::LogDebug("Reward based video ad is not ready yet");
-  if (m_ready) RequestRewardBasedVideo();
+  if (rewardBasedVideo) RequestRewardBasedVideo();
 }
 
 bool AdsController::IsRewardedReady() const {
   platform::Ads* ads = Ads();
-  return ads && m_ready && ads->IsLoaded(platform::AdKind::Rewarded);
+  return ads && rewardBasedVideo && ads->IsLoaded(platform::AdKind::Rewarded);
 }
 
 void AdsController::RequestBanner(BannerPosition position) {
   platform::Ads* ads = Ads();
   if (!ads) return;
   DestroyBanner();
-  m_bannerView = true;
+  bannerView = true;
   ads->Load(platform::AdKind::Banner);
   ads->ShowBanner(position == BannerPosition::Top);
 }
 
 void AdsController::hideBanner() {
-  if (m_bannerView && Ads()) Ads()->HideBanner();
+  if (bannerView && Ads()) Ads()->HideBanner();
 }
 
 void AdsController::DestroyBanner() {
-  if (!m_bannerView) return;
+  if (!bannerView) return;
   hideBanner();
-  m_bannerView = false;
+  bannerView = false;
 }
 
 void AdsController::RequestInterstitial() {

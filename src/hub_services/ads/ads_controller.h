@@ -51,7 +51,7 @@ class AdsController : public engine::Component {
   void hideBanner();
   void DestroyBanner();
   // A banner was requested and not destroyed.
-  bool HasBanner() const { return m_bannerView; }
+  bool HasBanner() const { return bannerView; }
 
   void RequestInterstitial();
   void RequestRewardBasedVideo();
@@ -79,9 +79,9 @@ class AdsController : public engine::Component {
   // The continuations of the interstitial and the rewarded ad now showing; each is cleared when it runs.
   Continuation OnAdInterCallBack;
   Continuation OnAdRewardedCallBack;
-  Continuation m_onUnrewarded;  // a rewarded ad closed early
-  bool m_ready = false;         // the service has been set up: the rewarded ad object exists
-  bool m_bannerView = false;
+  Continuation m_onUnrewarded;    // a rewarded ad closed early
+  bool rewardBasedVideo = false;  // the rewarded ad object exists: the service has been set up
+  bool bannerView = false;        // a banner was requested and not destroyed
   bool m_interstitial = false;    // an interstitial object exists
   bool m_appOpenWaiting = false;  // the loaded app-open ad is ours to show
 };

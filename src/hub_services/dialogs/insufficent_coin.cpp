@@ -40,7 +40,7 @@ void BuildInsufficentcoin(engine::Object& root) {
 }  // namespace
 
 const engine::Template& InsufficentcoinTemplate() {
-  static const engine::Template recipe{"Insufficentcoin", BuildInsufficentcoin};
+  static const engine::Template recipe{"InsufficentCoin", BuildInsufficentcoin};
   return recipe;
 }
 

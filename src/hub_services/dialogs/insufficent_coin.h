@@ -12,7 +12,7 @@ class Insufficentcoin : public engine::Component {
   void Back();
 };
 
-// Its template: instances are "Insufficentcoin(Clone)".
+// Its template: instances are "InsufficentCoin(Clone)".
 const engine::Template& InsufficentcoinTemplate();
 
 }  // namespace hub_services

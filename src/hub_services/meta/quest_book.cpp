@@ -43,10 +43,14 @@ int QuestLevel(int rank) {
   return rank >= 19 ? 20 : rank + 1;
 }
 
-int QuestsShown(int rank) {
+int QuestsShown(const std::array<int, 14>& rankwisequest, int rank) {
   if (rank < 0) rank = 0;
-  if (rank >= static_cast<int>(kRankwiseQuest.size())) return kRankwiseQuest.back();
-  return kRankwiseQuest[static_cast<size_t>(rank)];
+  if (rank >= static_cast<int>(rankwisequest.size())) return rankwisequest.back();
+  return rankwisequest[static_cast<size_t>(rank)];
+}
+
+int QuestsShown(int rank) {
+  return QuestsShown(kRankwiseQuest, rank);
 }
 
 std::string TargetEntry(int level, int id) {

@@ -33,7 +33,9 @@ inline constexpr std::array<int, kQuestKinds> kClaimbtnid{0, 2, 3, 7, 8, 9, 10, 
 
 // The quest level of a rank: rank + 1, but 20 from rank 19 on.
 int QuestLevel(int rank);
-// The kinds shown at a rank.
+// The kinds shown at a rank, by a table of counts per rank (ranks past its end use its last entry).
+int QuestsShown(const std::array<int, 14>& rankwisequest, int rank);
+// The same by the game's own table.
 int QuestsShown(int rank);
 
 // Entry names.

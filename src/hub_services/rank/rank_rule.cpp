@@ -1,9 +1,17 @@
 #include "hub_services/rank/rank_rule.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace hub_services {
 
 int RankBarMaximum(int rank) {
-  return rank == 0 ? 100 : rank * 100;
+  // A stored rank below 0 is damage, not a rank: its bar is the first one, so it cannot rank up for free. A
+  // huge one must not overflow.
+  if (rank <= 0) return 100;
+  std::int64_t maximum = std::int64_t{rank} * 100;
+  return static_cast<int>(std::min<std::int64_t>(maximum, std::numeric_limits<int>::max()));
 }
 
 int LevelUpCoins(int rank) {

@@ -27,9 +27,11 @@ void ShowNotice(engine::Engine& engine, const std::string& text) {
   engine::Object& strip =
       Node(*canvas, "Notice", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 160}, .size = {620, 96}});
   strip.Add<Notice>();
-  strip.Add<engine::Image>().SetSprite("common/pill");
-  strip.Get<engine::Image>()->SetColor(palette::raised);
-  strip.Get<engine::Image>()->SetType(engine::ImageType::Sliced);
+  auto& ground = strip.Add<engine::Image>();
+  ground.SetSprite("common/pill");
+  ground.SetColor(palette::raised);
+  ground.SetType(engine::ImageType::Sliced);
+  ground.SetRaycastTarget(false);  // it only tells: a tap meant for the control beneath still reaches it
   Label(strip, {.name = "Text", .text = text, .size = type::kBody, .place = Fill(16)});
   strip.SetAsLastSibling();
 }

@@ -163,7 +163,7 @@ bool GameController::HandleBackKey() {
     }
     Pause();
   } else if (gameState == GameState::GAMEOVER) {
-    if (engine::Object* notice = engine.Find("Insufficentcoin(Clone)")) {
+    if (engine::Object* notice = engine.Find("InsufficentCoin(Clone)")) {
       notice->Destroy();
     } else if (engine::Object* levelUp = engine.Find("LevelUp(Clone)")) {
       levelUp->Destroy();
