@@ -22,6 +22,7 @@ class Floatings : public testing::World {
 TEST_F(Floatings, PopUpsAreReusedInTheOrderTheyWerePooled) {
   FloatingDigitDriver& driver = MakeDriver();
   std::vector<FloatingDigit*> first;
+  first.reserve(3);
   for (int i = 0; i < 3; ++i)
     first.push_back(driver.Activate({0, static_cast<float>(i)}, i + 1, {1, 1, 1, 1}, 1));
   EXPECT_EQ(driver.Shown().size(), 3u);
@@ -30,6 +31,7 @@ TEST_F(Floatings, PopUpsAreReusedInTheOrderTheyWerePooled) {
   ASSERT_EQ(driver.Idle().size(), 3u);
   std::vector<FloatingDigit*> pooled = driver.Idle();
   std::vector<FloatingDigit*> again;
+  again.reserve(3);
   for (int i = 0; i < 3; ++i)
     again.push_back(driver.Activate({0, 0}, "x", {1, 1, 1, 1}, 1));
   EXPECT_EQ(again, pooled);

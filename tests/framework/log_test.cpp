@@ -39,10 +39,10 @@ TEST_F(LogTest, FiltersByLevelAndSendsEachToItsConsoleKind) {
 }
 
 TEST_F(LogTest, StampsMinuteSecondAndMillisecondWithoutLeadingZeros) {
-  engine::Ticks at = *engine::ToTicks({2026, 1, 1, 10, 3, 7, 9 * engine::kTicksPerMillisecond});
+  engine::Ticks at = engine::ToTicks({2026, 1, 1, 10, 3, 7, 9 * engine::kTicksPerMillisecond}).value();
   EXPECT_EQ(Log::FormatLine(Log::Level::Warn, "hello {0}", at),
             "<b><color=orange>[Marmote]</color></b> 3:7:9) - Warn] <color=FFFFFF>hello {0}</color>");
-  EXPECT_EQ(Log::FormatLine(Log::Level::Info, "m", *engine::ToTicks({2026, 1, 1, 0, 12, 5, 40 * 10000})),
+  EXPECT_EQ(Log::FormatLine(Log::Level::Info, "m", engine::ToTicks({2026, 1, 1, 0, 12, 5, 40 * 10000}).value()),
             "<color=cyan><b><color=orange>[Marmote]</color></b> 12:5:40) - Info] <color=00FFFF>m</color></color>");
 }
 

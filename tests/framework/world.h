@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ class World : public ::testing::Test {
     for (int i = 0; i < count; ++i)
       engine.RunFrame(1.0 / 60, {});
   }
-  void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   // True when some logged line holds the text.
   bool Logged(const std::string& text) const {
     for (const auto& line : lines)

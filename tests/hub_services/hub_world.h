@@ -151,7 +151,7 @@ class HubWorld : public ProtectedStore {
   std::string Playing(int channel) { return host->Sound().PlayingOn(channel); }
 
   std::unique_ptr<platform::HeadlessHost> host;
-  platform::ManualClock clock{*engine::ToTicks({2026, 3, 14, 21, 15, 0})};
+  platform::ManualClock clock{engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()};
   FakeAds ads;
   std::unique_ptr<engine::Engine> world;
 };

@@ -37,7 +37,8 @@ TEST(DailyMissionTargets, FollowTheRankTableWithUpperBoundsExcluded) {
 
 TEST(DailyMissionDates, BothStoredFormsReadAndAnythingElseIsNoDate) {
   EXPECT_EQ(ParsePlayDate("2026-03-01T10:15+02:00"), engine::ToTicks({2026, 3, 1, 10, 15, 0}));
-  EXPECT_EQ(ParsePlayDate(MidnightText(*engine::ToTicks({2026, 3, 14, 21, 15, 0}))), engine::ToTicks({2026, 3, 14}));
+  EXPECT_EQ(ParsePlayDate(MidnightText(engine::ToTicks({2026, 3, 14, 21, 15, 0}).value())),
+            engine::ToTicks({2026, 3, 14}));
   EXPECT_FALSE(ParsePlayDate(""));
   EXPECT_FALSE(ParsePlayDate("last Tuesday"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,18 @@
 #include "support/test_folder.h"
 
 namespace app::testing {
+
+// A headless run on the folder, on the shipped assets (or those PENTACADE_ASSETS names), with a fixed seed
+// and a fixed first evening, so that every run of a test plays the same.
+inline Options TestOptions(const std::filesystem::path& folder, std::uint64_t seed = 7) {
+  Options options;
+  options.headless = true;
+  options.dataFolder = folder.string();
+  if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+  options.seed = seed;
+  options.localTicks = engine::ToTicks({2026, 3, 14, 21, 15, 0}).value();
+  return options;
+}
 
 // The whole application, headless on a simulated clock, over a data folder of the test's own that outlives
 // each run of it, so that a test can start the program again on what the last run stored.
@@ -26,14 +39,9 @@ class AppRun : public ::testing::Test {
   // With drawPixels false, every frame is drawn to a device that keeps no pixels.
   bool Start(std::uint64_t seed = 7, bool drawPixels = true) {
     Stop();
-    Options options;
-    options.headless = true;
-    options.drawPixels = drawPixels;
-    options.dataFolder = folder.string();
-    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
-    options.seed = seed;
-    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
     std::string error;
+    Options options = TestOptions(folder, seed);
+    options.drawPixels = drawPixels;
     application = Application::Create(options, error);
     EXPECT_TRUE(application) << error;
     if (application) driver = std::make_unique<Driver>(*application);

@@ -12,6 +12,7 @@
 #include "ball_shooter/flow/game_manager.h"
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
+#include "play/app_fixture.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -21,12 +22,7 @@ class ShooterPlay : public ::testing::Test {
  protected:
   ShooterPlay() {
     folder = testing_support::FreshTestFolder("shooter");
-    Options options;
-    options.headless = true;
-    options.dataFolder = folder.string();
-    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
-    options.seed = 11;
-    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+    Options options = app::testing::TestOptions(folder, 11);
     std::string error;
     application = Application::Create(options, error);
     EXPECT_TRUE(application) << error;

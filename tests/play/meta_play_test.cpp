@@ -16,6 +16,7 @@
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/rank_rule.h"
 #include "platform/preferences.h"
+#include "play/app_fixture.h"
 #include "snake_blocks/block_break/auto_destroy.h"
 #include "snake_blocks/block_break/columns.h"
 #include "snake_blocks/block_break/snake_movement.h"
@@ -40,12 +41,7 @@ class MetaPlay : public ::testing::Test {
   void Start() {
     driver.reset();
     application.reset();
-    Options options;
-    options.headless = true;
-    options.dataFolder = folder.string();
-    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
-    options.seed = 7;
-    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+    Options options = app::testing::TestOptions(folder);
     std::string error;
     application = Application::Create(options, error);
     ASSERT_TRUE(application) << error;

@@ -15,6 +15,7 @@
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
 #include "platform/preferences.h"
+#include "play/app_fixture.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/launcher.h"
@@ -37,13 +38,8 @@ class PlayThrough : public ::testing::Test {
     driver.reset();
     application.reset();
     std::filesystem::remove_all(folder);
-    Options options;
+    Options options = app::testing::TestOptions(folder);
     options.size = size;
-    options.headless = true;
-    options.dataFolder = folder.string();
-    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
-    options.seed = 7;
-    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
     std::string error;
     application = Application::Create(options, error);
     EXPECT_TRUE(application) << error;

@@ -10,6 +10,7 @@
 #include "app/core/application.h"
 #include "app/core/driver.h"
 #include "engine/support/ticks.h"
+#include "play/app_fixture.h"
 
 namespace app {
 namespace {
@@ -26,8 +27,8 @@ class DeviceLanguage {
   }
   ~DeviceLanguage() {
     for (size_t i = 0; i < index_; ++i) {
-      if (saved_[i])
-        setenv(kNames[i], saved_[i]->c_str(), 1);
+      if (const auto& value = saved_[i])
+        setenv(kNames[i], value->c_str(), 1);
       else
         unsetenv(kNames[i]);
     }
@@ -56,12 +57,7 @@ TEST_P(RicochetLanguage, AFirstRunShowsRicochetInTheDevicesLanguageOrEnglish) {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("pentacade-language-" + std::string(GetParam().locale));
   std::filesystem::remove_all(folder);
-  Options options;
-  options.headless = true;
-  options.dataFolder = folder.string();
-  if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
-  options.seed = 7;
-  options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
+  Options options = app::testing::TestOptions(folder);
   std::string error;
   std::unique_ptr<Application> application = Application::Create(options, error);
   ASSERT_TRUE(application) << error;

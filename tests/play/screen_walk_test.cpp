@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 #include "hub_services/look/type.h"
+#include "play/app_fixture.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -44,49 +45,22 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 // once its panels have eased in.
 struct Walk {
   const char* name;
-  const char* script;
+  std::string script;
 };
+
+// Opens a panel by its control, looks it over and leaves it by `leave`, with a second for it to ease out.
+std::string Visit(const std::string& control, const std::string& leave = "back") {
+  return "tap " + control + "\ncheck\n" + leave + "\nwait 1\n";
+}
+// Pauses the round, looks the pause screen over and goes home from it.
+constexpr const char* kPauseAndGoHome = "tap Pause\nuntil Pause\ncheck\ntap Home\nuntil home\n";
 
 // Each walk starts on a fresh data folder, as a first-time player would.
 const Walk kWalks[] = {
-    {"home and its panels", R"(
-until home
-check
-tap Missions
-check
-tap Close
-wait 1
-tap Quests
-check
-tap Close
-wait 1
-tap Shop
-check
-tap Close
-wait 1
-tap Skins
-check
-tap Skin1
-check
-tap Close
-wait 1
-tap Settings
-check
-tap NextSnake
-check
-tap Close
-wait 1
-tap FortuneWheel
-check
-tap Close
-wait 1
-tap Rank
-check
-tap Close
-wait 1
-back
-check
-)"},
+    {"home and its panels", "until home\ncheck\n" + Visit("Missions", "tap Close") + Visit("Quests", "tap Close") +
+                                Visit("Shop", "tap Close") + "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") +
+                                "tap Settings\ncheck\n" + Visit("NextSnake", "tap Close") +
+                                Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") + "back\ncheck\n"},
     {"classic snake", R"(
 until home
 tap ClassicSnake
@@ -128,25 +102,8 @@ tap Play
 until HowToPlay
 tap Play
 wait 2
-tap Pause
-until Pause
-check
-tap Home
-until home
-)"},
-    {"snake race", R"(
-until home
-tap SnakeRace
-until RaceMenu
-check
-tap Skins
-check
-back
-wait 1
-tap Themes
-check
-back
-wait 1
+)" + std::string(kPauseAndGoHome)},
+    {"snake race", "until home\ntap SnakeRace\nuntil RaceMenu\ncheck\n" + Visit("Skins") + Visit("Themes") + R"(
 tap Time
 tap World1
 check
@@ -157,12 +114,7 @@ wait 3.2
 tap Play
 wait 1
 check
-tap Pause
-until Pause
-check
-tap Home
-until home
-)"},
+)" + kPauseAndGoHome},
     {"ball shooter", R"(
 until home
 tap BallShooter
@@ -173,33 +125,9 @@ press 0.5 0.5
 move 0.52 0.8
 release
 check
-tap Pause
-until Pause
-check
-tap Home
-until home
-)"},
-    {"ball drop", R"(
-until home
-tap BallDrop
-until GamePanel
-check
-tap Settings
-check
-back
-wait 1
-tap HowToPlay
-check
-back
-wait 1
-tap Skins
-check
-back
-wait 1
-tap Records
-check
-back
-wait 1
+)" + std::string(kPauseAndGoHome)},
+    {"ball drop", "until home\ntap BallDrop\nuntil GamePanel\ncheck\n" + Visit("Settings") + Visit("HowToPlay") +
+                      Visit("Skins") + Visit("Records") + R"(
 tap Play
 wait 1
 check
@@ -278,13 +206,8 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
   const Shape& WindowShape() const { return std::get<0>(GetParam()); }
   void Start() {
     folder = testing_support::FreshTestFolder("walk");
-    Options options;
-    options.headless = true;
-    options.dataFolder = folder.string();
-    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+    Options options = app::testing::TestOptions(folder);
     options.size = WindowShape().size;
-    options.seed = 7;
-    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
     std::string error;
     application = Application::Create(options, error);
     ASSERT_TRUE(application) << error;

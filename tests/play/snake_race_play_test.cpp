@@ -15,6 +15,7 @@
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
 #include "hub_services/player_data_manager.h"
+#include "play/app_fixture.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
@@ -32,14 +33,9 @@ class RacePlay : public ::testing::Test {
  protected:
   RacePlay() {
     folder = testing_support::FreshTestFolder("race");
-    Options options;
-    options.headless = true;
-    options.dataFolder = folder.string();
-    if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
+    Options options = app::testing::TestOptions(folder, 5);
     // A small window: these races are long, and the rules, not the picture, are under test here.
     options.size = {135, 240};
-    options.seed = 5;
-    options.localTicks = *engine::ToTicks({2026, 3, 14, 21, 15, 0});
     std::string error;
     application = Application::Create(options, error);
     EXPECT_TRUE(application) << error;

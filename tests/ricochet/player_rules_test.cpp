@@ -13,7 +13,9 @@ class Rules : public testing::RicochetWorld {
     EventMessenger::AddListener(Message::UpdateAssets, QIB::Sys::Listener::Tagged(this, [this] { ++assetUpdates; }));
   }
   ~Rules() override { QIB::Sys::EventTable::Clear(); }
-  void SetDay(int year, int month, int day) { clock.SetLocalTicks(*engine::ToTicks({year, month, day, 12, 0, 0})); }
+  void SetDay(int year, int month, int day) {
+    clock.SetLocalTicks(engine::ToTicks({year, month, day, 12, 0, 0}).value());
+  }
   int assetUpdates = 0;
 };
 

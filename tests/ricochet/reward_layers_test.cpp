@@ -202,11 +202,11 @@ TEST_F(DailyReward, AClaimPaysTheDayJustReachedOnceAndTheCycleWrapsAfterTheSeven
 TEST_F(DailyReward, ADayAlreadyClaimedShowsTheTimeToMidnightAndTheBonusPaysOnceADay) {
   config->m_dailyAdReward = CoinReward(25);
   PlayerManager::DailyCheck();
-  clock.SetLocalTicks(*engine::ToTicks({2026, 3, 14, 23, 59, 30}));
+  clock.SetLocalTicks(engine::ToTicks({2026, 3, 14, 23, 59, 30}).value());
   UIDailyReward& daily = OpenDaily();
   EXPECT_FALSE(daily.m_claimButton->Interactable());
   EXPECT_EQ(daily.m_claimText->String(), "00:00:30");
-  EXPECT_EQ(UIDailyReward::Countdown(*engine::ToTicks({2026, 3, 14, 0, 0, 0})), "24:00:00");
+  EXPECT_EQ(UIDailyReward::Countdown(engine::ToTicks({2026, 3, 14, 0, 0, 0}).value()), "24:00:00");
   int coins = PlayerManager::GamePoints();
   daily.OnAdvertising();
   daily.OnAdvertising();

@@ -14,14 +14,14 @@
 
 namespace Ricochet::testing {
 
-// The Ricochet world with its interface: tweens, the UI manager on a canvas, and the reward and mission
-// screens registered, with the player record loaded.
-class RewardsWorld : public RicochetWorld {
+// The Ricochet world with its interface: tweens, the UI manager on a canvas, and the screens that
+// `register_templates` adds, with the player record loaded.
+class InterfaceWorld : public RicochetWorld {
  protected:
-  RewardsWorld() {
+  explicit InterfaceWorld(void (*register_templates)(engine::Engine&)) {
     engine.AddSystem<engine::TweenSystem>();
     engine.AddSystem<engine::UiSystem>(engine, std::make_unique<engine::testing::FixedWidthText>());
-    RegisterRewardTemplates(engine);
+    register_templates(engine);
     engine::Object& canvas = engine.CreateObject("Canvas");
     canvas.MakeRect();
     canvas.Add<engine::Canvas>();
@@ -30,7 +30,7 @@ class RewardsWorld : public RicochetWorld {
     QIB::Scene::InitializeSingleton();
     Load();
   }
-  ~RewardsWorld() override { QIB::TemplateLibrary::Clear(); }
+  ~InterfaceWorld() override { QIB::TemplateLibrary::Clear(); }
 
   template <class L>
   L& Open(const char* name, QIB::UI::ArgumentList arguments = {}) {
@@ -43,6 +43,12 @@ class RewardsWorld : public RicochetWorld {
   std::int32_t Today() const { return engine::FromTicks(clock.LocalTicks()).day; }
 
   QIB::UI::UiManag* manager = nullptr;
+};
+
+// The reward and mission screens alone.
+class RewardsWorld : public InterfaceWorld {
+ protected:
+  RewardsWorld() : InterfaceWorld(RegisterRewardTemplates) {}
 };
 
 }  // namespace Ricochet::testing

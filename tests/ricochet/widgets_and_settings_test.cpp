@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/animation/tween_system.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -15,9 +13,8 @@
 #include "engine/ui/ui_system.h"
 #include "framework/core/template_library.h"
 #include "framework/ui/ui_manag.h"
-#include "framework/ui/ui_root.h"
 #include "ricochet/data/event_messenger.h"
-#include "ricochet/fixture.h"
+#include "ricochet/rewards_fixture.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/stage_list.h"
@@ -29,20 +26,9 @@ namespace Ricochet::testing {
 namespace {
 
 // Widgets and screens on a canvas, with the game's screen templates.
-class ScreenWorld : public RicochetWorld {
+class ScreenWorld : public InterfaceWorld {
  protected:
-  ScreenWorld() {
-    engine.AddSystem<engine::TweenSystem>();
-    engine.AddSystem<engine::UiSystem>(engine, std::make_unique<engine::testing::FixedWidthText>());
-    RegisterScreenTemplates(engine);
-    engine::Object& canvas = engine.CreateObject("Canvas");
-    canvas.MakeRect();
-    canvas.Add<engine::Canvas>();
-    manager = &QIB::UI::BuildUiRoot(canvas, {}).manager;
-    engine.FlushCreated();
-    QIB::Scene::InitializeSingleton();
-    Load();
-  }
+  ScreenWorld() : InterfaceWorld(RegisterScreenTemplates) {}
   engine::Text& Label(engine::Object& parent, const char* name) {
     engine::Object& child = parent.CreateChild(name);
     child.MakeRect();
@@ -60,7 +46,6 @@ class ScreenWorld : public RicochetWorld {
       EventMessenger::RemoveListener(message, QIB::Sys::Listener::Tagged(tag, {}));
   }
   std::vector<std::pair<Message, int*>> listened;
-  QIB::UI::UiManag* manager = nullptr;
   std::map<int, int> heard;
 };
 

@@ -100,7 +100,7 @@ class LongPlayedRecord {
 
  public:
   std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
-  platform::ManualClock clock{*engine::ToTicks({2026, 3, 14, 21, 15, 0})};
+  platform::ManualClock clock{engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()};
   engine::Random random{3};
   engine::Engine engine{Services()};
 };

@@ -1,5 +1,6 @@
 // The ball-drop profile through load, rebuild and save, for the fuzzer and for the seeded test beside it.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,10 +26,10 @@
 
 namespace ball_drop::fuzzing {
 
-// A headless engine with the game built and shown once.
+// A headless engine with the game built and shown once; `seed` seeds its random source.
 class HarnessWorld {
  public:
-  explicit HarnessWorld(const std::string& assets) {
+  explicit HarnessWorld(const std::string& assets, std::uint64_t seed = 11) : random(seed) {
     host = platform::MakeHeadlessHost({.audio = false});
     engine::Services services;
     services.host = host.get();
@@ -62,9 +63,9 @@ class HarnessWorld {
   }
 
   std::unique_ptr<platform::HeadlessHost> host;
-  platform::ManualClock clock{*engine::ToTicks({2026, 3, 14, 21, 15, 0})};
+  platform::ManualClock clock{engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()};
   std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
-  engine::Random random{11};
+  engine::Random random;
   std::unique_ptr<engine::Engine> world;
   engine::Ref<engine::Object> root;
 };

@@ -21,7 +21,7 @@
 
 namespace Ricochet::LevelBot {
 
-HeadlessRound::HeadlessRound(const std::string& assets) : m_clock(*engine::ToTicks({2026, 3, 14, 21, 15, 0})) {
+HeadlessRound::HeadlessRound(const std::string& assets) : m_clock(engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()) {
   m_services.clock = &m_clock;
   m_services.preferences = m_store.get();
   m_services.random = &m_random;

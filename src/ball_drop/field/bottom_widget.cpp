@@ -46,9 +46,8 @@ void BottomWidget::CollectLanes() {
 }
 
 bool BottomWidget::Walking(const DotWidget& dot) const {
-  engine::Ref<DotWidget> ref(const_cast<DotWidget&>(dot));
-  return std::find(dotsLeftBackList.begin(), dotsLeftBackList.end(), ref) != dotsLeftBackList.end() ||
-         std::find(dotsRightBackList.begin(), dotsRightBackList.end(), ref) != dotsRightBackList.end();
+  auto isDot = [&dot](const engine::Ref<DotWidget>& walking) { return walking.Get() == &dot; };
+  return std::ranges::any_of(dotsLeftBackList, isDot) || std::ranges::any_of(dotsRightBackList, isDot);
 }
 
 void BottomWidget::Clear(bool) {
@@ -67,7 +66,7 @@ void BottomWidget::OnContactBegin(const engine::Contact& contact) {
   dot->SwitchShooter(false, false);
   dot->SwitchRigidbody(false, true);
   dot->SwitchTrail(false);
-  (left ? dotsLeftBackList : dotsRightBackList).push_back(engine::Ref<DotWidget>(*dot));
+  (left ? dotsLeftBackList : dotsRightBackList).emplace_back(*dot);
   dot->MvToTarget(lane.front(), laneSpeed);
   if (dot->mStatus == DotWidget::DotStatus::CAGE) topWidget->RemovePrepare(*dot);
   dot->SetStatus(DotWidget::DotStatus::HOLD);

@@ -37,7 +37,7 @@ class DotWidget : public Widget {
   // Ready or returning look; with updateOnly the readiness stays.
   void SwitchShooter(bool needShoot, bool updateOnly);
   // With force the body stops being simulated; otherwise it is, dynamic or kinematic.
-  void SwitchRigidbody(bool isDynamic, bool force);
+  void SwitchRigidbody(bool isDynamic, bool stop);
   bool Simulated() const;
   void SwitchTrail(bool needTrail);
   void SetGravity(float gravity);

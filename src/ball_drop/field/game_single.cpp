@@ -122,7 +122,7 @@ void GameSingle::PlaceBlock(int type, engine::Vec2 colRow, bool halfRow, std::in
   block.isHalfRow = halfRow;
   block.GotoTarget(colRow, target);
   block.UpdateNumber(number);
-  liveBlock.push_back(engine::Ref<BlockWidget>(block));
+  liveBlock.emplace_back(block);
 }
 
 void GameSingle::PlaceProp(int type, engine::Vec2 colRow, bool halfRow, int fromRow) {
@@ -132,7 +132,7 @@ void GameSingle::PlaceProp(int type, engine::Vec2 colRow, bool halfRow, int from
   PropsWidget& prop = NewProps(*blocksParent, static_cast<PropsWidget::PropsType>(type), start);
   prop.isHalfRow = halfRow;
   prop.GotoTarget(colRow, target);
-  liveProps.push_back(engine::Ref<PropsWidget>(prop));
+  liveProps.emplace_back(prop);
 }
 
 void GameSingle::NewRowBlocks(int offsetNum, int toNum) {

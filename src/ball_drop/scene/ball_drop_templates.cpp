@@ -45,7 +45,7 @@ std::vector<Vec2> Regular(int sides, float radius, float turn) {
   std::vector<Vec2> points;
   for (int i = 0; i < sides; ++i) {
     float a = (turn + 360.0f * static_cast<float>(i) / static_cast<float>(sides)) * 3.14159265f / 180.0f;
-    points.push_back({radius * std::cos(a), radius * std::sin(a)});
+    points.emplace_back(radius * std::cos(a), radius * std::sin(a));
   }
   return points;
 }

@@ -61,9 +61,9 @@ void BuildCage(engine::Object& emitter, GameSingle& game) {
     Vec2 middle{side * run / 2, (kFunnelRise - kFunnelDrop) / 2};
     engine::Object& bar = Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, 16}, side * degrees);
     Picture(bar, "ball_drop/wall", {length, 16}, kRailOrder, true).SetColor(palette::drop.WithAlpha(0.8f));
-    game.bounceColliders.push_back(&bar);
+    game.bounceColliders.emplace_back(&bar);
   }
-  game.bounceColliders.push_back(&Solid(emitter, "lid", {0, kLidHeight}, {1000, 100}));
+  game.bounceColliders.emplace_back(&Solid(emitter, "lid", {0, kLidHeight}, {1000, 100}));
 }
 
 void BuildChute(engine::Object& emitter, TopWidget& top) {
@@ -97,7 +97,7 @@ void BuildFloor(engine::Object& floor, BottomWidget& bottom, TopWidget& top, Gam
   auto& collider = floor.Add<engine::BoxCollider>();
   collider.SetSize({900, 100});
   collider.SetOffset({0, -50});
-  game.bounceColliders.push_back(&floor);
+  game.bounceColliders.emplace_back(&floor);
   Picture(Child(floor, "line", {0, -6}), "ball_drop/wall", {700, 12}, kRailOrder, true).SetColor(palette::raised);
   bottom.topWidget = &top;
   bottom.dotsCount = 1;
@@ -122,7 +122,7 @@ GameSingle& BuildField(engine::Object& parent) {
   game.frame = &Picture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& wall = Solid(root, side < 0 ? "wallLeft" : "wallRight", {side * (kHalfWidth + 50), 0}, {100, 4200});
-    game.bounceColliders.push_back(&wall);
+    game.bounceColliders.emplace_back(&wall);
   }
 
   engine::Object& emitter = root.CreateChild("emitter");

@@ -523,7 +523,7 @@ void BuildUnreached(engine::Object& canvas) {
                            .style = look::Style::Bare,
                            .place = {.position = {-200.0f + 100.0f * static_cast<float>(i), 0}, .size = {92, 92}},
                            .onClick = [&stars, i] { stars.OnStar(i); }});
-    if (star.icon) stars.starList.push_back(star.icon);
+    if (star.icon) stars.starList.emplace_back(star.icon);
   }
   look::Button(rate.actions, {.name = "Close", .caption = "Later", .onClick = Call(stars, &RatePanel::OnClose)});
   Hide(rate);

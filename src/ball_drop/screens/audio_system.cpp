@@ -44,7 +44,7 @@ void AudioSystem::PlayOneShotEffect(const std::string& sound) {
   auto& control = effect.Add<sfxCtrl>();
   control.sfx = found->second;
   control.owner = engine::Ref<AudioSystem>(*audio);
-  audio->sfxs.push_back(engine::Ref<engine::Object>(effect));
+  audio->sfxs.emplace_back(effect);
 }
 
 void AudioSystem::RemoveEffect(engine::Object& object) {

@@ -10,12 +10,18 @@ void RowObject::OnCreate() {
   // The last content present decides the kind, in this order.
   objectType = ObjectType::NONE;
   engine::Object& object = GetObject();
-  if ((brickComponent = object.Get<Brick>())) objectType = ObjectType::BRICK;
-  if ((plusComponent = object.Get<PlusBonus>())) objectType = ObjectType::PLUS;
-  if ((coinComponent = object.Get<Coin>())) objectType = ObjectType::COIN;
-  if ((horizontalBonusComponent = object.Get<HorizontalBonus>())) objectType = ObjectType::HORIZONTALBONUS;
-  if ((verticalBonusComponent = object.Get<VerticalBonus>())) objectType = ObjectType::VERTICALBONUS;
-  if ((bounceBonusComponent = object.Get<BounceBonus>())) objectType = ObjectType::BOUNCEBONUS;
+  brickComponent = object.Get<Brick>();
+  if (brickComponent) objectType = ObjectType::BRICK;
+  plusComponent = object.Get<PlusBonus>();
+  if (plusComponent) objectType = ObjectType::PLUS;
+  coinComponent = object.Get<Coin>();
+  if (coinComponent) objectType = ObjectType::COIN;
+  horizontalBonusComponent = object.Get<HorizontalBonus>();
+  if (horizontalBonusComponent) objectType = ObjectType::HORIZONTALBONUS;
+  verticalBonusComponent = object.Get<VerticalBonus>();
+  if (verticalBonusComponent) objectType = ObjectType::VERTICALBONUS;
+  bounceBonusComponent = object.Get<BounceBonus>();
+  if (bounceBonusComponent) objectType = ObjectType::BOUNCEBONUS;
 }
 
 void RowObject::OnStart() {

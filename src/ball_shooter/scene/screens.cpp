@@ -1,6 +1,7 @@
 #include "ball_shooter/scene/screens.h"
 
 #include <string>
+#include <utility>
 
 #include "ball_shooter/flow/game_manager.h"
 #include "ball_shooter/flow/gui_manager.h"
@@ -34,7 +35,8 @@ using engine::Object;
 
 // Puts a counter's text on a label, with words around it.
 ShowText On(engine::Text& text, std::string before = "", std::string after = "") {
-  return [label = engine::Ref<engine::Text>(text), before, after](const std::string& value) {
+  return [label = engine::Ref<engine::Text>(text), before = std::move(before),
+          after = std::move(after)](const std::string& value) {
     if (label) label->SetText(before + value + after);
   };
 }

@@ -134,11 +134,11 @@ void Animator::Advance(float dt) {
 bool Animator::FireEvents(float from, float to, bool inclusive) {
   int entries = m_entries;
   auto& events = m_states[static_cast<size_t>(m_current)].clip.events;
-  for (size_t i = 0; i < events.size(); ++i) {
-    float at = events[i].time;
+  for (auto& event : events) {
+    float at = event.time;
     bool inside = at >= from && (at < to || (inclusive && at <= to));
-    if (!inside || !events[i].fn) continue;
-    GetEngine().Guard("animation event", events[i].fn);
+    if (!inside || !event.fn) continue;
+    GetEngine().Guard("animation event", event.fn);
     if (entries != m_entries) return false;  // the event switched state: the old state's events stop
   }
   return true;

@@ -37,18 +37,18 @@ void Sequence::Place(double at, Tween tween, std::function<void()> callback) {
 Sequence& Sequence::Append(Tween tween) {
   if (detail::TweenCore* sequence = Core()) {
     sequence->lastAppendStart = sequence->sequenceLength;
-    Place(sequence->sequenceLength, std::move(tween), {});
+    Place(sequence->sequenceLength, tween, {});
   }
   return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-  if (detail::TweenCore* sequence = Core()) Place(sequence->lastAppendStart, std::move(tween), {});
+  if (detail::TweenCore* sequence = Core()) Place(sequence->lastAppendStart, tween, {});
   return *this;
 }
 
 Sequence& Sequence::Insert(float at, Tween tween) {
-  Place(at, std::move(tween), {});
+  Place(at, tween, {});
   return *this;
 }
 

@@ -170,8 +170,8 @@ void TweenSystem::MergePending() {
 void TweenSystem::OnAnimate(Engine&, float gameDt, float realDt) {
   MergePending();
   // By index: callbacks may start tweens (they wait in the pending list) or move one into a sequence.
-  for (size_t i = 0; i < m_running.size(); ++i) {
-    detail::TweenCore* core = m_running[i].get();
+  for (const auto& i : m_running) {
+    detail::TweenCore* core = i.get();
     if (!core || core->dead) continue;
     if (!core->Alive()) {
       EndTween(*core, false);

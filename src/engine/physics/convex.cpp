@@ -79,7 +79,7 @@ bool ConvexHull(const V2* points, int count, double weld, Convex& out) {
     }
   }
   // Andrew's monotone chain; a turn that is not strictly left drops the middle point.
-  std::array<V2, 2 * kMaxPolygonVertices> hull{};
+  std::array<V2, std::size_t{2} * kMaxPolygonVertices> hull{};
   int k = 0;
   for (int pass = 0; pass < 2; ++pass) {
     const int start = k;

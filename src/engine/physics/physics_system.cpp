@@ -159,14 +159,21 @@ void PhysicsSystem::Sync() {
   }
 }
 
+std::optional<PhysicsSystem::Move> PhysicsSystem::StepMove(const RigidBody* body) const {
+  if (!body || !body->m_id || body->Kind() == physics::BodyKind::Static || !m_world.IsEnabled(body->m_id))
+    return std::nullopt;
+  Move move{m_world.PreviousPose(body->m_id), m_world.GetPose(body->m_id)};
+  if (move.now.position == move.before.position && move.now.angle == move.before.angle) return std::nullopt;
+  return move;
+}
+
 void PhysicsSystem::WriteBack() {
   for (const Ref<RigidBody>& ref : m_bodies) {
     RigidBody* body = ref.Get();
-    if (!body || !body->m_id || body->Kind() == physics::BodyKind::Static || !m_world.IsEnabled(body->m_id)) continue;
-    const physics::Pose before = m_world.PreviousPose(body->m_id);
-    const physics::Pose now = m_world.GetPose(body->m_id);
     // A body that did not move leaves its object alone, so a tween that carries it is not cut short.
-    if (now.position == before.position && now.angle == before.angle) continue;
+    const std::optional<Move> move = StepMove(body);
+    if (!move) continue;
+    const auto& [before, now] = *move;
     Transform& transform = body->GetTransform();
     transform.SetPosition(now.position);
     if (now.angle != before.angle) transform.SetRotation(now.angle * kRadToDeg);
@@ -179,10 +186,9 @@ void PhysicsSystem::OnBeforeDraw(Engine& engine) {
   const float alpha = engine.PhysicsStepFraction();
   for (const Ref<RigidBody>& ref : m_bodies) {
     RigidBody* body = ref.Get();
-    if (!body || !body->m_id || body->Kind() == physics::BodyKind::Static || !m_world.IsEnabled(body->m_id)) continue;
-    const physics::Pose before = m_world.PreviousPose(body->m_id);
-    const physics::Pose now = m_world.GetPose(body->m_id);
-    if (now.position == before.position && now.angle == before.angle) continue;
+    const std::optional<Move> move = StepMove(body);
+    if (!move) continue;
+    const auto& [before, now] = *move;
     Transform& transform = body->GetTransform();
     if (transform.Version() != body->m_syncedVersion) continue;  // moved by the game since the step: show that
     m_shown.push_back({ref, transform.LocalPosition(), transform.LocalRotation()});

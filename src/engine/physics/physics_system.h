@@ -65,6 +65,12 @@ class PhysicsSystem final : public System {
  private:
   void Place(Collider& collider);
   void WriteBack();
+  // A body's poses before and after the last step, when it is a dynamic body the world holds and it moved.
+  struct Move {
+    physics::Pose before;
+    physics::Pose now;
+  };
+  std::optional<Move> StepMove(const RigidBody* body) const;
   void Deliver(Engine& engine);
   Collider* Lookup(std::uint64_t user) const;
   std::vector<PhysicsHit> Convert(const std::vector<physics::Hit>& hits) const;
@@ -76,7 +82,7 @@ class PhysicsSystem final : public System {
   struct Shown {
     Ref<RigidBody> body;
     Vec2 position;  // the object's true local pose
-    float rotation;
+    float rotation = 0;
   };
   std::vector<Shown> m_shown;
 };

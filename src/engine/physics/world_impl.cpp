@@ -44,24 +44,31 @@ WorldImpl::~WorldImpl() {
   solver.SetContactListener(nullptr);
 }
 
+namespace {
+// The live record an id names in its table, or null: slot 0 is never used, and a reused slot has moved
+// on to a later generation. One lookup for both the const and the mutable table.
+template <class Records, class Id>
+auto* LiveRecord(Records& records, Id id) {
+  if (id.index == 0 || id.index >= records.size()) return decltype(&records[0]){nullptr};
+  auto& record = records[id.index];
+  return record.alive && record.generation == id.generation ? &record : nullptr;
+}
+}  // namespace
+
 BodyRec* WorldImpl::Body(BodyId id) {
-  if (id.index == 0 || id.index >= bodies.size()) return nullptr;
-  BodyRec& body = bodies[id.index];
-  return body.alive && body.generation == id.generation ? &body : nullptr;
+  return LiveRecord(bodies, id);
 }
 
 const BodyRec* WorldImpl::Body(BodyId id) const {
-  return const_cast<WorldImpl*>(this)->Body(id);
+  return LiveRecord(bodies, id);
 }
 
 ColliderRec* WorldImpl::Collider(ColliderId id) {
-  if (id.index == 0 || id.index >= colliders.size()) return nullptr;
-  ColliderRec& collider = colliders[id.index];
-  return collider.alive && collider.generation == id.generation ? &collider : nullptr;
+  return LiveRecord(colliders, id);
 }
 
 const ColliderRec* WorldImpl::Collider(ColliderId id) const {
-  return const_cast<WorldImpl*>(this)->Collider(id);
+  return LiveRecord(colliders, id);
 }
 
 Pose WorldImpl::PoseOf(const BodyRec& body) const {
@@ -188,7 +195,10 @@ void WorldImpl::PlaceCollider(std::uint32_t index, const Box2* extra, V2 moved) 
   if (collider.proxy != b2_nullNode && collider.inMovers != mover) Unindex(collider);
   if (collider.proxy == b2_nullNode) {
     collider.inMovers = mover;
-    collider.proxy = (mover ? movers : solids).CreateProxy(aabb, reinterpret_cast<void*>(std::uintptr_t{index}));
+    // The tree's user data is a tag, never followed: the collider's slot, not an address.
+    collider.proxy =
+        (mover ? movers : solids)
+            .CreateProxy(aabb, reinterpret_cast<void*>(std::uintptr_t{index}));  // NOLINT(performance-no-int-to-ptr)
   } else {
     (mover ? movers : solids).MoveProxy(collider.proxy, aabb, ToB2(moved));
   }

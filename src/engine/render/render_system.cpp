@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
@@ -46,7 +47,8 @@ void RenderSystem::OnDraw(Engine& engine, DrawContext& context) {
                  camera->ViewRect(context.viewport)};
   platform::RectF area = context.viewport.Area();
   context.renderer.SetClip(platform::RectI{static_cast<int>(area.x), static_cast<int>(area.y),
-                                           static_cast<int>(area.w + 0.5f), static_cast<int>(area.h + 0.5f)});
+                                           static_cast<int>(std::lround(area.w)),
+                                           static_cast<int>(std::lround(area.h))});
   for (Drawable* drawable : m_list) {
     engine.Guard("draw", [&] { drawable->Draw(view); });
     ++m_lastCount;

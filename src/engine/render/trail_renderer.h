@@ -29,7 +29,7 @@ class TrailRenderer : public Drawable {
  private:
   struct Point {
     Vec2 position;
-    double born;
+    double born = 0;
   };
   std::deque<Point> m_points;
   float m_time = 0.3f;

@@ -110,7 +110,9 @@ Object* Object::FindPath(std::string_view path) const {
     at = at->FindChild(part);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
-  return const_cast<Object*>(at);
+  // Objects are never const in themselves: a lookup from a const one hands back a usable object, itself
+  // when the path is empty.
+  return const_cast<Object*>(at);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
 void Object::Destroy() {

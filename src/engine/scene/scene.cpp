@@ -20,6 +20,7 @@ Object& Scene::CreateObject(std::string name) {
 
 void Scene::Unload() {
   std::vector<Object*> roots;
+  roots.reserve(m_roots.size());
   for (auto& root : m_roots)
     roots.push_back(root.get());
   for (Object* root : roots)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/support/number_text.h"
 
@@ -51,7 +52,7 @@ void GroupThousands(std::string& digits) {
     if (i > 0 && (end - i) % 3 == 0) grouped += ',';
     grouped += digits[i];
   }
-  grouped.append(digits, end, std::string::npos);
+  grouped += std::string_view(digits).substr(end);
   digits = std::move(grouped);
 }
 

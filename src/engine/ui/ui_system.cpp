@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/render/camera.h"
 #include "engine/render/quad.h"
@@ -252,8 +253,8 @@ Vec2 UiSystem::ReferenceToLocal(const Object& object, Vec2 reference) const {
 // --- Raycasts and the pointer ---------------------------------------------------------------------------------
 
 const UiSystem::Node* UiSystem::Hit(Vec2 pixel) const {
-  for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
-    for (size_t i = layer->first + layer->count; i-- > layer->first;) {
+  for (const auto& layer : std::views::reverse(m_layers)) {
+    for (size_t i = layer.first + layer.count; i-- > layer.first;) {
       const Node& node = m_nodes[i];
       if (!node.graphic || !node.blocks || !node.graphic->RaycastTarget()) continue;
       if (!Contains(node.clip, pixel) || !Invertible(node.toPixel)) continue;

@@ -21,34 +21,24 @@ constexpr const char* kSlot = "Marmote.MereJoy.Tessel.Level+Slot";
 constexpr std::int32_t kMaxBalls = 100000;
 constexpr std::int32_t kMaxRows = 100000;
 
-ClassLayout Layout(std::string name, std::vector<std::pair<std::string, MemberType>> members) {
-  ClassLayout layout;
-  layout.name = std::move(name);
-  layout.libraryId = Writer::kLibraryId;
-  for (auto& [member, type] : members) {
-    layout.memberNames.push_back(std::move(member));
-    layout.memberTypes.push_back(std::move(type));
-  }
-  return layout;
-}
-
 const ClassLayout& LevelLayout() {
-  static const ClassLayout layout = Layout(kLevel, {{"m_rows", MemberType::System(ListName(UserTypeArgument(kRow)))},
-                                                    {"m_additionalBalls", MemberType::Of(Primitive::Int32)},
-                                                    {"m_scrollPos", MemberType::Of(Primitive::Int32)},
-                                                    {"m_phase", MemberType::Of(Primitive::Int32)},
-                                                    {"m_score", MemberType::Of(Primitive::Int32)},
-                                                    {"<IsStored>k__BackingField", MemberType::Of(Primitive::Boolean)}});
+  static const ClassLayout layout =
+      UserLayout(kLevel, {{"m_rows", MemberType::System(ListName(UserTypeArgument(kRow)))},
+                          {"m_additionalBalls", MemberType::Of(Primitive::Int32)},
+                          {"m_scrollPos", MemberType::Of(Primitive::Int32)},
+                          {"m_phase", MemberType::Of(Primitive::Int32)},
+                          {"m_score", MemberType::Of(Primitive::Int32)},
+                          {"<IsStored>k__BackingField", MemberType::Of(Primitive::Boolean)}});
   return layout;
 }
 const ClassLayout& RowLayout() {
-  static const ClassLayout layout = Layout(kRow, {{"m_columns", UserClass(std::string(kSlot) + "[]")}});
+  static const ClassLayout layout = UserLayout(kRow, {{"m_columns", UserClass(std::string(kSlot) + "[]")}});
   return layout;
 }
 const ClassLayout& SlotLayout() {
-  static const ClassLayout layout = Layout(kSlot, {{"m_cell", MemberType::Of(Primitive::Int32)},
-                                                   {"m_durability", MemberType::Of(Primitive::Int32)},
-                                                   {"m_param", MemberType::Text()}});
+  static const ClassLayout layout = UserLayout(kSlot, {{"m_cell", MemberType::Of(Primitive::Int32)},
+                                                       {"m_durability", MemberType::Of(Primitive::Int32)},
+                                                       {"m_param", MemberType::Text()}});
   return layout;
 }
 

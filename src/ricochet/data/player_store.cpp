@@ -43,17 +43,6 @@ std::string Backing(std::string_view property) {
   return name;
 }
 
-ClassLayout User(std::string name, std::vector<std::pair<std::string, MemberType>> members) {
-  ClassLayout layout;
-  layout.name = std::move(name);
-  layout.libraryId = Writer::kLibraryId;
-  for (auto& [member, type] : members) {
-    layout.memberNames.push_back(std::move(member));
-    layout.memberTypes.push_back(std::move(type));
-  }
-  return layout;
-}
-
 const std::string kDictionary = "System.Collections.Generic.Dictionary`2[[" + SystemTypeArgument("System.Int32") +
                                 "],[" + SystemTypeArgument("System.Boolean") + "]]";
 const std::string kComparer =
@@ -64,122 +53,122 @@ const std::string kPair = "System.Collections.Generic.KeyValuePair`2[[" + System
 const ClassLayout& PlayerLayout() {
   static const ClassLayout layout = [] {
     ClassLayout made =
-        User(kPlayer, {{"m_uniqueId", kText},
-                       {"m_userId", kText},
-                       {"m_lastSavedTime", kText},
-                       {"m_tutorialStep", kInt},
-                       {"m_checkedDays", kInt},
-                       {"m_adRewardedDay", kInt},
-                       {"m_latestDailySpin", kInt},
-                       {"m_latestCheckDay", kInt},
-                       {"m_latestDayInYear", kInt},
-                       {"m_latestWeekInYear", kInt},
-                       {"m_gamePoints", kInt},
-                       {"m_itemInventory", MemberType::System(ListName(UserTypeArgument(kItem)))},
-                       {"m_stageRecords", MemberType::System(ListName(UserTypeArgument(kStage)))},
-                       {"m_scoreRecords", MemberType::System(ListName(UserTypeArgument(kScore)))},
-                       {"m_launcherInventory", MemberType::System(ListName(UserTypeArgument(kLauncher)))},
-                       {"m_claimedRecord", MemberType::System(kDictionary)},
-                       {"m_rewarded", MemberType::System(ListName(SystemTypeArgument("System.String")))},
-                       {"m_normalAchievements", MemberType::System(ListName(UserTypeArgument(kAchievement)))},
-                       {"m_achievementsDayOfYear", kInt},
-                       {"m_dailyAchievements", MemberType::System(ListName(UserTypeArgument(kAchievement)))},
-                       {"m_achievementsWeeklyOfYear", kInt},
-                       {"m_weeklyAchievements", MemberType::System(ListName(UserTypeArgument(kAchievement)))},
-                       {"m_isAssessment", kBool},
-                       {"m_isFirstAssessment", kBool},
-                       {"m_isSecondAssessment", kBool},
-                       {"m_launcher", kText}});
+        UserLayout(kPlayer, {{"m_uniqueId", kText},
+                             {"m_userId", kText},
+                             {"m_lastSavedTime", kText},
+                             {"m_tutorialStep", kInt},
+                             {"m_checkedDays", kInt},
+                             {"m_adRewardedDay", kInt},
+                             {"m_latestDailySpin", kInt},
+                             {"m_latestCheckDay", kInt},
+                             {"m_latestDayInYear", kInt},
+                             {"m_latestWeekInYear", kInt},
+                             {"m_gamePoints", kInt},
+                             {"m_itemInventory", MemberType::System(ListName(UserTypeArgument(kItem)))},
+                             {"m_stageRecords", MemberType::System(ListName(UserTypeArgument(kStage)))},
+                             {"m_scoreRecords", MemberType::System(ListName(UserTypeArgument(kScore)))},
+                             {"m_launcherInventory", MemberType::System(ListName(UserTypeArgument(kLauncher)))},
+                             {"m_claimedRecord", MemberType::System(kDictionary)},
+                             {"m_rewarded", MemberType::System(ListName(SystemTypeArgument("System.String")))},
+                             {"m_normalAchievements", MemberType::System(ListName(UserTypeArgument(kAchievement)))},
+                             {"m_achievementsDayOfYear", kInt},
+                             {"m_dailyAchievements", MemberType::System(ListName(UserTypeArgument(kAchievement)))},
+                             {"m_achievementsWeeklyOfYear", kInt},
+                             {"m_weeklyAchievements", MemberType::System(ListName(UserTypeArgument(kAchievement)))},
+                             {"m_isAssessment", kBool},
+                             {"m_isFirstAssessment", kBool},
+                             {"m_isSecondAssessment", kBool},
+                             {"m_launcher", kText}});
     return made;
   }();
   return layout;
 }
 
 const ClassLayout& StageLayout() {
-  static const ClassLayout layout = User(kStage, {{"m_level", kInt}, {"m_result", kInt}});
+  static const ClassLayout layout = UserLayout(kStage, {{"m_level", kInt}, {"m_result", kInt}});
   return layout;
 }
 const ClassLayout& ItemLayout() {
   static const ClassLayout layout =
-      User(kItem, {{"m_refId", kText}, {"m_count", kInt}, {Backing("Reference"), UserClass(kItemRow)}});
+      UserLayout(kItem, {{"m_refId", kText}, {"m_count", kInt}, {Backing("Reference"), UserClass(kItemRow)}});
   return layout;
 }
 const ClassLayout& ScoreLayout() {
   static const ClassLayout layout =
-      User(kScore, {{"m_type", kText}, {"m_score", kUInt}, {"m_cumulativeScore", kUInt}, {"m_level", kInt}});
+      UserLayout(kScore, {{"m_type", kText}, {"m_score", kUInt}, {"m_cumulativeScore", kUInt}, {"m_level", kInt}});
   return layout;
 }
 const ClassLayout& LauncherLayout() {
-  static const ClassLayout layout = User(
+  static const ClassLayout layout = UserLayout(
       kLauncher,
       {{"m_typeId", kText}, {"m_shipId", kText}, {"m_upgrade", kInt}, {Backing("Reference"), UserClass(kShipRow)}});
   return layout;
 }
 const ClassLayout& AchievementLayout() {
-  static const ClassLayout layout = User(kAchievement, {{"m_id", kText},
-                                                        {"m_point", kInt},
-                                                        {"m_state", UserClass(kAchievementState)},
-                                                        {Backing("Reference"), UserClass(kAchievementRow)},
-                                                        {Backing("IsUpdated"), kBool}});
+  static const ClassLayout layout = UserLayout(kAchievement, {{"m_id", kText},
+                                                              {"m_point", kInt},
+                                                              {"m_state", UserClass(kAchievementState)},
+                                                              {Backing("Reference"), UserClass(kAchievementRow)},
+                                                              {Backing("IsUpdated"), kBool}});
   return layout;
 }
 const ClassLayout& ItemRowLayout() {
-  static const ClassLayout layout = User(kItemRow, {{"m_category", kText},
-                                                    {"m_type", kText},
-                                                    {"m_icon", kText},
-                                                    {"m_nameTag", kText},
-                                                    {"m_descTag", kText},
-                                                    {"m_price", kInt},
-                                                    {Backing("Category"), UserClass(kItemCategory)},
-                                                    {Backing("Type"), UserClass(kItemType)},
-                                                    {"Element+m_id", kText}});
+  static const ClassLayout layout = UserLayout(kItemRow, {{"m_category", kText},
+                                                          {"m_type", kText},
+                                                          {"m_icon", kText},
+                                                          {"m_nameTag", kText},
+                                                          {"m_descTag", kText},
+                                                          {"m_price", kInt},
+                                                          {Backing("Category"), UserClass(kItemCategory)},
+                                                          {Backing("Type"), UserClass(kItemType)},
+                                                          {"Element+m_id", kText}});
   return layout;
 }
 const ClassLayout& ShipRowLayout() {
-  static const ClassLayout layout = User(kShipRow, {{"m_type", kText},
-                                                    {"m_category", kText},
-                                                    {"m_alignment", kInt},
-                                                    {"m_open", kBool},
-                                                    {"m_nameTag", kText},
-                                                    {"m_skillNameTag", kText},
-                                                    {"m_descTag", kText},
-                                                    {"m_templateName", kText},
-                                                    {"m_spriteName", kText},
-                                                    {"m_ability", kSingle},
-                                                    {"m_upgrade", kInt},
-                                                    {"m_requiredItem", kText},
-                                                    {"m_requiredCount", kInt},
-                                                    {Backing("Category"), UserClass(kShipCategory)},
-                                                    {"Element+m_id", kText}});
+  static const ClassLayout layout = UserLayout(kShipRow, {{"m_type", kText},
+                                                          {"m_category", kText},
+                                                          {"m_alignment", kInt},
+                                                          {"m_open", kBool},
+                                                          {"m_nameTag", kText},
+                                                          {"m_skillNameTag", kText},
+                                                          {"m_descTag", kText},
+                                                          {"m_templateName", kText},
+                                                          {"m_spriteName", kText},
+                                                          {"m_ability", kSingle},
+                                                          {"m_upgrade", kInt},
+                                                          {"m_requiredItem", kText},
+                                                          {"m_requiredCount", kInt},
+                                                          {Backing("Category"), UserClass(kShipCategory)},
+                                                          {"Element+m_id", kText}});
   return layout;
 }
 const ClassLayout& AchievementRowLayout() {
-  static const ClassLayout layout = User(kAchievementRow, {{"m_category", kText},
-                                                           {"m_order", kInt},
-                                                           {"m_group", kInt},
-                                                           {"m_nameTag", kText},
-                                                           {"m_descTag", kText},
-                                                           {"m_icon", kText},
-                                                           {"m_required", kText},
-                                                           {"m_goal", kInt},
-                                                           {"m_rewardType", kText},
-                                                           {"m_rewardValue", kText},
-                                                           {"m_rewardCount", kInt},
-                                                           {"m_condition", kText},
-                                                           {"m_param1", kText},
-                                                           {"m_param2", kText},
-                                                           {"m_param3", kText},
-                                                           {"m_googleId", kText},
-                                                           {"m_iosId", kText},
-                                                           {Backing("Category"), UserClass(kCategory)},
-                                                           {Backing("Reward"), UserClass(kReward)},
-                                                           {Backing("Condition"), UserClass(kCondition)},
-                                                           {Backing("Parameter"), MemberType::TextArray()},
-                                                           {"Element+m_id", kText}});
+  static const ClassLayout layout = UserLayout(kAchievementRow, {{"m_category", kText},
+                                                                 {"m_order", kInt},
+                                                                 {"m_group", kInt},
+                                                                 {"m_nameTag", kText},
+                                                                 {"m_descTag", kText},
+                                                                 {"m_icon", kText},
+                                                                 {"m_required", kText},
+                                                                 {"m_goal", kInt},
+                                                                 {"m_rewardType", kText},
+                                                                 {"m_rewardValue", kText},
+                                                                 {"m_rewardCount", kInt},
+                                                                 {"m_condition", kText},
+                                                                 {"m_param1", kText},
+                                                                 {"m_param2", kText},
+                                                                 {"m_param3", kText},
+                                                                 {"m_googleId", kText},
+                                                                 {"m_iosId", kText},
+                                                                 {Backing("Category"), UserClass(kCategory)},
+                                                                 {Backing("Reward"), UserClass(kReward)},
+                                                                 {Backing("Condition"), UserClass(kCondition)},
+                                                                 {Backing("Parameter"), MemberType::TextArray()},
+                                                                 {"Element+m_id", kText}});
   return layout;
 }
 const ClassLayout& RewardLayout() {
-  static const ClassLayout layout = User(
+  static const ClassLayout layout = UserLayout(
       kReward,
       {{"m_type", UserClass(kRewardType)}, {"m_value", kText}, {"m_count", kInt}, {"m_item", UserClass(kItemRow)}});
   return layout;

@@ -93,13 +93,17 @@ bool BrickPlayBoard::IsClear() const {
   return (m_level && m_level->IsClear()) || !EnableScroll;
 }
 
+void BrickPlayBoard::FinishCleared() {
+  CleanupAllSupporter();
+  if (HasBoss && !m_bossEntity)
+    m_finaleRoutine = StartRoutine(BossFinale());
+  else
+    SetState(STATE_SUCCESS);
+}
+
 void BrickPlayBoard::CheckPlayResult() {
   if (IsClear()) {
-    CleanupAllSupporter();
-    if (HasBoss && !m_bossEntity)
-      m_finaleRoutine = StartRoutine(BossFinale());
-    else
-      SetState(STATE_SUCCESS);
+    FinishCleared();
     return;
   }
   bool bossDown = false;
@@ -221,13 +225,7 @@ engine::Routine BrickPlayBoard::LineBomb(std::int32_t row) {
   }
   m_storedScore = Score();
   m_lineBombRoutine = 0;
-  if (IsClear()) {
-    CleanupAllSupporter();
-    if (HasBoss && !m_bossEntity)
-      m_finaleRoutine = StartRoutine(BossFinale());
-    else
-      SetState(STATE_SUCCESS);
-  }
+  if (IsClear()) FinishCleared();
 }
 
 bool BrickPlayBoard::AddAddTemporaryBall() {

@@ -176,6 +176,8 @@ class BrickPlayBoard : public QIB::StateMachine {
   void PreInitialize() override;
 
  private:
+  // Ends a cleared round: the boss's finale when one was killed, else straight to success.
+  void FinishCleared();
   void EnterPrepare();
   void EnterReady();
   void LeaveReady();

@@ -30,18 +30,7 @@
 namespace Ricochet {
 
 namespace {
-namespace look = hub_services::look;
-namespace palette = hub_services::look::palette;
-using look::Place;
-using look::Style;
-using parts::Bottom;
-using parts::Call;
-using parts::LayerRoot;
-using parts::Register;
-using parts::TextButton;
-using parts::TextDialog;
-using parts::TextLabel;
-using parts::Top;
+using namespace builder;
 
 Place Left(float x, float y, engine::Vec2 size) {
   return {.anchor = {0, 1}, .pivot = {0, 1}, .position = {x, -y}, .size = size};
@@ -208,12 +197,12 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
   look::Button(root, {.name = "Home",
                       .icon = "common/icon_back",
                       .style = Style::Round,
-                      .place = parts::Corner({0, 1}, {24, -24}, {92, 92}),
+                      .place = Corner({0, 1}, {24, -24}, {92, 92}),
                       .onClick = Call(hangar, &UIHangar::OnHome)});
   TextLabel(root, {.name = "Title", .text = "hangar_title", .size = look::type::kTitle, .place = Top(34, {360, 80})});
   look::PillParts coins = look::Pill(
       root,
-      {.name = "Coins", .icon = "common/coin", .text = "0", .place = parts::Corner({1, 1}, {-24, -38}, {190, 64})});
+      {.name = "Coins", .icon = "common/coin", .text = "0", .place = Corner({1, 1}, {-24, -38}, {190, 64})});
   inventory.m_gamePointsText = &coins.value;
   hangar.m_shipInfo = &BuildShipPanel(root);
 

@@ -37,16 +37,7 @@
 namespace Ricochet {
 
 namespace {
-namespace look = hub_services::look;
-namespace palette = hub_services::look::palette;
-using look::Place;
-using look::Style;
-using parts::Bottom;
-using parts::Call;
-using parts::LayerRoot;
-using parts::Localized;
-using parts::Register;
-using parts::Top;
+using namespace builder;
 using Layer = QIB::UI::UILayer;
 
 // The item that builds and upgrades ships.

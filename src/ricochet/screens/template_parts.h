@@ -14,6 +14,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/palette.h"
 #include "ricochet/screens/reading_edge.h"
 
 // Small pieces shared by the builders of the game's screens.
@@ -92,3 +93,22 @@ inline hub_services::look::DialogParts TextDialog(engine::Object& canvas, const 
 }
 
 }  // namespace Ricochet::parts
+
+// The names every screen builder reads unqualified; a builder brings them in with `using namespace builder;`
+// inside its own unnamed namespace, so they reach no further than that file.
+namespace Ricochet::builder {
+namespace look = hub_services::look;
+namespace palette = hub_services::look::palette;
+using look::Place;
+using look::Style;
+using parts::Bottom;
+using parts::Call;
+using parts::Corner;
+using parts::LayerRoot;
+using parts::Localized;
+using parts::Register;
+using parts::TextButton;
+using parts::TextDialog;
+using parts::TextLabel;
+using parts::Top;
+}  // namespace Ricochet::builder

@@ -52,23 +52,9 @@
 namespace Ricochet {
 
 namespace {
-
-namespace look = hub_services::look;
-namespace palette = hub_services::look::palette;
+using namespace builder;
 // The stage map's size when no catalogue is loaded.
 constexpr std::int32_t StageMapStages = 20;
-using look::Place;
-using look::Style;
-using parts::Register;
-
-using parts::Bottom;
-using parts::Call;
-using parts::Corner;
-using parts::LayerRoot;
-using parts::Localized;
-using parts::TextButton;
-using parts::TextLabel;
-using parts::Top;
 
 // A star the player has earned: gold, so that it reads apart from the dim slot under it.
 void EarnedStar(engine::Object& star) {

@@ -75,20 +75,6 @@ void BuildPowerBars(engine::Object& canvas, GameController& controller) {
   }
 }
 
-void BuildHud(engine::Object& canvas, GameController& controller) {
-  engine::Object& hud =
-      look::Node(canvas, "Hud", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {680, 96}});
-  look::Button(hud, {.name = "Pause",
-                     .icon = "common/icon_pause",
-                     .style = look::Style::Round,
-                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {92, 92}},
-                     .onClick = [&controller] {
-                       if (GameController::gameState == GameController::GameState::GAME) controller.Pause();
-                     }});
-  controller.ScoreText =
-      &look::Label(hud, {.name = "Score", .text = "0", .size = look::type::kScore, .place = {.size = {300, 96}}});
-}
-
 SnakeMovement& BuildSnake(engine::Scene& scene) {
   engine::Object& container = scene.CreateObject("Snake");
   container.SetTag("SnakeManager");

@@ -15,6 +15,7 @@
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
+#include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/result/game_over.h"
 
 namespace snake_blocks {
@@ -123,6 +124,20 @@ TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, con
                          .colour = look::palette::muted,
                          .place = {.anchor = {0.5f, 0.5f}, .position = {0, -30}, .size = {620, 90}}});
   return {tap.root, heading};
+}
+
+void BuildHud(engine::Object& canvas, GameController& controller) {
+  engine::Object& hud =
+      look::Node(canvas, "Hud", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {680, 96}});
+  look::Button(hud, {.name = "Pause",
+                     .icon = "common/icon_pause",
+                     .style = look::Style::Round,
+                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {92, 92}},
+                     .onClick = [&controller] {
+                       if (GameController::gameState == GameController::GameState::GAME) controller.Pause();
+                     }});
+  controller.ScoreText =
+      &look::Label(hud, {.name = "Score", .text = "0", .size = look::type::kScore, .place = {.size = {300, 96}}});
 }
 
 }  // namespace snake_blocks

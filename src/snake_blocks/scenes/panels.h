@@ -15,6 +15,8 @@ class ExperienceCounter;
 
 namespace snake_blocks {
 
+class GameController;
+
 // The pause panel that a pause makes and a resume takes away: "PauseCanvas(Clone)".
 const engine::Template& PauseCanvasTemplate();
 // The result panel of a run: "Gameover(Clone)".
@@ -27,6 +29,9 @@ struct TapOverlay {
 };
 TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, const std::string& howTo,
                            std::function<void()> onTap);
+
+// The bar over a run: the pause button and the score, which the controller writes to.
+void BuildHud(engine::Object& canvas, GameController& controller);
 
 // The experience row of a result: "+n" and the rank bar with its badge, at y below the top of parent.
 void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, hub_services::ExperienceCounter& xp);

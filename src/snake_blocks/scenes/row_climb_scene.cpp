@@ -5,9 +5,6 @@
 #include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/dialogs/video_button.h"
-#include "hub_services/look/button.h"
-#include "hub_services/look/label.h"
-#include "hub_services/look/layout.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/row_climb/count_time.h"
 #include "snake_blocks/row_climb/slither.h"
@@ -16,24 +13,6 @@
 #include "snake_blocks/scenes/row_climb_world.h"
 
 namespace snake_blocks {
-
-namespace {
-namespace look = hub_services::look;
-
-void BuildHud(engine::Object& canvas, GameController& controller) {
-  engine::Object& hud =
-      look::Node(canvas, "Hud", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {680, 96}});
-  look::Button(hud, {.name = "Pause",
-                     .icon = "common/icon_pause",
-                     .style = look::Style::Round,
-                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {92, 92}},
-                     .onClick = [&controller] {
-                       if (GameController::gameState == GameController::GameState::GAME) controller.Pause();
-                     }});
-  controller.ScoreText =
-      &look::Label(hud, {.name = "Score", .text = "0", .size = look::type::kScore, .place = {.size = {300, 96}}});
-}
-}  // namespace
 
 void BuildRowClimbScene(engine::Scene& scene) {
   RowClimbWorld world = BuildRowClimbWorld(scene, {.single = true});

@@ -17,7 +17,7 @@ TEST(Ticks, KnownInstantsHaveTheirTickCounts) {
   EXPECT_EQ(At(1, 1, 1), 0);
   EXPECT_EQ(At(1970, 1, 1), kUnixEpochTicks);
   EXPECT_EQ(At(2000, 1, 1), 630822816000000000);
-  EXPECT_EQ(*ToTicks({9999, 12, 31, 23, 59, 59, 9999999}), kMaxTicks);
+  EXPECT_EQ(ToTicks({9999, 12, 31, 23, 59, 59, 9999999}).value(), kMaxTicks);
 }
 
 TEST(Ticks, CivilTimeRoundTripsAndRefusesImpossibleDates) {

@@ -154,21 +154,21 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter {
 
   // Brings the collider's fixture and index entry in line with its state. A rebuilt fixture keeps
   // its solver contacts pending instead of ending them.
-  void Refresh(std::uint32_t collider, bool rebuildFixture);
+  void Refresh(std::uint32_t index, bool rebuildFixture);
   void RefreshBody(std::uint32_t body, bool rebuildFixtures);
   // Recomputes the collider's outline on its body from its definition; outlineChanged marks a new
   // size or shape (whose lost overlaps end silently) rather than a move on the body.
-  void Reshape(std::uint32_t collider, bool outlineChanged = true);
+  void Reshape(std::uint32_t index, bool outlineChanged = true);
   // Moves the collider's world outline and index entry to its body's pose; extra widens the entry,
   // and moved (its last displacement) lets the index foresee the next.
-  void PlaceCollider(std::uint32_t collider, const Box2* extra = nullptr, V2 moved = {});
+  void PlaceCollider(std::uint32_t index, const Box2* extra = nullptr, V2 moved = {});
   void PlaceBody(std::uint32_t body);
   void Unindex(ColliderRec& collider);
   const b2AABB& IndexBounds(const ColliderRec& collider) const;
-  void CreateSolverBody(std::uint32_t body, Pose pose, Vec2 velocity, float angularVelocity);
-  void DestroySolverBody(std::uint32_t body);
+  void CreateSolverBody(std::uint32_t index, Pose pose, Vec2 velocity, float angularVelocity);
+  void DestroySolverBody(std::uint32_t index);
   void DestroyFixture(ColliderRec& collider, Quiet how);
-  void CreateFixture(std::uint32_t collider);
+  void CreateFixture(std::uint32_t index);
   void SetSweptVelocity(BodyRec& body, V2 velocity);
 
   // Calls visit(collider) for every indexed collider whose entry overlaps the box; with solidsOnly,
@@ -183,7 +183,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter {
   // The step's passes.
   void EmitSolverStays();
   void PlaceMovedSolverBodies();
-  void SweepBall(std::uint32_t body);
+  void SweepBall(std::uint32_t index);
   void PassTriggers();
   bool TriggerOverlaps(std::uint32_t trigger, std::uint32_t other) const;
   // The earliest solid hit of a circle moved by d, among colliders accepted by the filter.

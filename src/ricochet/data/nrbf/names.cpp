@@ -26,4 +26,15 @@ ClassLayout EnumLayout(std::string name) {
   return layout;
 }
 
+ClassLayout UserLayout(std::string name, std::vector<std::pair<std::string, MemberType>> members) {
+  ClassLayout layout;
+  layout.name = std::move(name);
+  layout.libraryId = Writer::kLibraryId;
+  for (auto& [member, type] : members) {
+    layout.memberNames.push_back(std::move(member));
+    layout.memberTypes.push_back(std::move(type));
+  }
+  return layout;
+}
+
 }  // namespace Ricochet::Nrbf

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ricochet/data/nrbf/format.h"
 #include "ricochet/data/nrbf/writer.h"
@@ -34,6 +36,8 @@ inline MemberType UserClass(std::string name) {
 
 // The layout of a generic list of user-class elements, or of strings when elementClass is empty.
 ClassLayout ListLayout(const std::string& elementClass);
+// The layout of a stored user class: its name and its members' names and types, in their stored order.
+ClassLayout UserLayout(std::string name, std::vector<std::pair<std::string, MemberType>> members);
 // The one-member layout of a boxed enumeration value.
 ClassLayout EnumLayout(std::string name);
 
