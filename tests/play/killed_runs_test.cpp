@@ -91,7 +91,8 @@ int GoldAndSkins(const platform::PreferenceStore& store) {
   auto gold = static_cast<int>(store.GetInt("NEW_TotalGold", -1));
   for (int skin = 1; skin < hub_services::kBallSkins; ++skin) {
     std::string entry = std::to_string(skin);
-    if (store.HasKey(entry) && store.GetInt(entry, -1) == 0) gold += hub_services::BallSkins()[skin].price;
+    if (store.HasKey(entry) && store.GetInt(entry, -1) == 0)
+      gold += hub_services::BallSkins()[static_cast<size_t>(skin)].price;
   }
   return gold;
 }

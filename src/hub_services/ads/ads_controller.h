@@ -83,7 +83,6 @@ class AdsController : public engine::Component {
   bool rewardBasedVideo = false;  // the rewarded ad object exists: the service has been set up
   bool bannerView = false;        // a banner was requested and not destroyed
   bool m_interstitial = false;    // an interstitial object exists
-  bool m_appOpenWaiting = false;  // the loaded app-open ad is ours to show
 };
 
 }  // namespace hub_services

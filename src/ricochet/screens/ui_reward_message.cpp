@@ -72,7 +72,7 @@ void UIRewardMessage::Step(std::optional<Data::Reward> reward) {
   m_closeByBackkey = false;
   std::int32_t slots = static_cast<std::int32_t>(m_rewardInfos.size());
   if (m_curReward && reward && slots > 0) {
-    RewardInfo* previous = m_rewardInfos[(m_slotIndex + slots - 1) % slots].Get();
+    RewardInfo* previous = m_rewardInfos[static_cast<size_t>((m_slotIndex + slots - 1) % slots)].Get();
     if (previous) {
       engine::TweenScale(previous->GetObject(), engine::TweenSpec<float>{.to = 0, .seconds = 0.3f, .unscaled = true});
       FadeGroup(previous->GetObject(), 0, 0.3f);
@@ -85,7 +85,7 @@ void UIRewardMessage::Step(std::optional<Data::Reward> reward) {
   }
   m_curReward = reward;
   if (slots > 0) {
-    if (RewardInfo* slot = m_rewardInfos[m_slotIndex].Get()) {
+    if (RewardInfo* slot = m_rewardInfos[static_cast<size_t>(m_slotIndex)].Get()) {
       engine::Object& object = slot->GetObject();
       engine::KillTweens(object);
       object.GetTransform().SetLocalScale({2, 2});

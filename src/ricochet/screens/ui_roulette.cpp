@@ -103,7 +103,7 @@ void UIRoulette::SetControlsUsable(bool usable) {
 
 void UIRoulette::ShrinkTarget() {
   if (m_targetSlot < 0 || m_targetSlot >= static_cast<std::int32_t>(m_rewardInfos.size())) return;
-  if (RewardInfo* slot = m_rewardInfos[m_targetSlot].Get())
+  if (RewardInfo* slot = m_rewardInfos[static_cast<size_t>(m_targetSlot)].Get())
     engine::TweenScale(slot->GetObject(), Unscaled(1, 0.5f, engine::Ease::OutBounce));
 }
 
@@ -127,11 +127,12 @@ engine::Routine UIRoulette::Spin() {
   co_await engine::RealSeconds(0.2f);
   m_angleTween.Kill();
   std::int32_t slot = m_targetSlot;
-  if (slot < static_cast<std::int32_t>(m_rewardInfos.size()) && m_rewardInfos[slot])
-    engine::TweenScale(m_rewardInfos[slot]->GetObject(), Unscaled(2, 0.5f, engine::Ease::OutBounce));
+  const auto at = static_cast<size_t>(slot);
+  if (slot >= 0 && at < m_rewardInfos.size() && m_rewardInfos[at])
+    engine::TweenScale(m_rewardInfos[at]->GetObject(), Unscaled(2, 0.5f, engine::Ease::OutBounce));
   m_rotateValue = static_cast<float>(slot) * kSlotDegrees;
   PlayerManager::UpdateDailySpin();
-  const Data::Reward& reward = m_rewards[slot].m_reward;
+  const Data::Reward& reward = m_rewards[at].m_reward;
   PlayerManager::AddReward(reward);
   PlayerManager::Save();
   auto reset = [self] {
