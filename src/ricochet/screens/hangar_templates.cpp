@@ -201,8 +201,7 @@ void BuildHangar(engine::Object& root, engine::Engine& engine) {
                       .onClick = Call(hangar, &UIHangar::OnHome)});
   TextLabel(root, {.name = "Title", .text = "hangar_title", .size = look::type::kTitle, .place = Top(34, {360, 80})});
   look::PillParts coins = look::Pill(
-      root,
-      {.name = "Coins", .icon = "common/coin", .text = "0", .place = Corner({1, 1}, {-24, -38}, {190, 64})});
+      root, {.name = "Coins", .icon = "common/coin", .text = "0", .place = Corner({1, 1}, {-24, -38}, {190, 64})});
   inventory.m_gamePointsText = &coins.value;
   hangar.m_shipInfo = &BuildShipPanel(root);
 
