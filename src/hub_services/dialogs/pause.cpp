@@ -1,6 +1,9 @@
 #include "hub_services/dialogs/pause.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/dialog.h"
@@ -27,6 +30,7 @@ void Pause::OnStart() {
   if (!PlayerDataManager::Instance()) return;
   Slot() = engine::Ref<Pause>(*this);
   if (switches) switches->Refresh();
+  if (vibrationBtn) vibrationBtn->SetSprite(VibrationOn(GetEngine()) ? vibrationOnn : vibrationOff);
 }
 
 void Pause::Activate() {
@@ -91,7 +95,15 @@ Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
   pause.activable = spec.activable;
   engine::Object& switchRow =
       Node(dialog.body, "SwitchRow", {.anchor = {0.5f, 0.5f}, .position = {0, 10}, .size = {380, 110}});
-  pause.switches = &BuildSoundSwitches(switchRow);
+  SoundSwitches& switches = BuildSoundSwitches(switchRow);
+  pause.switches = &switches;
+  pause.vibrationBtn = switches.vibrationFace;
+  auto buttonAt = [&switchRow](const char* path) {
+    engine::Object* found = switchRow.FindPath(path);
+    return found ? found->Get<engine::Button>() : nullptr;
+  };
+  pause.musicbtn = buttonAt("Switches/Music");
+  pause.sfxbtn = buttonAt("Switches/Sound");
   Button(dialog.actions,
          {.name = "Home", .caption = "Home", .icon = "common/icon_home", .onClick = [&pause] { pause.Home(); }});
   Button(
