@@ -51,20 +51,26 @@ class Probe : public Subscene {
   }
 };
 
+// A manager with the probes "intro" and "Lobby" under it, registered.
+SubsceneManager& MakeProbes(engine::Engine& engine, std::vector<std::string>& journal, std::vector<Probe*>& probes) {
+  engine::Object& root = engine.CreateObject("Subscenes");
+  auto& manager = root.Add<SubsceneManager>();
+  for (const char* name : {"intro", "Lobby"}) {
+    auto& probe = root.CreateChild(name).Add<Probe>();
+    probe.m_name = name;
+    probe.journal = &journal;
+    probes.push_back(&probe);
+  }
+  engine.FlushCreated();
+  manager.Initialize(nullptr);
+  return manager;
+}
+
 class SubsceneWorld : public QIB::testing::World {
  protected:
   SubsceneWorld() {
-    engine::Object& root = engine.CreateObject("Subscenes");
-    manager = &root.Add<SubsceneManager>();
-    for (const char* name : {"intro", "Lobby"}) {
-      auto& probe = root.CreateChild(name).Add<Probe>();
-      probe.m_name = name;
-      probe.journal = &journal;
-      probes.push_back(&probe);
-    }
+    manager = &MakeProbes(engine, journal, probes);
     probes[1]->steps = 2;
-    engine.FlushCreated();
-    manager->Initialize(nullptr);
   }
   SubsceneManager* manager = nullptr;
   std::vector<Probe*> probes;
@@ -99,19 +105,12 @@ class FadedSubscenes : public QIB::testing::UiWorld {
  protected:
   FadedSubscenes() {
     MakeManager();
-    engine::Object& root = engine.CreateObject("Subscenes");
-    manager = &root.Add<SubsceneManager>();
-    for (const char* name : {"intro", "Lobby"}) {
-      auto& probe = root.CreateChild(name).Add<Probe>();
-      probe.m_name = name;
-      probe.journal = &journal;
-    }
-    engine.FlushCreated();
-    manager->Initialize(nullptr);
+    manager = &MakeProbes(engine, journal, probes);
     manager->Activate("intro");
     journal.clear();
   }
   SubsceneManager* manager = nullptr;
+  std::vector<Probe*> probes;
   std::vector<std::string> journal;
 };
 

@@ -1,8 +1,6 @@
 #include "hub_services/dialogs/pause.h"
 
 #include "engine/scene/engine.h"
-#include "engine/scene/object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/look/button.h"
@@ -98,12 +96,8 @@ Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
   SoundSwitches& switches = BuildSoundSwitches(switchRow);
   pause.switches = &switches;
   pause.vibrationBtn = switches.vibrationFace;
-  auto buttonAt = [&switchRow](const char* path) {
-    engine::Object* found = switchRow.FindPath(path);
-    return found ? found->Get<engine::Button>() : nullptr;
-  };
-  pause.musicbtn = buttonAt("Switches/Music");
-  pause.sfxbtn = buttonAt("Switches/Sound");
+  pause.musicbtn = switches.musicButton;
+  pause.sfxbtn = switches.sfxButton;
   Button(dialog.actions,
          {.name = "Home", .caption = "Home", .icon = "common/icon_home", .onClick = [&pause] { pause.Home(); }});
   Button(
