@@ -79,6 +79,14 @@ class PlayLog {
 
 class MixerAudio final : public Audio {
  public:
+  MixerAudio() {
+    int frequency = 0, deviceChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &deviceChannels);
+    m_canFade = format == AUDIO_S16SYS && deviceChannels > 0;
+    for (Fade& fade : m_fades)
+      fade.deviceChannels = std::max(deviceChannels, 1);
+  }
   ~MixerAudio() override {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -98,14 +106,6 @@ class MixerAudio final : public Audio {
     m_chunks.push_back(chunk);
     m_paths.push_back(path);
     return static_cast<ClipId>(m_chunks.size());
-  }
-  MixerAudio() {
-    int frequency = 0, deviceChannels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &deviceChannels);
-    m_canFade = format == AUDIO_S16SYS && deviceChannels > 0;
-    for (Fade& fade : m_fades)
-      fade.deviceChannels = std::max(deviceChannels, 1);
   }
   void PlayEffect(int channel, ClipId clip, float volume) override {
     if (clip == 0 || clip > m_chunks.size() || channel < 0 || channel >= kChannels) return;
