@@ -17,6 +17,7 @@
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
 #include "engine/ui/ui_system.h"
+#include "framework/core/context.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/language.h"
@@ -115,7 +116,11 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
 }
 
 Application::~Application() {
+  const engine::Engine* ending = m_engine.get();
   m_engine.reset();
+  // The framework's services stay bound to the engine Ricochet last ran in; a later Application in this
+  // process would otherwise read the clock and store of one that is gone.
+  if (ending && QIB::Sys::Context::Engine() == ending) QIB::Sys::Context::Unbind();
   if (m_preferences) m_preferences->Commit();
 }
 
