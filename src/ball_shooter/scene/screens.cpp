@@ -132,6 +132,7 @@ void BuildLoading(Object& canvas, GUIManager& gui) {
   Object& loading = look::Node(canvas, "Loading", look::Fill());
   auto& dim = loading.Add<engine::Image>();
   dim.SetColor(look::palette::dim);
+  dim.SetCoversWindow(true);
   look::Label(loading,
               {.name = "Text", .text = "Loading…", .size = look::type::kHeading, .place = {.size = {400, 80}}});
   loading.SetActive(false);
