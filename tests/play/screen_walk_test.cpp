@@ -284,15 +284,18 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     std::istringstream lines(walk.script);
     for (std::string step; std::getline(lines, step);) {
       if (step.empty()) continue;
+      // A full-screen ad that a step brought up plays out before the player goes on.
+      for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
+        driver->Frame();
       if (step != "check") {
         std::string answer = driver->Execute(step);
         ASSERT_TRUE(driver->LastOk()) << step << " -> " << answer;
         last = step;
+        bannerSeen = bannerSeen || BannerArea().h > 0;
         continue;
       }
       driver->Wait(1.5);
       ++checks;
-      bannerSeen = bannerSeen || BannerArea().h > 0;
       for (const std::string& fault : Faults())
         ADD_FAILURE() << "after \"" << last << "\", " << fault;
     }
