@@ -46,7 +46,7 @@ void SubsceneManager::Activate(std::string_view name, float fadeSeconds, QIB::UI
   }
   engine::Ref<SubsceneManager> self(this);
   ui->FadeCall(
-      [self, target, arguments] {
+      [self, target = std::move(target), arguments = std::move(arguments)] {
         if (SubsceneManager* live = self.Get()) live->Switch(target, arguments);
       },
       fadeSeconds);
