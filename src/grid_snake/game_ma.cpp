@@ -47,7 +47,7 @@ GameMa* GameMa::instance() {
 }
 
 engine::Vec2 GameMa::Centre(Cell cell) const {
-  return cordinates.at(static_cast<size_t>(cell.x + N() * cell.y));
+  return cordinates.at(static_cast<size_t>(cell.x) + static_cast<size_t>(N()) * static_cast<size_t>(cell.y));
 }
 
 void GameMa::OnStart() {
@@ -78,12 +78,17 @@ void GameMa::OnStart() {
 void GameMa::BuildGrid() {
   gridBounds = {0, 0};
   cordinates.clear();
-  // Accumulated by addition in single precision: the spacing is exact in binary, so every centre is too.
-  float half = static_cast<float>(gridSize / 2);
-  for (float y = -half; y < half + gridSpacing; y += gridSpacing) {
+  // The cells run from -half up to half inclusive. Each centre is worked out from its whole-number step, so no
+  // rounding builds up along a row whatever the spacing.
+  const float half = static_cast<float>(gridSize / 2);
+  const auto centre = [&](int step) { return -half + static_cast<float>(step) * gridSpacing; };
+  int steps = 0;
+  while (centre(steps) < half + gridSpacing)
+    ++steps;
+  for (int row = 0; row < steps; ++row) {
     gridBounds = gridBounds + Cell{1, 1};
-    for (float x = -half; x < half + gridSpacing; x += gridSpacing)
-      cordinates.push_back({x, y});
+    for (int column = 0; column < steps; ++column)
+      cordinates.emplace_back(centre(column), centre(row));
   }
   openIndexes.clear();
   for (int x = 0; x < N(); ++x)

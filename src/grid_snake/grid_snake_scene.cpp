@@ -138,10 +138,10 @@ void BuildArrows(engine::Object& canvas, GameMa& game) {
   engine::Object& pad =
       look::Node(canvas, "Arrows", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {360, 352}});
   struct Arrow {
-    const char* name;
-    const char* art;
+    const char* name = nullptr;
+    const char* art = nullptr;
     Vec2 at;
-    void (GameMa::*steer)();
+    void (GameMa::*steer)() = nullptr;
   };
   const Arrow arrows[] = {{"Up", "grid_snake/arrow_up", {0, 120}, &GameMa::UpDirection},
                           {"Down", "grid_snake/arrow_down", {0, -120}, &GameMa::DownDirection},

@@ -147,7 +147,7 @@ void BuildShop(engine::Object& root) {
   for (size_t i = 0; i < ShopPowers().size(); ++i) {
     const ShopPower& power = ShopPowers()[i];
     shop.unlockpowerrank.push_back(power.unlockRank);
-    shop.PowerName.push_back(kEntries[i]);
+    shop.PowerName.emplace_back(kEntries[i]);
     shop.price.push_back(power.price);
     shop.Diamondprice.push_back(power.diamondPrice);
     engine::Object& row = look::Node(dialog.body, std::string("Power") + power.name,

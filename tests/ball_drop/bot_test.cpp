@@ -100,7 +100,8 @@ TEST_P(Bot, EveryVolleyEndsAndNoBallIsLost) {
   StartAds();
   Enter();
   int games = 0, volleys = 0, revives = 0, restarts = 0;
-  int target = std::getenv("BOT_GAMES") ? std::atoi(std::getenv("BOT_GAMES")) : GetParam().games;
+  const char* asked = std::getenv("BOT_GAMES");
+  int target = asked ? std::atoi(asked) : GetParam().games;
   while (games < target && !HasFailure()) {
     engine::RandomGenerator bot;
     bot.Seed(static_cast<std::uint64_t>(games) + 1);

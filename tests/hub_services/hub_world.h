@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -110,7 +111,7 @@ class HubWorld : public ProtectedStore {
       world->RunFrame(1.0 / 60, i == 0 ? first : std::vector<platform::InputEvent>{});
     }
   }
-  void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   void BackKey() { Frames(1, {{platform::InputEvent::Kind::BackKey, 0, 0, 0}}); }
   void Press() { Frames(1, {{platform::InputEvent::Kind::PointerDown, 10, 10, 0}}); }
   PlayerDataManager& Record() { return PlayerDataManager::inter(*world); }

@@ -153,7 +153,7 @@ TEST_F(ProtectedStore, ADamagedKeyEntryGetsANewKeyAndLeavesThePlainEntries) {
   ProtectedPrefs::Init();
   ProtectedPrefs::SetInt("NEW_rank", 3);
   std::string oldKey = StoreKeyOf(*store);
-  for (std::string damaged :
+  for (const std::string& damaged :
        {std::string("garbage"), Stored("Ab1c2De3", "12"), Stored("Ab1c2De3", "1000"), Stored("Ab1c2De3", "+12")}) {
     store->SetString("rkey_ent", damaged);
     store->SetInt("TotalGold", 900);  // A plain old entry: no migration may touch it now.

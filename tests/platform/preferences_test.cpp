@@ -270,10 +270,10 @@ TEST_F(FilePreferences, AFullDiskKeepsWhatIsStoredAndRetriesTheChanges) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     rlimit tight = limit;
-    tight.rlim_cur = 64 * 1024;
+    tight.rlim_cur = rlim_t{64} * 1024;
     setrlimit(RLIMIT_FSIZE, &tight);
     store->SetInt("coins", 20);
-    store->SetString("big", std::string(512 * 1024, 'b'));
+    store->SetString("big", std::string(size_t{512} * 1024, 'b'));
     if (store->Commit()) return 11;
     if (!store->HasPendingChanges() || store->GetInt("coins", 0) != 20) return 12;
     if (store->Commit()) return 13;  // Still full.

@@ -55,7 +55,7 @@ TEST_P(AdWatch, EndsAsThePolicyAndThePlayerSay) {
   host->Draw().Clear({0, 0, 0, 255});
   ads->DrawOverlay(host->Draw());
   std::optional<Vec2> button = ButtonCentre(host->Draw().ReadPixels());
-  ASSERT_TRUE(button) << "the card shows a button to close it";
+  if (!button) FAIL() << "the card shows no button to close it";
   double ended = -1;
   for (int step = 1; step <= 60 && ended < 0; ++step) {
     double now = step * 0.1;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/core/application.h"
@@ -22,7 +24,9 @@ inline Options TestOptions(const std::filesystem::path& folder, std::uint64_t se
   options.dataFolder = folder.string();
   if (const char* assets = std::getenv("PENTACADE_ASSETS")) options.assetFolder = assets;
   options.seed = seed;
-  options.localTicks = engine::ToTicks({2026, 3, 14, 21, 15, 0}).value();
+  const std::optional<engine::Ticks> evening = engine::ToTicks({2026, 3, 14, 21, 15, 0});
+  if (!evening) throw std::logic_error("the tests' first evening is no date");
+  options.localTicks = *evening;
   return options;
 }
 

@@ -82,7 +82,7 @@ TEST_F(ShippedRewards, EveryGoalIsReportedNamedInTextsChainedToARealRowAndPaysCo
       ASSERT_NE(before, nullptr) << row.m_id;
       EXPECT_EQ(before->Category, row.Category) << row.m_id;
     }
-    ASSERT_TRUE(row.Reward) << row.m_id;
+    if (!row.Reward) FAIL() << row.m_id << " pays nothing";
     ExpectUsable(*row.Reward, row.m_id);
   }
 }

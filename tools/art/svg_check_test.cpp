@@ -12,13 +12,16 @@ std::string Sprite(const std::string& root, const std::string& body) {
 
 TEST(SvgHeader, ReadsViewBoxAndSlice) {
   const auto header = art::ReadHeader(Sprite(R"(viewBox="0 0 200 120" data-slice="28 24 28 36")", ""));
-  ASSERT_TRUE(header);
+  if (!header) FAIL() << "no header read";
   EXPECT_FLOAT_EQ(header->viewBox.width, 200);
   EXPECT_FLOAT_EQ(header->viewBox.height, 120);
-  ASSERT_TRUE(header->slice);
-  EXPECT_FLOAT_EQ(header->slice->left, 28);
-  EXPECT_FLOAT_EQ(header->slice->bottom, 36);
-  EXPECT_EQ(art::ReadHeader(Sprite(R"(viewBox="0 0 9 9" data-tint="#9478FF")", ""))->tint, "#9478FF");
+  const auto& slice = header->slice;
+  if (!slice) FAIL() << "no slice read";
+  EXPECT_FLOAT_EQ(slice->left, 28);
+  EXPECT_FLOAT_EQ(slice->bottom, 36);
+  const auto tinted = art::ReadHeader(Sprite(R"(viewBox="0 0 9 9" data-tint="#9478FF")", ""));
+  if (!tinted) FAIL() << "no tinted header read";
+  EXPECT_EQ(tinted->tint, "#9478FF");
   EXPECT_FALSE(art::ReadHeader(Sprite(R"(width="96" height="96")", "")));
   EXPECT_FALSE(art::ReadHeader(Sprite(R"(viewBox="0 0 0 96")", "")));
 }

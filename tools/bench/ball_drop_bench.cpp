@@ -63,7 +63,7 @@ class Game {
 void SixtyBallsAtTimeScale5(benchmark::State& state) {
   Game game;
   std::vector<double> frames;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     // Only frames with the volley in the air count; the others run untimed.
     do {
       state.PauseTiming();

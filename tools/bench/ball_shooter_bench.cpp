@@ -92,7 +92,7 @@ void BM_FrameWithBalls(benchmark::State& state) {
   Field field;
   const int balls = static_cast<int>(state.range(0));
   std::vector<double> ms;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     if (balls > 0) field.TopUp(balls);
     state.ResumeTiming();

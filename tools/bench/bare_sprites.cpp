@@ -78,7 +78,7 @@ Frame HeaviestFrame(const char* path, Pictures& pictures) {
       if (area > bestArea) bestArea = area, best = current;
       current.clear(), area = 0;
     } else if (kind == "clear") {
-      current.push_back([](SDL_Renderer* r) { SDL_RenderClear(r); });
+      current.emplace_back([](SDL_Renderer* r) { SDL_RenderClear(r); });
     } else if (kind == "copy") {
       int w, h, sw, sh, cr, cg, cb, ca;
       SDL_FRect to;
@@ -89,7 +89,7 @@ Frame HeaviestFrame(const char* path, Pictures& pictures) {
       SDL_Rect from{0, 0, std::min(sw, w), std::min(sh, h)};
       auto mode = blend == "add" ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
       area += static_cast<double>(to.w) * to.h;
-      current.push_back([=](SDL_Renderer* r) {
+      current.emplace_back([=](SDL_Renderer* r) {
         SDL_SetTextureColorMod(texture, static_cast<Uint8>(cr), static_cast<Uint8>(cg), static_cast<Uint8>(cb));
         SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ca));
         SDL_SetTextureBlendMode(texture, mode);
@@ -104,7 +104,7 @@ Frame HeaviestFrame(const char* path, Pictures& pictures) {
       int cr, cg, cb, ca;
       in >> rect.x >> rect.y >> rect.w >> rect.h >> cr >> cg >> cb >> ca;
       area += static_cast<double>(rect.w) * rect.h;
-      current.push_back([=](SDL_Renderer* r) {
+      current.emplace_back([=](SDL_Renderer* r) {
         SDL_SetRenderDrawBlendMode(r, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, static_cast<Uint8>(cr), static_cast<Uint8>(cg), static_cast<Uint8>(cb),
                                static_cast<Uint8>(ca));
@@ -120,7 +120,7 @@ Frame HeaviestFrame(const char* path, Pictures& pictures) {
         v.color = {static_cast<Uint8>(cr), static_cast<Uint8>(cg), static_cast<Uint8>(cb), static_cast<Uint8>(ca)};
       }
       SDL_Texture* texture = w > 0 ? pictures.Of(w, h) : nullptr;
-      current.push_back([=](SDL_Renderer* r) {
+      current.emplace_back([=](SDL_Renderer* r) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r, texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
       });

@@ -4,9 +4,8 @@
 #include <SDL2/SDL_mixer.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <time.h>
-
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 int main() {

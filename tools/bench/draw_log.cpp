@@ -84,11 +84,11 @@ int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect
 }
 
 int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst,
-                      double angle, const SDL_FPoint* centre, SDL_RendererFlip flip) {
+                      double angle, const SDL_FPoint* center, SDL_RendererFlip flip) {
   static auto next = Next<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
                                   const SDL_FPoint*, SDL_RendererFlip)>("SDL_RenderCopyExF");
   if (dst && OnCanvas(renderer)) LogCopy(texture, src, dst, angle == 0 ? 360 : angle);  // turned or flipped
-  return next(renderer, texture, src, dst, angle, centre, flip);
+  return next(renderer, texture, src, dst, angle, center, flip);
 }
 
 int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
@@ -101,22 +101,22 @@ int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
   return next(renderer, rect);
 }
 
-int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int count,
-                       const int* indices, int indexCount) {
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices, int num_vertices,
+                       const int* indices, int num_indices) {
   static auto next =
       Next<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int)>("SDL_RenderGeometry");
   if (Log() && OnCanvas(renderer) && !indices) {
     int w = 0, h = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    std::fprintf(Log(), "triangles %d %d %d", w, h, count);
-    for (int i = 0; i < count; ++i) {
+    std::fprintf(Log(), "triangles %d %d %d", w, h, num_vertices);
+    for (int i = 0; i < num_vertices; ++i) {
       const SDL_Vertex& v = vertices[i];
       std::fprintf(Log(), " %g %g %d %d %d %d %g %g", v.position.x, v.position.y, v.color.r, v.color.g, v.color.b,
                    v.color.a, v.tex_coord.x, v.tex_coord.y);
     }
     std::fprintf(Log(), "\n");
   }
-  return next(renderer, texture, vertices, count, indices, indexCount);
+  return next(renderer, texture, vertices, num_vertices, indices, num_indices);
 }
 
 int SDL_RenderClear(SDL_Renderer* renderer) {

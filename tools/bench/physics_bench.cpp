@@ -65,7 +65,7 @@ void SweptBalls(benchmark::State& state) {
     world.AddCollider(ball, {.shape = Shape::Circle(kRadius), .layer = 1});
   }
   engine::physics::Event event;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     world.Step();
     while (world.PopEvent(event))
       benchmark::DoNotOptimize(event);
@@ -100,7 +100,7 @@ void SolverBalls(benchmark::State& state) {
     fixture.filter.maskBits = 1;
     world.CreateBody(&def)->CreateFixture(&fixture);
   }
-  for (auto _ : state)
+  for ([[maybe_unused]] auto _ : state)
     world.Step(0.02f, 8, 3);
 }
 

@@ -1,8 +1,8 @@
 // What a frame pays to keep the player's data: one small commit, and the whole shared record saved after
 // one change, each beside the cost of the same work when everything changed.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -76,7 +76,7 @@ void CommitSmallChange(benchmark::State& state) {
     store.SetInt("entry" + std::to_string(i), i);
   store.Commit();
   std::int64_t coins = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     store.SetInt("coins", ++coins);
     if (!store.Commit()) state.SkipWithError("commit failed");
     if (coins % 1000 == 0) store.Checkpoint();  // as scene changes do, off the clock would be fairer
@@ -89,7 +89,7 @@ void CommitFiftyChanges(benchmark::State& state) {
   BenchFolder folder;
   platform::PreferenceStore& store = folder.store();
   std::int64_t round = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ++round;
     for (int i = 0; i < 50; ++i)
       store.SetInt("entry" + std::to_string(i), round);
@@ -111,7 +111,7 @@ void SaveRecordAfterOneChange(benchmark::State& state, bool everyField) {
   store.Commit();
   store.changed = 0;
   std::int64_t saves = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     ++saves;
     if (everyField) {
       for (const auto& field : hub_services::RecordFields()) {

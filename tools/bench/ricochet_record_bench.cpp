@@ -84,7 +84,7 @@ LongPlayedRecord& World() {
 
 void BM_SaveRecord(benchmark::State& state) {
   LongPlayedRecord& world = World();
-  for (auto _ : state)
+  for ([[maybe_unused]] auto _ : state)
     PlayerManager::Save();
   state.counters["storedKiB"] = static_cast<double>(world.StoredBytes()) / 1024.0;
   state.counters["entries"] = static_cast<double>(PlayerManager::Record()->m_normalAchievements.size());
@@ -93,7 +93,7 @@ BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond);
 
 void BM_LoadRecord(benchmark::State& state) {
   World();
-  for (auto _ : state)
+  for ([[maybe_unused]] auto _ : state)
     PlayerManager::Load();
   state.counters["stages"] = static_cast<double>(PlayerManager::Record()->m_stageRecords.size());
   state.counters["ships"] = static_cast<double>(PlayerManager::Record()->m_launcherInventory.size());
@@ -103,7 +103,7 @@ BENCHMARK(BM_LoadRecord)->Unit(benchmark::kMillisecond);
 // Baselines: the stream alone, without Base64, the store or the record's preparation.
 void BM_WriteStreamOnly(benchmark::State& state) {
   World();
-  for (auto _ : state)
+  for ([[maybe_unused]] auto _ : state)
     benchmark::DoNotOptimize(PlayerManager::Record()->ToBytes());
 }
 BENCHMARK(BM_WriteStreamOnly)->Unit(benchmark::kMillisecond);
@@ -111,7 +111,7 @@ BENCHMARK(BM_WriteStreamOnly)->Unit(benchmark::kMillisecond);
 void BM_ReadStreamOnly(benchmark::State& state) {
   World();
   std::string bytes = PlayerManager::Record()->ToBytes();
-  for (auto _ : state)
+  for ([[maybe_unused]] auto _ : state)
     benchmark::DoNotOptimize(Player::FromBytes(bytes));
 }
 BENCHMARK(BM_ReadStreamOnly)->Unit(benchmark::kMillisecond);

@@ -23,7 +23,6 @@
 namespace {
 
 using Ricochet::Ball;
-using Ricochet::BrickPlayBoard;
 using Ricochet::Launcher;
 using Ricochet::LevelBot::HeadlessRound;
 
@@ -79,7 +78,7 @@ void BM_VolleyFrame(benchmark::State& state) {
   const int balls = static_cast<int>(state.range(0));
   HeadlessRound round(Assets());
   std::vector<double> ms;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     round.Prepare(FullBoard(balls), 7);
     Launcher& launcher = *round.Board().m_launcher;
     for (int frame = 0; frame < 600 && !launcher.IsState(Launcher::STATE_STANDBY); ++frame)
@@ -123,7 +122,7 @@ void BM_RoundsLeaveNoObjects(benchmark::State& state) {
   HeadlessRound round(Assets());
   std::string stage = ReadFile(Assets() + "/ricochet/levels/stage/level_0000001.txt");
   size_t afterFive = 0, afterFifty = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int played = 1; played <= 50; ++played) {
       round.Run(stage, {.seed = 1, .jitter = 8});
       if (played == 5) afterFive = CountObjects(round.Engine());

@@ -1,5 +1,8 @@
 #include "headless_round.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "engine/animation/tween_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
@@ -21,7 +24,16 @@
 
 namespace Ricochet::LevelBot {
 
-HeadlessRound::HeadlessRound(const std::string& assets) : m_clock(engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()) {
+namespace {
+// Every round starts on the same date, so that what a stage hands out is the same on every run.
+engine::Ticks StartTicks() {
+  const std::optional<engine::Ticks> ticks = engine::ToTicks({2026, 3, 14, 21, 15, 0});
+  if (!ticks) throw std::logic_error("the rounds' start date is no date");
+  return *ticks;
+}
+}  // namespace
+
+HeadlessRound::HeadlessRound(const std::string& assets) : m_clock(StartTicks()) {
   m_services.clock = &m_clock;
   m_services.preferences = m_store.get();
   m_services.random = &m_random;

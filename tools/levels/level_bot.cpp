@@ -46,7 +46,7 @@ std::function<std::shared_ptr<Level::Row>(std::int32_t)> StageRows(BrickPlayBoar
                                                                    std::shared_ptr<const LevelData> asset,
                                                                    std::shared_ptr<Level> level) {
   engine::Ref<BrickPlayBoard> live(&board);
-  return [live, asset, level](std::int32_t row) -> std::shared_ptr<Level::Row> {
+  return [live, asset = std::move(asset), level = std::move(level)](std::int32_t row) -> std::shared_ptr<Level::Row> {
     if (row < 0) return nullptr;
     if (row >= level->MaxRow()) {
       const BrickPlayBoard* b = live.Get();

@@ -274,7 +274,7 @@ Player FullPlayer() {
     entry->IsUpdated = index % 3 == 0;
     auto copy = std::make_shared<Data::Achievement>(*row);
     // Every other item reward carries its item row, as one that was shown before saving does.
-    if (copy->Reward && index % 2 == 0) copy->Reward->GetItem();
+    if (std::optional<Data::Reward>& reward = copy->Reward; reward && index % 2 == 0) reward->GetItem();
     entry->Reference = std::move(copy);
     auto& list = row->Category == Ricochet::AchievementCategory::Daily    ? p.m_dailyAchievements
                  : row->Category == Ricochet::AchievementCategory::Weekly ? p.m_weeklyAchievements

@@ -94,9 +94,12 @@ std::string Driver::Monkey(int steps) {
     } else if (roll < 0.73) {
       float x = static_cast<float>(chance()), y = static_cast<float>(chance());
       std::vector<engine::Vec2> path;
-      for (int i = 1; i <= 6; ++i)
-        path.push_back({x + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i),
-                        y + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i)});
+      for (int i = 1; i <= 6; ++i) {
+        // Drawn in turn, x first: a seed must replay the same path.
+        const float dx = static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i);
+        const float dy = static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i);
+        path.emplace_back(x + dx, y + dy);
+      }
       if (OnForbidden(shown, x, y)) {
         Frame();
       } else {

@@ -67,7 +67,7 @@ bool Scene::StartSequencedProcess() {
   return StartSequencedProcess({}, *m_processorList);
 }
 
-bool Scene::StartSequencedProcess(std::function<void()> /*endCallback*/,
+bool Scene::StartSequencedProcess(const std::function<void()>& /*endCallback*/,
                                   std::vector<Sys::Sequencer::Processor> processors) {
   Log::Trace("Start sequenced processor.");
   engine::Object& holder = GetObject().CreateChild("[Sequence processor]");

@@ -42,7 +42,8 @@ class Scene : public engine::Component {
   // Starts the steps; true when a sequencer was started, false when there were none.
   bool StartSequencedProcess();
   // The end callback is not used: the run always ends in OnEndSequenceProcessor.
-  bool StartSequencedProcess(std::function<void()> endCallback, std::vector<Sys::Sequencer::Processor> processors);
+  bool StartSequencedProcess(const std::function<void()>& endCallback,
+                             std::vector<Sys::Sequencer::Processor> processors);
   // The running sequencer, or null.
   Sys::Sequencer* CurrentSequencer() const { return m_sequencer.Get(); }
   engine::Ref<engine::Camera> m_mainCamera;

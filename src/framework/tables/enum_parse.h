@@ -35,7 +35,7 @@ std::optional<TEnum> TryEnumParse(std::string_view text) {
   while (start <= text.size()) {
     size_t comma = text.find(',', start);
     std::string_view part =
-        detail::Trim(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+        detail::Trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     bool matched = false;
     for (const auto& [name, value] : EnumNames<TEnum>::values) {
       if (detail::EqualsIgnoreCase(name, part)) {

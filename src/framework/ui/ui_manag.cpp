@@ -75,14 +75,10 @@ void UiManag::OnInitialize() {
   float aspect = AspectRatio();
   Log::Trace("Camera aspect ratio: " + engine::Format("{0}", aspect));
   // From the last entry back, the first that is at least as wide as the screen.
-  m_hasRatio = false;
-  for (auto it = m_ratioConfigs.rbegin(); it != m_ratioConfigs.rend(); ++it) {
-    if (it->m_ratio >= aspect) {
-      m_currentRatio = *it;
-      m_hasRatio = true;
-      break;
-    }
-  }
+  const auto wide = std::find_if(m_ratioConfigs.rbegin(), m_ratioConfigs.rend(),
+                                 [aspect](const RatioConfig& config) { return config.m_ratio >= aspect; });
+  m_hasRatio = wide != m_ratioConfigs.rend();
+  if (m_hasRatio) m_currentRatio = *wide;
   if (m_hasRatio) ApplyRatio(m_currentRatio);
 }
 

@@ -203,6 +203,7 @@ namespace {
 std::vector<std::shared_ptr<Player::Achievement>> Entries(const std::vector<const Data::Achievement*>& rows,
                                                           const std::string& groupId) {
   std::vector<std::shared_ptr<Player::Achievement>> entries;
+  entries.reserve(rows.size() + 1);
   for (const Data::Achievement* row : rows)
     entries.push_back(Player::Achievement::Create(row->m_id));
   if (!groupId.empty()) entries.push_back(Player::Achievement::Create(groupId));

@@ -1,5 +1,7 @@
 #include "ricochet/data/content_configure.h"
 
+#include <algorithm>
+
 #include "engine/support/random.h"
 
 namespace Ricochet {
@@ -54,9 +56,10 @@ engine::Color ContentConfigure::GeLauncherCategoryColor(std::int32_t category) c
 
 const ClassicDiffMod* ContentConfigure::GetClassicDiffMode(std::int32_t phase) const {
   if (phase <= m_classMinDiffMode || (phase - m_classMinDiffMode) % 3 != 2) return nullptr;
-  for (auto it = m_classDiffModes.rbegin(); it != m_classDiffModes.rend(); ++it)
-    if (it->m_level <= phase) return &*it;
-  return nullptr;
+  // The last mode that has begun by this phase.
+  const auto mode = std::find_if(m_classDiffModes.rbegin(), m_classDiffModes.rend(),
+                                 [phase](const ClassicDiffMod& entry) { return entry.m_level <= phase; });
+  return mode == m_classDiffModes.rend() ? nullptr : &*mode;
 }
 
 std::optional<Data::Reward> ContentConfigure::RandomRewardOf(const std::vector<RandomReward>& list) const {

@@ -35,7 +35,8 @@ class EventMessenger {
   template <class E>
   requires std::is_enum_v<E>
   static void AddListener(E message, Callback callback) {
-    QIB::Sys::EventTable::Add(QIB::Table::EnumName(message), std::move(callback));
+    const std::string key = QIB::Table::EnumName(message);
+    QIB::Sys::EventTable::Add(key, std::move(callback));
   }
   // Removes the callback's last occurrence; throws MessengerError when the message has no listeners.
   template <class E>

@@ -91,7 +91,7 @@ class Level {
   static std::unique_ptr<Level> FromBytes(std::string_view bytes);
 
  private:
-  void CopyRow(const LevelData::Row& row);
+  void CopyRow(const LevelData::Row& source);
   static std::map<std::int32_t, const engine::Template*>& Registry();
 };
 

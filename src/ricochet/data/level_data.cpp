@@ -103,7 +103,8 @@ LevelData::Row& LevelData::GetValidRow(std::int32_t row) {
 }
 
 void LevelData::ClearEmptyRows() {
-  m_rows.resize(static_cast<size_t>(GetTopRow() + 1));
+  const std::int32_t kept = GetTopRow() + 1;
+  m_rows.resize(static_cast<size_t>(kept));
 }
 
 void LevelData::SetBrick(Point point, std::int32_t cellId, std::int32_t width, std::int32_t height, bool destroyable) {

@@ -45,7 +45,7 @@ hub_services::PlayerDataManager* Shared() {
   return hub_services::PlayerDataManager::Instance();
 }
 
-void ReportProgress(AchievementCondition condition, std::int32_t points, std::vector<std::string> parameters) {
+void ReportProgress(AchievementCondition condition, std::int32_t points, const std::vector<std::string>& parameters) {
   AchievementsManager* manager = AchievementsManager::IsValidInstance() ? AchievementsManager::Instance() : nullptr;
   if (manager) manager->UpdateAchievements(condition, points, parameters);
 }

@@ -216,8 +216,7 @@ void WriteOptional(Writer& w, const std::shared_ptr<T>& object, F write) {
     w.Null();
     return;
   }
-  std::shared_ptr<T> held = object;
-  w.Reference([held, write](Writer& ww, std::int32_t id) { write(ww, id, *held); });
+  w.Reference([held = object, write](Writer& ww, std::int32_t id) { write(ww, id, *held); });
 }
 
 void WriteReward(Writer& w, std::int32_t id, const Data::Reward& reward) {
@@ -284,7 +283,7 @@ void WriteClaimed(Writer& w, const std::map<std::int32_t, bool>& claimed) {
     layout.memberNames = {"Version", "Comparer", "HashSize"};
     layout.memberTypes = {kInt, MemberType::System(kComparer), kInt};
     if (!pairs->empty()) {
-      layout.memberNames.push_back("KeyValuePairs");
+      layout.memberNames.emplace_back("KeyValuePairs");
       layout.memberTypes.push_back(MemberType::System(kPair + "[]"));
     }
     ww.ClassRecord(id, layout);

@@ -1,6 +1,7 @@
 // The board from the end of a volley on: accounting, scrolling, results, the boss finale, the continue,
 // line clearing, the items and the reserved entities that make the reset possible.
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 #include "engine/animation/tweens.h"
@@ -23,8 +24,6 @@
 #include "ricochet/round/supporter.h"
 
 namespace Ricochet {
-
-using QIB::Log;
 
 void BrickPlayBoard::PayPhase() {
   if (AchievementsManager::IsValidInstance()) {
@@ -276,8 +275,8 @@ engine::Routine BrickPlayBoard::ResetSteps() {
 void BrickPlayBoard::DestroyReservedEntities() {
   auto reserved = std::move(m_destroyedEntities);
   m_destroyedEntities.clear();
-  for (auto it = reserved.rbegin(); it != reserved.rend(); ++it) {
-    Entity* entity = it->Get();
+  for (const engine::Ref<Entity>& held : std::ranges::reverse_view(reserved)) {
+    Entity* entity = held.Get();
     if (!entity) continue;
     if (auto* supporter = dynamic_cast<Supporter*>(entity)) RemoveSupporter(*supporter);
     if (DestroyEntity(*entity)) QIB::ObjectPoolManager::DestroyWithPool(&entity->GetObject());
@@ -292,8 +291,8 @@ void BrickPlayBoard::RemoveSupporter(Supporter& supporter) {
 void BrickPlayBoard::RevivalReservedEntities() {
   auto reserved = std::move(m_destroyedEntities);
   m_destroyedEntities.clear();
-  for (auto it = reserved.rbegin(); it != reserved.rend(); ++it) {
-    Entity* entity = it->Get();
+  for (const engine::Ref<Entity>& held : std::ranges::reverse_view(reserved)) {
+    Entity* entity = held.Get();
     if (!entity) continue;
     entity->GetObject().SetActive(true);
     entity->Activate();

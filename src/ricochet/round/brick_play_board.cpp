@@ -123,6 +123,7 @@ void BrickPlayBoard::Clear() {
   m_levelData = nullptr;
   Log::Trace("Clear play board");
   std::vector<engine::Ref<Entity>> entities;
+  entities.reserve(m_entities.size());
   for (auto& [id, entity] : m_entities)
     entities.push_back(entity);
   m_entities.clear();

@@ -87,8 +87,7 @@ engine::Routine HangarSubscene::FlyOut(engine::Ref<engine::Object> ship) {
   if (engine::Object* live = ship.Get())
     engine::TweenLocalMoveY(*live, {.to = 15.0f, .seconds = 0.9f, .ease = engine::Ease::InCubic});
   co_await engine::Seconds(1);
-  auto found = std::find_if(m_leaving.begin(), m_leaving.end(),
-                            [&ship](const engine::Ref<engine::Object>& entry) { return entry.Get() == ship.Get(); });
+  auto found = std::find(m_leaving.begin(), m_leaving.end(), ship.Get());
   if (found == m_leaving.end()) co_return;  // already released by the closing hangar
   m_leaving.erase(found);
   Release(ship.Get());
@@ -127,8 +126,8 @@ void UIHangar::OnOpen() {
   if (m_advertisingButton && !m_advertised) m_advertisingButton->SetActive(HangarReward() != nullptr);
   if (ShipListAdapter* list = m_shipListAdapter.Get()) {
     engine::Ref<UIHangar> self(this);
-    list->OnSelectedCallback = [self](std::int32_t index, std::shared_ptr<const Data::Ship> ship) {
-      if (UIHangar* live = self.Get()) live->OnSelected(index, std::move(ship));
+    list->OnSelectedCallback = [self](std::int32_t index, const std::shared_ptr<const Data::Ship>& ship) {
+      if (UIHangar* live = self.Get()) live->OnSelected(index, ship);
     };
     list->UpdateList();
   }
@@ -155,7 +154,7 @@ const Data::Ship* UIHangar::NextStep() const {
   return owned->Reference ? owned->Reference->GetNextGrade() : nullptr;
 }
 
-void UIHangar::SetSpaceShip(std::shared_ptr<const Data::Ship> row) {
+void UIHangar::SetSpaceShip(const std::shared_ptr<const Data::Ship>& row) {
   if (!row) return;
   m_shownRow = row;
   m_shipIndex = row->m_alignment;
@@ -209,7 +208,7 @@ void UIHangar::UpdateInfo() {
   }
 }
 
-void UIHangar::OnSelected(std::int32_t index, std::shared_ptr<const Data::Ship> ship) {
+void UIHangar::OnSelected(std::int32_t index, const std::shared_ptr<const Data::Ship>& ship) {
   if (!ship || (m_shownRow && m_shownRow->m_type == ship->m_type)) return;
   if (ShipListAdapter* list = m_shipListAdapter.Get()) list->ScrollTo(index, 0.5f);
   const Player::Launcher* owned = PlayerManager::Record() ? PlayerManager::FindLauncher(ship->m_type) : nullptr;

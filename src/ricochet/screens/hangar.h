@@ -79,8 +79,8 @@ class UIHangar : public QIB::UI::UILayer {
   bool Back() override;
 
   // Shows a ship row: the scene places it and the screen follows.
-  void SetSpaceShip(std::shared_ptr<const Data::Ship> row);
-  void OnSelected(std::int32_t index, std::shared_ptr<const Data::Ship> ship);
+  void SetSpaceShip(const std::shared_ptr<const Data::Ship>& row);
+  void OnSelected(std::int32_t index, const std::shared_ptr<const Data::Ship>& ship);
   void UpdateInfo();
   SpaceShip* ShownShip() const { return m_spaceShip.Get(); }
 

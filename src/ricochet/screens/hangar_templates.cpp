@@ -132,8 +132,9 @@ ShipInfo& BuildShipPanel(engine::Object& root) {
     Picture(grid, "Slot" + std::to_string(slot), "ricochet/dot",
             {.anchor = {0, 0}, .position = at + engine::Vec2{6, 6}, .size = {6, 6}}, palette::raised);
     // Named so that descending order is slot order: "M098" comes first and stands for slot 0.
-    std::string name = std::to_string(98 - slot);
-    name = "M" + std::string(3 - name.size(), '0') + name;
+    const std::string digits = std::to_string(98 - slot);
+    std::string name = "M";
+    name.append(3 - digits.size(), '0').append(digits);
     Picture(marks, name, "common/slab", place, palette::white.WithAlpha(0));
   }
   return info;

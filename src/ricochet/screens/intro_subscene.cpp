@@ -44,7 +44,7 @@ void IntroSubscene::OnActive(QIB::UI::ArgumentList arguments) {
   m_starting = false;
   if (!m_listening) OnEnable();
   Subscene::OnActive(std::move(arguments));
-  RegisterSequencer([](QIB::Sys::Sequencer&, Next next) {
+  RegisterSequencer([](QIB::Sys::Sequencer&, const Next& next) {
     if (Options::TermsAndPrivacyAgreed() || !QIB::UI::UiManag::IsValidInstance()) return true;
     QIB::UI::UiManag::Instance()->Open("KRStipulation", {}, [next] {
       Options::SetTermsAndPrivacyAgreed(true);
@@ -53,7 +53,7 @@ void IntroSubscene::OnActive(QIB::UI::ArgumentList arguments) {
     return false;
   });
   engine::Ref<IntroSubscene> self(this);
-  RegisterSequencer([self](QIB::Sys::Sequencer&, Next) {
+  RegisterSequencer([self](QIB::Sys::Sequencer&, const Next&) {
     IntroSubscene* live = self.Get();
     if (!Options::AudoSignIn() || !live || !live->Intergration()) return true;
     live->Intergration()->SignIn([](bool success) {
@@ -62,7 +62,7 @@ void IntroSubscene::OnActive(QIB::UI::ArgumentList arguments) {
     });
     return true;
   });
-  RegisterSequencer([self](QIB::Sys::Sequencer&, Next) {
+  RegisterSequencer([self](QIB::Sys::Sequencer&, const Next&) {
     PlayerManager::Load();
     if (IntroSubscene* live = self.Get()) live->m_loaded = true;
     return true;

@@ -26,7 +26,7 @@ using Mode = Marmote::MereJoy::Tessel::LevelData::Mode;
 
 void LobbySubscene::OnActive(QIB::UI::ArgumentList arguments) {
   Subscene::OnActive(std::move(arguments));
-  RegisterSequencer([](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback next) {
+  RegisterSequencer([](QIB::Sys::Sequencer&, const QIB::Sys::Sequencer::NextTriggerCallback& next) {
     if (!PlayerManager::Record() || !PlayerManager::IsNewDailyCheck() || !QIB::UI::UiManag::IsValidInstance())
       return true;
     QIB::UI::UiManag::Instance()->Open("DailyReward", {}, [next] {

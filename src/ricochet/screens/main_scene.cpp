@@ -57,7 +57,7 @@ void MainScene::OnStart() {
       if (MainScene* live = self.Get()) live->OnIncrementPlatformAchievement(entry, static_cast<std::int32_t>(point));
     };
     achievements.m_isSignedIn = m_isSignedIn;
-    achievements.m_openNotice = [](std::shared_ptr<Player::Achievement> entry, std::function<void()> closed) {
+    achievements.m_openNotice = [](const std::shared_ptr<Player::Achievement>& entry, std::function<void()> closed) {
       if (!QIB::UI::UiManag::IsValidInstance()) return false;
       QIB::UI::UILayer* notice = QIB::UI::UiManag::Instance()->Open("MissionNoti", QIB::UI::MakeArguments(entry));
       if (!notice) return false;

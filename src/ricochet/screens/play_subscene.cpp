@@ -36,7 +36,7 @@ std::int32_t IntArgument(const QIB::UI::ArgumentList& arguments, size_t index, s
   if (const auto* value = QIB::UI::ArgumentAt<float>(arguments, index)) return static_cast<std::int32_t>(*value);
   return fallback;
 }
-void Report(AchievementCondition condition, std::vector<std::string> parameters) {
+void Report(AchievementCondition condition, const std::vector<std::string>& parameters) {
   if (AchievementsManager::IsValidInstance())
     AchievementsManager::Instance()->IncrementAchievements(condition, 1, parameters);
 }

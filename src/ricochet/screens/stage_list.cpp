@@ -179,7 +179,9 @@ std::int32_t StageListAdapter::StageAt(std::int32_t top, std::int32_t row, std::
 std::vector<StageListItemModel> StageListAdapter::Rows(std::int32_t catalogueMax) {
   std::vector<StageListItemModel> rows;
   const std::int32_t blocks = std::max(0, catalogueMax) / StageListItemViewsHolder::kGroupStages;
-  for (std::int32_t k = 0; k < 4 * blocks; ++k)
+  const std::int32_t count = 4 * blocks;
+  rows.reserve(static_cast<size_t>(count));
+  for (std::int32_t k = 0; k < count; ++k)
     rows.push_back({.m_mode = StageListItemModel::Mode::Stage, .m_index = k, .m_param = {}});
   return rows;
 }

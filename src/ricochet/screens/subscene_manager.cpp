@@ -54,7 +54,7 @@ void SubsceneManager::Activate(std::string_view name, float fadeSeconds, QIB::UI
   m_pending.push_back(key);
   engine::Ref<SubsceneManager> self(this);
   ui->FadeCall(
-      [self, target, key, arguments] {
+      [self, target = std::move(target), key = std::move(key), arguments = std::move(arguments)] {
         SubsceneManager* live = self.Get();
         if (!live) return;
         if (auto found = std::find(live->m_pending.begin(), live->m_pending.end(), key); found != live->m_pending.end())

@@ -106,7 +106,7 @@ void Bridge::PlaceGuide() {
     int lowest = *std::min_element(values.begin(), values.end());
     std::vector<int> candidates;
     for (int c = -2; c <= 2; ++c)
-      if (values[static_cast<size_t>(c + 2)] == lowest) candidates.push_back(c);
+      if (values[SlotOf(c)] == lowest) candidates.push_back(c);
     column =
         candidates[static_cast<size_t>(DrawInt(GetEngine().GetRandom(), 0, static_cast<int>(candidates.size()) - 1))];
   } else {

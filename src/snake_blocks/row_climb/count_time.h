@@ -8,8 +8,8 @@ namespace snake_blocks {
 class CountTime : public engine::Component {
  public:
   float time = 0;  // seconds of score
-  // One frame of dt seconds.
-  void Advance(float dt);
+  // One frame of the given seconds.
+  void Advance(float frame);
   void OnCreate() override;
   void OnUpdate() override;
 };

@@ -269,12 +269,11 @@ void Slither::HitWall(const engine::Contact& contact) {
     float wallX = contact.other ? contact.other->GetTransform().Position().x : contact.point.x;
     int wallColumn = std::clamp(RoundHalfEven(wallX), -2, 2);
     bool leftOfWall = back.x < wallX || (back.x == wallX && wallColumn > 0);
-    if (leftOfWall && wallColumn > -2)
+    // A wall in the rightmost column leaves a way only on its left.
+    if ((leftOfWall && wallColumn > -2) || wallColumn == 2)
       guide->br->GetLeft(wallColumn - 1);
-    else if (wallColumn < 2)
-      guide->br->GetRight(wallColumn + 1);
     else
-      guide->br->GetLeft(wallColumn - 1);
+      guide->br->GetRight(wallColumn + 1);
   }
   isCollided = true;
 }

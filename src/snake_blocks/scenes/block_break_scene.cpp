@@ -12,7 +12,6 @@
 #include "hub_services/look/button.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
-#include "hub_services/look/palette.h"
 #include "hub_services/look/screen.h"
 #include "hub_services/meta/run_progress.h"
 #include "hub_services/meta/snake_colours.h"
@@ -30,11 +29,10 @@ namespace snake_blocks {
 
 namespace {
 namespace look = hub_services::look;
-namespace palette = hub_services::look::palette;
 
 struct PowerButton {
-  const char* name;
-  const char* art;
+  const char* name = nullptr;
+  const char* art = nullptr;
   engine::Color tint;
 };
 constexpr PowerButton kPowerButtons[] = {

@@ -1,5 +1,7 @@
 #include "snake_blocks/scenes/panels.h"
 
+#include <utility>
+
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -110,8 +112,8 @@ const engine::Template& ResultPanelTemplate() {
 
 TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, const std::string& howTo,
                            std::function<void()> onTap) {
-  look::ButtonParts tap =
-      look::Button(canvas, {.name = "Play", .style = look::Style::Bare, .place = look::Fill(), .onClick = onTap});
+  look::ButtonParts tap = look::Button(
+      canvas, {.name = "Play", .style = look::Style::Bare, .place = look::Fill(), .onClick = std::move(onTap)});
   tap.face.SetColor(look::palette::night.WithAlpha(0.35f));
   engine::Text& heading =
       look::Label(tap.root, {.name = "TapTitle",

@@ -47,10 +47,10 @@ constexpr Mode kModes[] = {{"Climb", "Climb", "SnakeClimb"},
 
 // A skin: its price, its colours, and what it does in the races.
 struct Skin {
-  int cost;
+  int cost = 0;
   Color odd, even, head;
-  float speed;  // climb bonus, 0.5 or more
-  float time;   // respawn seconds
+  float speed = 0;  // climb bonus, 0.5 or more
+  float time = 0;   // respawn seconds
 };
 const Skin kSkins[11] = {
     {0, palette::snake, palette::coin, palette::snake, 0.5f, 3.0f},

@@ -171,8 +171,8 @@ void BuildPowerIcons(engine::Object& canvas) {
   for (int i = 0; i < 3; ++i)
     look::Node(bar, "Slot", {.size = {0, 0}});
   struct Icon {
-    const char* name;
-    const char* art;
+    const char* name = nullptr;
+    const char* art = nullptr;
     engine::Color tint;
   };
   const Icon icons[] = {{"MagnetIcon", "snake_blocks/power_magnet", palette::shooter},

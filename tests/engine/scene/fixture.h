@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class EngineFixture {
       engine.RunFrame(1.0 / 60, i == 0 ? first : std::vector<platform::InputEvent>{});
   }
   // Runs frames until seconds of real time have passed.
-  void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   Engine engine;
 };
 

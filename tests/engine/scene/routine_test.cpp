@@ -9,22 +9,22 @@ namespace {
 class Timed : public Component {
  public:
   Routine Count(float seconds) {
-    steps.push_back("begin");
+    steps.emplace_back("begin");
     co_await Seconds(seconds);
-    steps.push_back("after seconds");
+    steps.emplace_back("after seconds");
     co_await Child();
-    steps.push_back("after child");
+    steps.emplace_back("after child");
   }
   Routine Child() {
     co_await NextFrame();
-    steps.push_back("child");
+    steps.emplace_back("child");
   }
   Routine EndsItsOwner() {
     co_await NextFrame();
     GetObject().SetActive(false);
-    steps.push_back("still running to its next wait");
+    steps.emplace_back("still running to its next wait");
     co_await NextFrame();
-    steps.push_back("never");
+    steps.emplace_back("never");
   }
   std::vector<std::string> steps;
 };

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-using testing::Must;
-using testing::Of;
 using testing::UiFixture;
 
 class Controls : public ::testing::Test, public UiFixture {

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-using testing::Must;
 using testing::Of;
 using testing::UiFixture;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -61,9 +62,9 @@ class FixedWidthText final : public TextSetter {
   platform::Image Render(const platform::TextRequest& request) override {
     platform::TextMetrics metrics = Measure(request);
     platform::Image image;
-    image.width = static_cast<int>(metrics.width + 0.5f);
-    image.height = static_cast<int>(metrics.height + 0.5f);
-    image.rgba.assign(static_cast<size_t>(image.width * image.height * 4), 255);
+    image.width = static_cast<int>(std::lround(metrics.width));
+    image.height = static_cast<int>(std::lround(metrics.height));
+    image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 255);
     return image;
   }
 };

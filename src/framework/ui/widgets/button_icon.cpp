@@ -20,10 +20,10 @@ void ButtonIcon::OnCreate() {
   m_image = GetObject().Get<engine::Image>();
 }
 
-void ButtonIcon::SetInteractable(const engine::Button& button, bool interactable) {
+void ButtonIcon::SetInteractable(engine::Button& button, bool interactable) {
   engine::Image* image = m_image.Get();
   if (!image) return;
-  engine::StateColours colours = const_cast<engine::Button&>(button).Colours();
+  engine::StateColours colours = button.Colours();
   engine::Ref<engine::Image> ref(image);
   engine::TweenTarget<engine::Color> target{.object = engine::Ref<engine::Object>(&image->GetObject()),
                                             .property = engine::Animated::Colour,

@@ -22,7 +22,7 @@ namespace QIB::UI::Helper {
 class ButtonIcon : public engine::Component {
  public:
   // Tints the image to the button's normal (true) or unusable (false) colour over 0.1 real seconds.
-  void SetInteractable(const engine::Button& button, bool interactable);
+  void SetInteractable(engine::Button& button, bool interactable);
   engine::Image* ImageOf() const { return m_image.Get(); }
 
   void OnCreate() override;

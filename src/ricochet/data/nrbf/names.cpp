@@ -30,9 +30,9 @@ ClassLayout UserLayout(std::string name, std::vector<std::pair<std::string, Memb
   ClassLayout layout;
   layout.name = std::move(name);
   layout.libraryId = Writer::kLibraryId;
-  for (auto& [member, type] : members) {
-    layout.memberNames.push_back(std::move(member));
-    layout.memberTypes.push_back(std::move(type));
+  for (auto& member : members) {
+    layout.memberNames.push_back(std::move(member.first));
+    layout.memberTypes.push_back(std::move(member.second));
   }
   return layout;
 }

@@ -173,9 +173,12 @@ class Parser {
       case Primitive::Byte:
         value.integer = Read<std::uint8_t>();
         break;
-      case Primitive::SByte:
-        value.integer = Read<std::int8_t>();
+      case Primitive::SByte: {
+        // A two's-complement byte: the top half of its range stands for -128 to -1.
+        const std::int64_t raw = Read<std::uint8_t>();
+        value.integer = raw < 128 ? raw : raw - 256;
         break;
+      }
       case Primitive::Char: {
         auto lead = Read<std::uint8_t>();
         int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
@@ -304,6 +307,7 @@ class Parser {
     for (std::int32_t i = 0; i < count; ++i)
       layout.memberNames.push_back(ReadString());
     std::vector<BinaryType> kinds;
+    kinds.reserve(static_cast<size_t>(count));
     for (std::int32_t i = 0; i < count; ++i)
       kinds.push_back(static_cast<BinaryType>(Read<std::uint8_t>()));
     for (BinaryType kind : kinds)
