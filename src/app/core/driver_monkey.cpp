@@ -17,6 +17,11 @@
 namespace app {
 namespace {
 
+// In a round played by aiming, the share of steps that aim and fire, and of those and the waits for the
+// volley together; the rest are ordinary monkey steps, which tap its controls and pause it.
+constexpr double kAimShare = 0.55;
+constexpr double kAimedShare = 0.85;
+
 // Controls the monkey never presses: the one that confirms quitting the application.
 bool Forbidden(const ShownControl& control) {
   return control.name == "QuitYes";
@@ -72,55 +77,86 @@ std::string NegativeBalance(const Application& app) {
 
 }  // namespace
 
+void Driver::MonkeyStep(engine::SeededRandom& random) {
+  auto chance = [&]() { return random.NextDouble(); };
+  double roll = chance();
+  std::vector<ShownControl> shown = Controls();
+  std::vector<ShownControl> usable;
+  for (const ShownControl& control : shown)
+    if (control.usable && !Forbidden(control)) usable.push_back(control);
+  if (roll < 0.55 && !usable.empty()) {
+    const ShownControl& pick = PickControl(usable, m_taps, SceneName(), chance());
+    ++m_taps[SceneName() + "/" + pick.name];
+    TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
+  } else if (roll < 0.65) {
+    float x = static_cast<float>(chance()), y = static_cast<float>(chance());
+    OnForbidden(shown, x, y) ? Frame() : TapAt(x, y);
+  } else if (roll < 0.73) {
+    float x = static_cast<float>(chance()), y = static_cast<float>(chance());
+    std::vector<engine::Vec2> path;
+    for (int i = 1; i <= 6; ++i)
+      path.push_back({x + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i),
+                      y + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i)});
+    if (OnForbidden(shown, x, y)) {
+      Frame();
+    } else {
+      Press(x, y);
+      for (engine::Vec2 at : path)
+        Move(at.x, at.y);
+      Release();
+    }
+  } else if (roll < 0.80) {
+    Back();
+  } else if (roll < 0.83) {
+    Background();
+    Wait(0.2);
+    Foreground();
+  } else if (roll < 0.86) {
+    static const platform::AdPolicy policies[] = {platform::AdPolicy::None, platform::AdPolicy::Finish,
+                                                  platform::AdPolicy::Abandon};
+    m_app.Ads().SetPolicy(policies[random.Next(3)]);
+  } else if (roll < 0.88) {
+    if (platform::ManualClock* clock = m_app.ManualClock())
+      clock->SetLocalTicks(clock->LocalTicks() + random.Next(1, 49) * engine::kTicksPerHour);
+  } else {
+    Wait(0.1 + chance() * 2.9);
+  }
+}
+
+void Driver::MonkeyPlayAimed(engine::SeededRandom& random) {
+  // Random input here would pause or leave the round long before it ends, so the monkey mostly aims, fires
+  // and lets the volley come back, and the round's results are played too.
+  double roll = random.NextDouble();
+  if (roll < kAimShare) {
+    MonkeyAim(random);
+  } else if (roll < kAimedShare) {
+    Wait(0.5 + random.NextDouble() * 3.5);
+  } else {
+    MonkeyStep(random);
+  }
+}
+
+void Driver::MonkeyAim(engine::SeededRandom& random) {
+  auto between = [&](double low, double high) { return static_cast<float>(low + random.NextDouble() * (high - low)); };
+  // Pressed on the lower board, where the aim starts, and drawn up to a point anywhere above it.
+  float x = between(0.25, 0.75), y = between(0.45, 0.7);
+  float aimX = between(0.05, 0.95), aimY = between(0.15, 0.55);
+  Press(x, y);
+  constexpr int kMoves = 4;
+  for (int i = 1; i <= kMoves; ++i) {
+    float t = static_cast<float>(i) / kMoves;
+    Move(x + (aimX - x) * t, y + (aimY - y) * t);
+  }
+  Release();
+}
+
 std::string Driver::Monkey(int steps) {
   // Seeded by the run's seed and by how many monkeys ran before, not by the number of steps, so that a
   // shorter monkey plays the same first steps: a failing seed's script can be cut down to its failing step.
   engine::SeededRandom random(static_cast<std::int64_t>(m_app.GetOptions().seed) * 7919 + m_monkeys++);
-  auto chance = [&]() { return random.NextDouble(); };
   int errorsBefore = m_app.Engine().CaughtErrors();
   for (int step = 0; step < steps; ++step) {
-    double roll = chance();
-    std::vector<ShownControl> shown = Controls();
-    std::vector<ShownControl> usable;
-    for (const ShownControl& control : shown)
-      if (control.usable && !Forbidden(control)) usable.push_back(control);
-    if (roll < 0.55 && !usable.empty()) {
-      const ShownControl& pick = PickControl(usable, m_taps, SceneName(), chance());
-      ++m_taps[SceneName() + "/" + pick.name];
-      TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
-    } else if (roll < 0.65) {
-      float x = static_cast<float>(chance()), y = static_cast<float>(chance());
-      OnForbidden(shown, x, y) ? Frame() : TapAt(x, y);
-    } else if (roll < 0.73) {
-      float x = static_cast<float>(chance()), y = static_cast<float>(chance());
-      std::vector<engine::Vec2> path;
-      for (int i = 1; i <= 6; ++i)
-        path.push_back({x + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i),
-                        y + static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i)});
-      if (OnForbidden(shown, x, y)) {
-        Frame();
-      } else {
-        Press(x, y);
-        for (engine::Vec2 at : path)
-          Move(at.x, at.y);
-        Release();
-      }
-    } else if (roll < 0.80) {
-      Back();
-    } else if (roll < 0.83) {
-      Background();
-      Wait(0.2);
-      Foreground();
-    } else if (roll < 0.86) {
-      static const platform::AdPolicy policies[] = {platform::AdPolicy::None, platform::AdPolicy::Finish,
-                                                    platform::AdPolicy::Abandon};
-      m_app.Ads().SetPolicy(policies[random.Next(3)]);
-    } else if (roll < 0.88) {
-      if (platform::ManualClock* clock = m_app.ManualClock())
-        clock->SetLocalTicks(clock->LocalTicks() + random.Next(1, 49) * engine::kTicksPerHour);
-    } else {
-      Wait(0.1 + chance() * 2.9);
-    }
+    AimedPlayOnTop(m_app) ? MonkeyPlayAimed(random) : MonkeyStep(random);
     for (const std::string& screen : ShownScreens(m_app))
       m_visited.insert(screen);
     if (m_app.Engine().QuitRequested()) return Fail(fmt::format("step {}: the application was left", step));
