@@ -75,10 +75,10 @@ class Driver {
   std::string Monkey(int steps);
   // One random step of the monkey: a tap, drag, back key, pause, ad outcome, clock jump or wait.
   void MonkeyStep(engine::SeededRandom& random);
-  // One step in a round played by aiming: mostly an aim and fire or a wait, sometimes an ordinary step.
-  void MonkeyPlayAimed(engine::SeededRandom& random);
-  // Aims and fires: a press on the lower board, a drag upwards and a release.
-  void MonkeyAim(engine::SeededRandom& random);
+  // One step in a round in play: mostly a gesture that plays it or a wait, sometimes an ordinary step.
+  void MonkeyPlay(engine::SeededRandom& random);
+  // A press on the play field, a drag that aims, pulls or steers, and a release.
+  void MonkeyGesture(engine::SeededRandom& random);
   bool AtHome() const;
   bool Shown(std::string_view what) const;
   std::optional<ShownControl> UsableControl(std::string_view what, bool& covered) const;

@@ -17,10 +17,17 @@
 namespace app {
 namespace {
 
-// In a round played by aiming, the share of steps that aim and fire, and of those and the waits for the
-// volley together; the rest are ordinary monkey steps, which tap its controls and pause it.
-constexpr double kAimShare = 0.55;
-constexpr double kAimedShare = 0.85;
+// In a round in play, the share of steps that play it by a gesture, and of those and the waits that let it
+// run together; the rest are ordinary monkey steps, which tap its controls and pause it.
+constexpr double kPlayGestureShare = 0.5;
+constexpr double kPlayShare = 0.95;
+
+// A round is in play while its pause control can be pressed: nothing covers it.
+bool RoundInPlay(const std::vector<ShownControl>& controls) {
+  for (const ShownControl& control : controls)
+    if (control.usable && control.name == "Pause") return true;
+  return false;
+}
 
 // Controls the monkey never presses: the one that confirms quitting the application.
 bool Forbidden(const ShownControl& control) {
@@ -123,29 +130,30 @@ void Driver::MonkeyStep(engine::SeededRandom& random) {
   }
 }
 
-void Driver::MonkeyPlayAimed(engine::SeededRandom& random) {
-  // Random input here would pause or leave the round long before it ends, so the monkey mostly aims, fires
-  // and lets the volley come back, and the round's results are played too.
+void Driver::MonkeyPlay(engine::SeededRandom& random) {
+  // Random input in a round would pause or leave it long before it ends, so here the monkey mostly plays and
+  // lets the round run, and every game's results are played too.
   double roll = random.NextDouble();
-  if (roll < kAimShare) {
-    MonkeyAim(random);
-  } else if (roll < kAimedShare) {
+  if (roll < kPlayGestureShare) {
+    MonkeyGesture(random);
+  } else if (roll < kPlayShare) {
     Wait(0.5 + random.NextDouble() * 3.5);
   } else {
     MonkeyStep(random);
   }
 }
 
-void Driver::MonkeyAim(engine::SeededRandom& random) {
+void Driver::MonkeyGesture(engine::SeededRandom& random) {
   auto between = [&](double low, double high) { return static_cast<float>(low + random.NextDouble() * (high - low)); };
-  // Pressed on the lower board, where the aim starts, and drawn up to a point anywhere above it.
-  float x = between(0.25, 0.75), y = between(0.45, 0.7);
-  float aimX = between(0.05, 0.95), aimY = between(0.15, 0.55);
+  // Pressed on the play field and drawn up to a point above it, as an aim is, or down to one below it, as a
+  // pull is; sideways on the way, as a steer is.
+  float x = between(0.2, 0.8), y = between(0.35, 0.8);
+  float toX = between(0.05, 0.95), toY = random.NextDouble() < 0.5 ? between(0.1, 0.55) : between(0.55, 0.95);
   Press(x, y);
-  constexpr int kMoves = 4;
+  constexpr int kMoves = 6;
   for (int i = 1; i <= kMoves; ++i) {
     float t = static_cast<float>(i) / kMoves;
-    Move(x + (aimX - x) * t, y + (aimY - y) * t);
+    Move(x + (toX - x) * t, y + (toY - y) * t);
   }
   Release();
 }
@@ -155,10 +163,15 @@ std::string Driver::Monkey(int steps) {
   // shorter monkey plays the same first steps: a failing seed's script can be cut down to its failing step.
   engine::SeededRandom random(static_cast<std::int64_t>(m_app.GetOptions().seed) * 7919 + m_monkeys++);
   int errorsBefore = m_app.Engine().CaughtErrors();
-  for (int step = 0; step < steps; ++step) {
-    AimedPlayOnTop(m_app) ? MonkeyPlayAimed(random) : MonkeyStep(random);
+  // The screens shown when the monkey starts and after each of its steps.
+  auto look = [&] {
     for (const std::string& screen : ShownScreens(m_app))
       m_visited.insert(screen);
+  };
+  look();
+  for (int step = 0; step < steps; ++step) {
+    RoundInPlay(Controls()) ? MonkeyPlay(random) : MonkeyStep(random);
+    look();
     if (m_app.Engine().QuitRequested()) return Fail(fmt::format("step {}: the application was left", step));
     if (m_app.Engine().CaughtErrors() > errorsBefore)
       return Fail(fmt::format("step {}: the engine caught an error; see the log", step));

@@ -5,12 +5,9 @@
 #include "engine/scene/engine.h"
 #include "engine/support/number_text.h"
 #include "engine/ui/ui_system.h"
-#include "framework/ui/ui_layer.h"
 #include "framework/ui/ui_manag.h"
 #include "hub_services/look/panel_intro.h"
 #include "hub_services/player_data_manager.h"
-#include "platform/stand_ins.h"
-#include "ricochet/screens/play_subscene.h"
 #include "ricochet/screens/subscene.h"
 #include "ricochet/screens/subscene_manager.h"
 
@@ -95,16 +92,6 @@ std::vector<std::string> ShownScreens(const Application& app) {
     for (const QIB::UI::UILayer* layer : QIB::UI::UiManag::Instance()->PopupStack())
       if (layer) add(layer->GetObject().Name());
   return shown;
-}
-
-bool AimedPlayOnTop(const Application& app) {
-  if (app.Ads().IsShowingFullScreen() || !Ricochet::SubsceneManager::IsValidInstance()) return false;
-  const auto* play = dynamic_cast<const Ricochet::PlaySubscene*>(Ricochet::SubsceneManager::Instance()->Current());
-  if (!play || !play->IsPlaying || play->IsDecided()) return false;
-  if (!QIB::UI::UiManag::IsValidInstance()) return true;
-  for (const QIB::UI::UILayer* layer : QIB::UI::UiManag::Instance()->PopupStack())
-    if (layer && layer->m_layerType != QIB::UI::UILayer::Type::Tip) return false;
-  return true;
 }
 
 }  // namespace app

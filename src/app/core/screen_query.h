@@ -22,8 +22,5 @@ std::string ObjectLabel(const engine::Object& object);
 std::vector<std::pair<std::string, std::string>> RecordProperties(const Application& app);
 // The names of the screens and panels shown now (the monkey's "visited").
 std::vector<std::string> ShownScreens(const Application& app);
-// Whether a round played by aiming and firing is on screen and still undecided, with nothing over it but
-// tips: a press on the board, a drag to aim and a release there play it.
-bool AimedPlayOnTop(const Application& app);
 
 }  // namespace app
