@@ -20,7 +20,7 @@ namespace {
 // In a round in play, the share of steps that play it by a gesture, and of those and the waits that let it
 // run together; the rest are ordinary monkey steps, which tap its controls and pause it.
 constexpr double kPlayGestureShare = 0.5;
-constexpr double kPlayShare = 0.95;
+constexpr double kPlayShare = 0.97;
 
 // A round is in play while its pause control can be pressed: nothing covers it.
 bool RoundInPlay(const std::vector<ShownControl>& controls) {
@@ -137,7 +137,7 @@ void Driver::MonkeyPlay(engine::SeededRandom& random) {
   if (roll < kPlayGestureShare) {
     MonkeyGesture(random);
   } else if (roll < kPlayShare) {
-    Wait(0.5 + random.NextDouble() * 3.5);
+    Wait(0.5 + random.NextDouble() * 5.5);
   } else {
     MonkeyStep(random);
   }
