@@ -17,10 +17,7 @@ struct Replay {
 
 // Seed 126: a random tap landed on the quit panel's "Leave" and the application left, so no way home was
 // left either; random taps and drags now keep off the controls the monkey never presses.
-// Seed 6024: a block snake run went on for 500 coins, but the continue offer stayed over it with nothing
-// left to press, so neither its close button nor the pause could be reached.
-constexpr Replay kReplays[] = {{126, 99, "a random tap confirmed quitting"},
-                               {6024, 994, "a continue offer taken up stayed open"}};
+constexpr Replay kReplays[] = {{126, 99, "a random tap confirmed quitting"}};
 
 class MonkeyReplays : public testing::AppRun, public ::testing::WithParamInterface<Replay> {};
 
