@@ -226,6 +226,8 @@ TEST_F(RacePlay, AClimbContinueForCoinsGoesOnWithTheSnakeBack) {
   EXPECT_EQ(record.Totalgold(), 0);
   EXPECT_EQ(snake_blocks::GameController::gameState, snake_blocks::GameController::GameState::GAME);
   EXPECT_GT(me->GetTransform().Position().y, y + 0.3f) << "the climb goes on";
+  EXPECT_FALSE(driver->Until("VideoCanvas(Clone)", 0)) << "the offer closes once taken up";
+  EXPECT_TRUE(driver->Tap("Pause")) << driver->Error();
   EXPECT_GE(snake_blocks::GameController::SCORE, score) << "the score is kept";
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }

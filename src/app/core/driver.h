@@ -9,6 +9,10 @@
 
 #include "engine/support/math.h"
 
+namespace engine {
+class SeededRandom;
+}
+
 namespace app {
 
 class Application;
@@ -69,6 +73,12 @@ class Driver {
   std::string Shot(const std::string& file);
   std::string Stats();
   std::string Monkey(int steps);
+  // One random step of the monkey: a tap, drag, back key, pause, ad outcome, clock jump or wait.
+  void MonkeyStep(engine::SeededRandom& random);
+  // One step in a round in play: mostly a gesture that plays it or a wait, sometimes an ordinary step.
+  void MonkeyPlay(engine::SeededRandom& random);
+  // A press on the play field, a drag that aims, pulls or steers, and a release.
+  void MonkeyGesture(engine::SeededRandom& random);
   bool AtHome() const;
   bool Shown(std::string_view what) const;
   std::optional<ShownControl> UsableControl(std::string_view what, bool& covered) const;

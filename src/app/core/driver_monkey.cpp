@@ -17,6 +17,18 @@
 namespace app {
 namespace {
 
+// In a round in play, the share of steps that play it by a gesture, and of those and the waits that let it
+// run together; the rest are ordinary monkey steps, which tap its controls and pause it.
+constexpr double kPlayGestureShare = 0.5;
+constexpr double kPlayShare = 0.97;
+
+// A round is in play while its pause control can be pressed: nothing covers it.
+bool RoundInPlay(const std::vector<ShownControl>& controls) {
+  for (const ShownControl& control : controls)
+    if (control.usable && control.name == "Pause") return true;
+  return false;
+}
+
 // Controls the monkey never presses: the one that confirms quitting the application.
 bool Forbidden(const ShownControl& control) {
   return control.name == "QuitYes";
@@ -72,60 +84,97 @@ std::string NegativeBalance(const Application& app) {
 
 }  // namespace
 
+void Driver::MonkeyStep(engine::SeededRandom& random) {
+  auto chance = [&]() { return random.NextDouble(); };
+  double roll = chance();
+  std::vector<ShownControl> shown = Controls();
+  std::vector<ShownControl> usable;
+  for (const ShownControl& control : shown)
+    if (control.usable && !Forbidden(control)) usable.push_back(control);
+  if (roll < 0.55 && !usable.empty()) {
+    const ShownControl& pick = PickControl(usable, m_taps, SceneName(), chance());
+    ++m_taps[SceneName() + "/" + pick.name];
+    TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
+  } else if (roll < 0.65) {
+    float x = static_cast<float>(chance()), y = static_cast<float>(chance());
+    OnForbidden(shown, x, y) ? Frame() : TapAt(x, y);
+  } else if (roll < 0.73) {
+    float x = static_cast<float>(chance()), y = static_cast<float>(chance());
+    std::vector<engine::Vec2> path;
+    for (int i = 1; i <= 6; ++i) {
+      // Drawn in turn, x first: a seed must replay the same path.
+      const float dx = static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i);
+      const float dy = static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i);
+      path.emplace_back(x + dx, y + dy);
+    }
+    if (OnForbidden(shown, x, y)) {
+      Frame();
+    } else {
+      Press(x, y);
+      for (engine::Vec2 at : path)
+        Move(at.x, at.y);
+      Release();
+    }
+  } else if (roll < 0.80) {
+    Back();
+  } else if (roll < 0.83) {
+    Background();
+    Wait(0.2);
+    Foreground();
+  } else if (roll < 0.86) {
+    static const platform::AdPolicy policies[] = {platform::AdPolicy::None, platform::AdPolicy::Finish,
+                                                  platform::AdPolicy::Abandon};
+    m_app.Ads().SetPolicy(policies[random.Next(3)]);
+  } else if (roll < 0.88) {
+    if (platform::ManualClock* clock = m_app.ManualClock())
+      clock->SetLocalTicks(clock->LocalTicks() + random.Next(1, 49) * engine::kTicksPerHour);
+  } else {
+    Wait(0.1 + chance() * 2.9);
+  }
+}
+
+void Driver::MonkeyPlay(engine::SeededRandom& random) {
+  // Random input in a round would pause or leave it long before it ends, so here the monkey mostly plays and
+  // lets the round run, and every game's results are played too.
+  double roll = random.NextDouble();
+  if (roll < kPlayGestureShare) {
+    MonkeyGesture(random);
+  } else if (roll < kPlayShare) {
+    Wait(0.5 + random.NextDouble() * 5.5);
+  } else {
+    MonkeyStep(random);
+  }
+}
+
+void Driver::MonkeyGesture(engine::SeededRandom& random) {
+  auto between = [&](double low, double high) { return static_cast<float>(low + random.NextDouble() * (high - low)); };
+  // Pressed on the play field and drawn up to a point above it, as an aim is, or down to one below it, as a
+  // pull is; sideways on the way, as a steer is.
+  float x = between(0.2, 0.8), y = between(0.35, 0.8);
+  float toX = between(0.05, 0.95), toY = random.NextDouble() < 0.5 ? between(0.1, 0.55) : between(0.55, 0.95);
+  Press(x, y);
+  constexpr int kMoves = 6;
+  for (int i = 1; i <= kMoves; ++i) {
+    float t = static_cast<float>(i) / kMoves;
+    Move(x + (toX - x) * t, y + (toY - y) * t);
+  }
+  Release();
+}
+
 std::string Driver::Monkey(int steps) {
   // Seeded by the run's seed and by how many monkeys ran before, not by the number of steps, so that a
   // shorter monkey plays the same first steps: a failing seed's script can be cut down to its failing step.
   engine::SeededRandom random(static_cast<std::int64_t>(m_app.GetOptions().seed) * 7919 + m_monkeys++);
-  auto chance = [&]() { return random.NextDouble(); };
   int errorsBefore = m_app.Engine().CaughtErrors();
-  for (int step = 0; step < steps; ++step) {
-    double roll = chance();
-    std::vector<ShownControl> shown = Controls();
-    std::vector<ShownControl> usable;
-    for (const ShownControl& control : shown)
-      if (control.usable && !Forbidden(control)) usable.push_back(control);
-    if (roll < 0.55 && !usable.empty()) {
-      const ShownControl& pick = PickControl(usable, m_taps, SceneName(), chance());
-      ++m_taps[SceneName() + "/" + pick.name];
-      TapAt(pick.rect.x + pick.rect.w / 2, pick.rect.y + pick.rect.h / 2);
-    } else if (roll < 0.65) {
-      float x = static_cast<float>(chance()), y = static_cast<float>(chance());
-      OnForbidden(shown, x, y) ? Frame() : TapAt(x, y);
-    } else if (roll < 0.73) {
-      float x = static_cast<float>(chance()), y = static_cast<float>(chance());
-      std::vector<engine::Vec2> path;
-      for (int i = 1; i <= 6; ++i) {
-        // Drawn in turn, x first: a seed must replay the same path.
-        const float dx = static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i);
-        const float dy = static_cast<float>(chance() - 0.5) * 0.1f * static_cast<float>(i);
-        path.emplace_back(x + dx, y + dy);
-      }
-      if (OnForbidden(shown, x, y)) {
-        Frame();
-      } else {
-        Press(x, y);
-        for (engine::Vec2 at : path)
-          Move(at.x, at.y);
-        Release();
-      }
-    } else if (roll < 0.80) {
-      Back();
-    } else if (roll < 0.83) {
-      Background();
-      Wait(0.2);
-      Foreground();
-    } else if (roll < 0.86) {
-      static const platform::AdPolicy policies[] = {platform::AdPolicy::None, platform::AdPolicy::Finish,
-                                                    platform::AdPolicy::Abandon};
-      m_app.Ads().SetPolicy(policies[random.Next(3)]);
-    } else if (roll < 0.88) {
-      if (platform::ManualClock* clock = m_app.ManualClock())
-        clock->SetLocalTicks(clock->LocalTicks() + random.Next(1, 49) * engine::kTicksPerHour);
-    } else {
-      Wait(0.1 + chance() * 2.9);
-    }
+  // The screens shown when the monkey starts and after each of its steps.
+  auto look = [&] {
     for (const std::string& screen : ShownScreens(m_app))
       m_visited.insert(screen);
+  };
+  look();
+  for (int step = 0; step < steps; ++step) {
+    RoundInPlay(Controls()) ? MonkeyPlay(random) : MonkeyStep(random);
+    look();
     if (m_app.Engine().QuitRequested()) return Fail(fmt::format("step {}: the application was left", step));
     if (m_app.Engine().CaughtErrors() > errorsBefore)
       return Fail(fmt::format("step {}: the engine caught an error; see the log", step));

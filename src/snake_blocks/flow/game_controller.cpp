@@ -337,6 +337,8 @@ void GameController::ReportProgress() {
 
 void GameController::startRewardGame() {
   if (m_resultShown) return;
+  // The offer has been taken up: left open, it would cover the run with nothing on it to press.
+  if (engine::Object* offer = GetEngine().Find("VideoCanvas(Clone)")) offer->Destroy();
   gameState = GameState::GAME;
   ResetTimers();
   if (ScoreText) ScoreText->GetObject().SetActive(true);
