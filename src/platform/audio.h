@@ -12,7 +12,8 @@ using ClipId = std::uint32_t;
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Loads a short effect whole; 0 when the file is missing or unreadable.
+  // Loads a short effect whole, decoding it in the background; 0 when the file is missing. One that cannot
+  // be decoded plays nothing.
   virtual ClipId LoadEffect(const std::string& path) = 0;
   virtual void PlayEffect(int channel, ClipId clip, float volume) = 0;
   virtual void StopChannel(int channel) = 0;

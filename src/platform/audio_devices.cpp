@@ -6,9 +6,13 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/audio_devices.h"
@@ -77,6 +81,100 @@ class PlayLog {
   std::map<int, std::string> m_playing;
 };
 
+// Decodes effects one after another on a thread of its own, in the order they were asked for, so that a
+// scene that names its sounds while it is built does not wait for them. An effect played before its turn is
+// decoded at once.
+class EffectDecoder {
+ public:
+  EffectDecoder() = default;
+  EffectDecoder(const EffectDecoder&) = delete;
+  EffectDecoder& operator=(const EffectDecoder&) = delete;
+  ~EffectDecoder() { FreeAll(); }
+
+  void Add(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_effects.push_back({path, nullptr, State::Waiting, {}});
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    m_wake.notify_all();
+  }
+  // The decoded effect, or null when it cannot be read.
+  Mix_Chunk* Get(size_t index) {
+    std::unique_lock lock(m_mutex);
+    if (index >= m_effects.size()) return nullptr;
+    if (m_effects[index].state == State::Waiting) {
+      m_effects[index].state = State::Decoding;
+      lock.unlock();
+      Decode(index);
+      lock.lock();
+    }
+    m_wake.wait(lock, [&] { return m_effects[index].state == State::Done; });
+    Effect& effect = m_effects[index];
+    if (!effect.chunk && !effect.error.empty()) {
+      LogWarning(effect.error);
+      effect.error.clear();  // said once
+    }
+    return effect.chunk;
+  }
+  void FreeAll() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stopping = true;
+      m_wake.notify_all();
+    }
+    if (m_thread.joinable()) m_thread.join();
+    for (Effect& effect : m_effects)
+      if (effect.chunk) Mix_FreeChunk(effect.chunk);
+    m_effects.clear();
+  }
+
+ private:
+  enum class State { Waiting, Decoding, Done };
+  struct Effect {
+    std::string path;
+    Mix_Chunk* chunk;
+    State state;
+    std::string error;  // why it could not be read, until said
+  };
+
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+      auto next = std::find_if(m_effects.begin(), m_effects.end(),
+                               [](const Effect& effect) { return effect.state == State::Waiting; });
+      if (next == m_effects.end()) {
+        m_wake.wait(lock);
+        continue;
+      }
+      next->state = State::Decoding;
+      auto index = static_cast<size_t>(next - m_effects.begin());
+      lock.unlock();
+      Decode(index);
+      lock.lock();
+    }
+  }
+  // Called without the lock, by whoever marked the effect as decoding; no one else touches that effect.
+  void Decode(size_t index) {
+    std::string path;
+    {
+      std::lock_guard lock(m_mutex);
+      path = m_effects[index].path;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    std::string error = chunk ? std::string{} : Mix_GetError();
+    std::lock_guard lock(m_mutex);
+    m_effects[index].chunk = chunk;
+    m_effects[index].state = State::Done;
+    if (!chunk) m_effects[index].error = "cannot load sound " + path + ": " + error;
+    m_wake.notify_all();
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<Effect> m_effects;
+  std::thread m_thread;
+  bool m_stopping = false;
+};
+
 class MixerAudio final : public Audio {
  public:
   MixerAudio() {
@@ -91,24 +189,24 @@ class MixerAudio final : public Audio {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (m_music) Mix_FreeMusic(m_music);
-    for (Mix_Chunk* chunk : m_chunks)
-      Mix_FreeChunk(chunk);
+    m_decoder.FreeAll();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   ClipId LoadEffect(const std::string& path) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) {
-      LogWarning("cannot load sound " + path + ": " + Mix_GetError());
+    if (access(path.c_str(), R_OK) != 0) {
+      LogWarning("cannot load sound " + path + ": no such file");
       return 0;
     }
-    m_chunks.push_back(chunk);
     m_paths.push_back(path);
-    return static_cast<ClipId>(m_chunks.size());
+    m_decoder.Add(path);
+    return static_cast<ClipId>(m_paths.size());
   }
   void PlayEffect(int channel, ClipId clip, float volume) override {
-    if (clip == 0 || clip > m_chunks.size() || channel < 0 || channel >= kChannels) return;
+    if (clip == 0 || clip > m_paths.size() || channel < 0 || channel >= kChannels) return;
+    Mix_Chunk* chunk = m_decoder.Get(clip - 1);
+    if (!chunk) return;
     FadeOut(Front(channel));
     m_back[static_cast<size_t>(channel)] ^= 1;
     int mixer = Front(channel);
@@ -117,7 +215,7 @@ class MixerAudio final : public Audio {
     fade.fading = false;
     fade.framesLeft = kFadeFrames;
     Mix_Volume(mixer, MixVolume(volume));
-    Mix_PlayChannel(mixer, m_chunks[clip - 1], 0);
+    Mix_PlayChannel(mixer, chunk, 0);
     if (m_canFade) Mix_RegisterEffect(mixer, ApplyFade, nullptr, &fade);
     if (m_paused) Mix_Pause(mixer);  // started during a pause, it waits for the pause to end
     m_log.Start(channel, m_paths[clip - 1]);
@@ -181,8 +279,8 @@ class MixerAudio final : public Audio {
     Mix_ExpireChannel(mixer, kFadeExpiryMs);
   }
 
-  std::vector<Mix_Chunk*> m_chunks;
   std::vector<std::string> m_paths;
+  EffectDecoder m_decoder;
   Mix_Music* m_music = nullptr;
   PlayLog m_log;
   bool m_paused = false;

@@ -1,8 +1,11 @@
 #include "platform/preferences.h"
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/sqlite_db.h"
@@ -117,12 +120,70 @@ ReadyResult MakeReady(sqlite::Connection& db, const std::string& path, Preferenc
   return ReadEntries(db, table);
 }
 
+// Folds the write-ahead log into the file on a connection and a thread of its own: a checkpoint waits for
+// the disk twice, and the scene change that asks for one should not wait with it.
+class Checkpointer {
+ public:
+  Checkpointer() = default;
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+  ~Checkpointer() { Stop(); }
+
+  void Ask(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    if (!m_thread.joinable()) m_thread = std::thread([this, path] { Run(path); });
+    m_wanted = true;
+    m_wake.notify_all();
+  }
+  // Why the last checkpoint failed, once; "" when none did.
+  std::string TakeError() {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_error, {});
+  }
+  // Waits for a checkpoint under way; one only asked for is left to the file's closing, which folds all.
+  void Stop() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stopping = true;
+      m_wake.notify_all();
+    }
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+ private:
+  void Run(const std::string& path) {
+    sqlite::Connection db;
+    int opened = db.Open(path);
+    std::unique_lock lock(m_mutex);
+    while (true) {
+      m_wake.wait(lock, [&] { return m_wanted || m_stopping; });
+      if (m_stopping) return;
+      m_wanted = false;
+      lock.unlock();
+      int rc = opened == SQLITE_OK
+                   ? sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr)
+                   : opened;
+      std::string error = rc == SQLITE_OK ? std::string{} : db.Error();
+      lock.lock();
+      if (!error.empty()) m_error = error;
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::thread m_thread;
+  bool m_wanted = false;
+  bool m_stopping = false;
+  std::string m_error;
+};
+
 // The store on disk: reads from memory, writes what changed at Commit, in one transaction.
 class FilePreferences final : public TableStore {
  public:
   explicit FilePreferences(FolderLock lock) : lock_(std::move(lock)) {}
 
   ReadyResult Ready(const std::string& path) {
+    path_ = path;
     ReadyResult result = MakeReady(db_, path, Table());
     if (result.status != ReadyResult::Ok) return result;
     upsert_ = sqlite::Statement(db_.get(),
@@ -138,6 +199,7 @@ class FilePreferences final : public TableStore {
 
   // Closes the file and hands the lock back, for a second try with a fresh store.
   FolderLock Close() {
+    checkpointer_.Stop();
     upsert_ = sqlite::Statement();
     remove_ = sqlite::Statement();
     clear_ = sqlite::Statement();
@@ -163,8 +225,9 @@ class FilePreferences final : public TableStore {
   }
 
   void Checkpoint() override {
-    int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) LogWarning("Could not fold the preference log into its file: " + db_.Error());
+    std::string error = checkpointer_.TakeError();
+    if (!error.empty()) LogWarning("Could not fold the preference log into its file: " + error);
+    checkpointer_.Ask(path_);
   }
 
  private:
@@ -201,6 +264,8 @@ class FilePreferences final : public TableStore {
   FolderLock lock_;
   sqlite::Connection db_;
   sqlite::Statement upsert_, remove_, clear_;
+  std::string path_;
+  Checkpointer checkpointer_;  // declared after the connection, so that it stops before the file closes
   bool failing_ = false;
 };
 

@@ -84,8 +84,13 @@ TEST_F(MixerOnDisk, PlaysEffectsAndMusicAndHoldsThemInAPause) {
   WriteTone(tone, 2.0);
   Audio& sound = host->Sound();
   EXPECT_EQ(sound.LoadEffect(folder.File("missing.wav")), 0u);
+  // Effects decode in the background; one that is not a sound plays nothing, and the others still play.
+  std::ofstream(folder.File("broken.ogg")) << "not a sound";
+  ClipId broken = sound.LoadEffect(folder.File("broken.ogg"));
   ClipId clip = sound.LoadEffect(tone);
   ASSERT_NE(clip, 0u);
+  sound.PlayEffect(3, broken, 1);
+  EXPECT_FALSE(sound.IsChannelPlaying(3));
 
   sound.PlayEffect(1, clip, 1);
   EXPECT_TRUE(sound.IsChannelPlaying(1));

@@ -109,6 +109,7 @@ std::unique_ptr<Application> Application::Create(const Options& options, std::st
   services.assetRoot = o.assetFolder;
   services.dataFolder = o.dataFolder;
   app->m_engine = std::make_unique<engine::Engine>(services);
+  app->m_engine->CommitAfterPresent(true);
   AddSystems(*app->m_engine);
   RegisterScenes(*app->m_engine);
   app->m_engine->StartWith(0);
@@ -156,12 +157,13 @@ bool Application::Frame(double seconds) {
     m_ads->Update(seconds, false, {});
     if (!m_engine->RunFrame(seconds, m_events)) return false;
   }
-  if (!m_host->IsHidden()) {
+  if (!m_host->IsHidden() && m_engine->DrewLastFrame()) {
     m_ads->DrawOverlay(m_host->Draw());
     m_games->DrawOverlay(m_host->Draw());
     m_host->Draw().Present();
     ReportFirstFrame();
   }
+  m_engine->CommitPreferences();
   return !m_engine->QuitRequested();
 }
 

@@ -76,9 +76,13 @@ int Driver::CaughtErrors() const {
 void Driver::Frame() {
   double seconds = 1.0 / m_app.Engine().FrameCap();
   auto start = std::chrono::steady_clock::now();
+  std::string scene = SceneName();
   if (platform::ManualClock* clock = m_app.ManualClock()) clock->Advance(seconds);
   m_app.Frame(seconds);
-  auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  auto end = std::chrono::steady_clock::now();
+  auto took = std::chrono::duration<double, std::milli>(end - start).count();
+  NoteSceneChange(scene, std::chrono::duration<double, std::milli>(start.time_since_epoch()).count(),
+                  std::chrono::duration<double, std::milli>(end.time_since_epoch()).count());
   // A long run keeps every other sample once the list is full: the percentiles hold and memory stays flat.
   if (m_frameMs.size() >= kMaxFrameSamples) {
     for (size_t i = 0; i < m_frameMs.size() / 2; ++i)
@@ -87,6 +91,16 @@ void Driver::Frame() {
   }
   m_frameMs.push_back(took);
   m_visited.insert(SceneName());
+}
+
+void Driver::NoteSceneChange(const std::string& before, double startMs, double endMs) {
+  engine::Engine& engine = m_app.Engine();
+  if (m_change && engine.DrewLastFrame() && engine.LastDrawnScene() == m_change->to) {
+    m_change->ms = endMs - m_change->startMs;
+    if (m_changes.size() < kMaxFrameSamples) m_changes.push_back(*m_change);
+    m_change.reset();
+  }
+  if (engine.SceneChangedLastFrame()) m_change = SceneChange{before, SceneName(), startMs, 0};
 }
 
 void Driver::Wait(double seconds) {
@@ -362,12 +376,17 @@ std::string Driver::Stats() {
   };
   long objects = 0;
   m_app.Engine().VisitActive([&](engine::Object&) { return ++objects, true; });
+  Json changes = Json::array();
+  for (const SceneChange& change : m_changes)
+    changes.push_back({{"from", change.from}, {"to", change.to}, {"ms", change.ms}});
+  m_changes.clear();
   return Json{{"ok", true},
               {"frames", ms.size()},
               {"frameMs", {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", ms.empty() ? 0.0 : ms.back()}}},
               {"objects", objects},
               {"frameCap", m_app.Engine().FrameCap()},
-              {"residentMiB", ResidentMiB()}}
+              {"residentMiB", ResidentMiB()},
+              {"sceneChanges", changes}}
       .dump();
 }
 

@@ -83,6 +83,7 @@ class Driver {
   bool Shown(std::string_view what) const;
   std::optional<ShownControl> UsableControl(std::string_view what, bool& covered) const;
   void PushPointer(int kind, float x, float y);
+  void NoteSceneChange(const std::string& before, double startMs, double endMs);
 
   Application& m_app;
   std::string m_error;
@@ -91,6 +92,15 @@ class Driver {
   float m_pointerY = 0.5f;
   int m_errorsAtStart = 0;
   std::vector<double> m_frameMs;
+  // A scene change takes from the start of the frame that ends in it to the end of the new scene's first
+  // presented frame: what a player waits between the tap and the new screen.
+  struct SceneChange {
+    std::string from, to;
+    double startMs = 0;
+    double ms = 0;
+  };
+  std::optional<SceneChange> m_change;  // begun, its new scene not yet shown
+  std::vector<SceneChange> m_changes;   // since the last stats
   std::set<std::string> m_visited;
   std::map<std::string, int> m_taps;  // the monkey's taps by scene and control
   int m_monkeys = 0;                  // monkey commands run so far

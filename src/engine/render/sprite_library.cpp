@@ -1,7 +1,11 @@
 #include "engine/render/sprite_library.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <thread>
 
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
@@ -12,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr long kPixelBudget = 12'000'000;  // about 48 MB of textures before the least used go
+constexpr size_t kRasterThreads = 4;       // enough to hide most of a scene's first rasterising
 
 // The value of attribute name on the document's root element, or "".
 std::string RootAttribute(const std::string& document, std::string_view name) {
@@ -24,6 +29,22 @@ std::string RootAttribute(const std::string& document, std::string_view name) {
   at += pattern.size();
   size_t close = document.find('"', at);
   return close == std::string::npos ? std::string{} : document.substr(at, close - at);
+}
+
+// Runs work(0) to work(count - 1) on a few threads at once; each index once.
+void RasteriseAll(size_t count, const std::function<void(size_t)>& work) {
+  size_t threads = std::min<size_t>({count, kRasterThreads, std::max(1u, std::thread::hardware_concurrency())});
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i = next++; i < count; i = next++)
+      work(i);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t)
+    helpers.emplace_back(worker);
+  worker();
+  for (std::thread& helper : helpers)
+    helper.join();
 }
 
 // A size rounded up to a step of about an eighth, so small changes reuse one texture.
@@ -110,6 +131,10 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     return it->texture;
   }
   platform::Renderer& renderer = m_engine.Renderer();
+  if (m_rehearsing) {
+    if (std::find(m_wanted.begin(), m_wanted.end(), key) == m_wanted.end()) m_wanted.push_back(key);
+    return 0;
+  }
   auto missed = m_missed.find(key);
   bool lasting = missed != m_missed.end() && missed->second < m_frame;
   if (!lasting) {
@@ -125,10 +150,40 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     return 0;
   }
   platform::TextureId texture = renderer.CreateTexture(image);
-  m_textures.push_front({&sprite, width, height, texture, m_useClock});
-  m_index[key] = m_textures.begin();
+  Keep(key, texture);
   Evict();
   return texture;
+}
+
+void SpriteLibrary::Keep(const Key& key, platform::TextureId texture) {
+  auto [sprite, width, height] = key;
+  m_textures.push_front({sprite, width, height, texture, m_useClock});
+  m_index[key] = m_textures.begin();
+}
+
+bool SpriteLibrary::BeginRehearsal(Engine&) {
+  // A device that keeps no pixels rasterises nothing, so there is nothing to gain.
+  if (!m_engine.GetServices().host || !m_engine.Renderer().DrawsPixels()) return false;
+  m_rehearsing = true;
+  m_wanted.clear();
+  return true;
+}
+
+void SpriteLibrary::EndRehearsal(Engine&) {
+  m_rehearsing = false;
+  std::vector<platform::Image> images(m_wanted.size());
+  RasteriseAll(m_wanted.size(), [&](size_t i) {
+    auto [sprite, width, height] = m_wanted[i];
+    images[i] = platform::RasteriseSvg(sprite->document, width, height);
+  });
+  ++m_useClock;
+  for (size_t i = 0; i < m_wanted.size(); ++i) {
+    // One that failed is left to the frame itself, which reports it as it always has.
+    if (images[i].Empty()) continue;
+    Keep(m_wanted[i], m_engine.Renderer().CreateTexture(images[i]));
+  }
+  m_wanted.clear();
+  Evict();
 }
 
 const SpriteLibrary::Cached* SpriteLibrary::Nearest(const Sprite& sprite, int width, int height) const {

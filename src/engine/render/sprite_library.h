@@ -34,6 +34,10 @@ class SpriteLibrary : public System {
 
   void OnPreload(Engine& engine, const std::string& path) override;
   void OnBeforeDraw(Engine& engine) override;
+  // A new scene's first picture asks for many pictures at once; they are noted in a rehearsal and rasterised
+  // side by side, so the first frame waits for the slowest of them and not for their sum.
+  bool BeginRehearsal(Engine& engine) override;
+  void EndRehearsal(Engine& engine) override;
 
  private:
   struct Cached {
@@ -43,7 +47,9 @@ class SpriteLibrary : public System {
     platform::TextureId texture;
     long lastUsed;
   };
+  using Key = std::tuple<const Sprite*, int, int>;
   static std::string Normalise(std::string_view path);
+  void Keep(const Key& key, platform::TextureId texture);
   const Sprite* Load(const std::string& key, bool reportMissing);
   void Evict();
   const Cached* Nearest(const Sprite& sprite, int width, int height) const;
@@ -61,6 +67,8 @@ class SpriteLibrary : public System {
   // rasterised, one that changes every frame, as in a zoom, makes do with the closest picture held.
   std::unordered_map<std::tuple<const Sprite*, int, int>, long, KeyHash> m_missed;
   long m_frame = 0;
+  bool m_rehearsing = false;
+  std::vector<Key> m_wanted;  // sizes not held that the rehearsal asked for, in order
 };
 
 }  // namespace engine

@@ -15,6 +15,31 @@
 namespace engine {
 namespace {
 
+constexpr platform::Rgba kBackdrop{0x12, 0x10, 0x2A, 0xFF};  // behind every scene, where nothing is drawn
+
+// Makes and measures textures on the real device but draws nothing: what a rehearsal of a frame makes (the
+// texts' pictures) is kept for the frame itself.
+class RehearsalRenderer final : public platform::Renderer {
+ public:
+  explicit RehearsalRenderer(platform::Renderer& real) : m_real(real) {}
+  platform::SizeI OutputSize() const override { return m_real.OutputSize(); }
+  platform::TextureId CreateTexture(const platform::Image& image) override { return m_real.CreateTexture(image); }
+  void DestroyTexture(platform::TextureId texture) override { m_real.DestroyTexture(texture); }
+  platform::SizeI TextureSize(platform::TextureId texture) const override { return m_real.TextureSize(texture); }
+  void Clear(platform::Rgba) override {}
+  void DrawTexture(platform::TextureId, const std::optional<platform::RectF>&, const platform::RectF&, float,
+                   platform::Vec2, platform::Rgba, platform::Flip, platform::Blend) override {}
+  void DrawTriangles(platform::TextureId, const platform::Vertex*, int, platform::Blend) override {}
+  void FillRect(const platform::RectF&, platform::Rgba) override {}
+  void SetClip(const std::optional<platform::RectI>&) override {}
+  platform::Image ReadPixels() override { return m_real.ReadPixels(); }
+  void Present() override {}
+  bool DrawsPixels() const override { return m_real.DrawsPixels(); }
+
+ private:
+  platform::Renderer& m_real;
+};
+
 std::uint64_t NextSerial() {
   static std::atomic<std::uint64_t> next{1};
   return next.fetch_add(1);
@@ -411,18 +436,37 @@ void Engine::SetApplicationPaused(bool paused) {
   if (m_services.preferences && m_services.preferences->HasPendingChanges()) m_services.preferences->Commit();
 }
 
+void Engine::RehearseDrawing(DrawContext& context) {
+  bool any = false;
+  for (auto& system : m_systems)
+    any = system->BeginRehearsal(*this) || any;
+  if (!any) return;
+  if (!m_rehearsal) m_rehearsal = std::make_unique<RehearsalRenderer>(context.renderer);
+  DrawContext silent{*m_rehearsal, context.viewport};
+  for (auto& system : m_systems)
+    system->OnDraw(*this, silent);
+  for (auto& system : m_systems)
+    system->EndRehearsal(*this);
+}
+
 void Engine::DrawFrame() {
+  m_drewLastFrame = false;
   if (!m_services.host || m_services.host->IsHidden()) return;
   platform::Renderer& renderer = Renderer();
   m_viewport.SetOutput(renderer.OutputSize());
   renderer.SetClip(std::nullopt);
-  renderer.Clear({0x12, 0x10, 0x2A, 0xFF});
+  renderer.Clear(kBackdrop);
   for (auto& system : m_systems)
     system->OnBeforeDraw(*this);
   DrawContext context{renderer, m_viewport};
+  if (m_drawnGeneration != m_sceneGeneration) {
+    m_drawnGeneration = m_sceneGeneration;
+    RehearseDrawing(context);
+  }
   for (auto& system : m_systems)
     system->OnDraw(*this, context);
   m_lastDrawnScene = m_active->Name();
+  m_drewLastFrame = true;
 }
 
 bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent>& events) {
@@ -462,13 +506,22 @@ bool Engine::RunFrame(double realSeconds, const std::vector<platform::InputEvent
   for (auto& system : m_systems)
     system->OnAnimate(*this, m_time.deltaTime, m_time.unscaledDeltaTime);
   RunHook(&Component::OnLateUpdate);
-  DrawFrame();
+  // The old scene's last picture would never be seen: the new scene is drawn in the very next frame.
+  if (m_pendingScene < 0) {
+    DrawFrame();
+  } else {
+    m_drewLastFrame = false;
+  }
   m_routines->ResumeEndOfFrame();
   RunDestruction();
   AdvanceAsyncLoads();
   RunSceneChange();
-  if (m_services.preferences && m_services.preferences->HasPendingChanges()) m_services.preferences->Commit();
+  if (!m_commitAfterPresent) CommitPreferences();
   return !m_quit;
+}
+
+void Engine::CommitPreferences() {
+  if (m_services.preferences && m_services.preferences->HasPendingChanges()) m_services.preferences->Commit();
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ namespace engine {
 class Random;
 class RoutineRunner;
 class Resources;
+struct DrawContext;
 
 // What the engine is handed, so that a run repeats exactly from its seed.
 struct Services {
@@ -100,6 +101,13 @@ class Engine {
   int SceneGeneration() const { return m_sceneGeneration; }
   // Whether the last frame ended in a scene change.
   bool SceneChangedLastFrame() const { return m_changedLastFrame; }
+  // Whether the last frame drew a picture to present. A frame that already knows it will end in a scene
+  // change draws none: the next frame follows at once and shows the new scene.
+  bool DrewLastFrame() const { return m_drewLastFrame; }
+  // A host that shows its frames commits the changed preferences once the picture is up, so that the disk
+  // never holds a frame back; otherwise each frame commits at its end.
+  void CommitAfterPresent(bool later) { m_commitAfterPresent = later; }
+  void CommitPreferences();
 
   // A new root object in the active scene.
   Object& CreateObject(std::string name);
@@ -210,9 +218,13 @@ class Engine {
   void RunSceneChange();
   void AdvanceAsyncLoads();
   void DrawFrame();
+  void RehearseDrawing(DrawContext& context);
   void FreeObject(Object& object);
 
   Services m_services;
+  // Draws nothing; made with the first rehearsal and kept, since a text's picture remembers the device
+  // that made it.
+  std::unique_ptr<platform::Renderer> m_rehearsal;
   std::uint64_t m_serial;
   std::unique_ptr<Resources> m_resources;
   std::unique_ptr<RoutineRunner> m_routines;
@@ -242,6 +254,9 @@ class Engine {
   bool m_appPaused = false;
   std::string m_lastDrawnScene;
   bool m_changedLastFrame = false;
+  bool m_drewLastFrame = false;
+  bool m_commitAfterPresent = false;
+  int m_drawnGeneration = -1;  // the scene generation the last picture showed
 };
 
 }  // namespace engine

@@ -22,6 +22,11 @@ class System {
   // After the late updates, before drawing.
   virtual void OnBeforeDraw(Engine&) {}
   virtual void OnDraw(Engine&, DrawContext&) {}
+  // Before a new scene's first picture the engine may rehearse its drawing once. A system that would make
+  // costly things while drawing (rasterised pictures) answers true, only notes them while the rehearsal draws,
+  // and makes them all at once when it ends; the picture itself is then drawn as in any frame.
+  virtual bool BeginRehearsal(Engine&) { return false; }
+  virtual void EndRehearsal(Engine&) {}
   // A component is about to be freed; drop what refers to it.
   virtual void OnComponentDestroyed(Component&) {}
   // The active scene is about to be unloaded, or a new one has just been built.

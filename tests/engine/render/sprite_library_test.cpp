@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "engine/render/draw_context.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "platform/host.h"
@@ -44,6 +46,67 @@ TEST_F(Pictures, ASizeInMotionMakesDoWithTheClosestPictureAndALastingOneIsRaster
   platform::TextureId small = sprites.Texture(*coin, 20, 20);
   EXPECT_NE(small, first);
   EXPECT_NE(small, still);
+}
+
+// Draws the given pictures at growing sizes, as a scene's interface would, and counts its passes.
+class PictureDrawer : public System {
+ public:
+  PictureDrawer(SpriteLibrary& sprites, std::vector<const Sprite*> pictures)
+      : m_sprites(sprites), m_pictures(std::move(pictures)) {}
+  void OnDraw(Engine&, DrawContext& context) override {
+    ++passes;
+    drawn.clear();
+    float size = 40;
+    for (const Sprite* picture : m_pictures) {
+      platform::TextureId texture = m_sprites.Texture(*picture, size, size);
+      drawn.push_back(texture);
+      context.renderer.DrawTexture(texture, std::nullopt, {0, 0, size, size}, 0, {}, {255, 255, 255, 255},
+                                   platform::Flip::None, platform::Blend::Alpha);
+      size += 8;  // each a size that is held as it is, without rounding up
+    }
+  }
+  int passes = 0;
+  std::vector<platform::TextureId> drawn;
+
+ private:
+  SpriteLibrary& m_sprites;
+  std::vector<const Sprite*> m_pictures;
+};
+
+TEST_F(Pictures, ANewScenesFirstFrameIsRehearsedAndFindsEveryPictureRasterised) {
+  std::vector<const Sprite*> pictures = sprites.LoadAll("common");
+  ASSERT_GE(pictures.size(), 6u);
+  pictures.resize(6);
+  auto& drawer = engine.AddSystem<PictureDrawer>(sprites, pictures);
+  engine.RegisterScene({"first", [](Scene&) {}, {}});
+  engine.RegisterScene({"second", [](Scene&) {}, {}});
+  engine.StartWith(0);
+  engine.RunFrame(1.0 / 60, {});
+  // The rehearsal and the frame: the frame found each picture held, at its own size, rasterised once.
+  EXPECT_EQ(drawer.passes, 2);
+  EXPECT_EQ(sprites.TextureCount(), pictures.size());
+  float size = 40;
+  for (platform::TextureId texture : drawer.drawn) {
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(host->Draw().TextureSize(texture).w, static_cast<int>(size));
+    size += 8;
+  }
+  // Later frames of the scene are drawn once.
+  engine.RunFrame(1.0 / 60, {});
+  EXPECT_EQ(drawer.passes, 3);
+
+  // A frame that already knows it ends in a scene change draws nothing; the next one shows the new scene,
+  // rehearsed again, with the pictures it already holds.
+  engine.LoadScene("second");
+  engine.RunFrame(1.0 / 60, {});
+  EXPECT_FALSE(engine.DrewLastFrame());
+  EXPECT_EQ(drawer.passes, 3);
+  EXPECT_EQ(engine.ActiveScene().Name(), "second");
+  engine.RunFrame(1.0 / 60, {});
+  EXPECT_TRUE(engine.DrewLastFrame());
+  EXPECT_EQ(engine.LastDrawnScene(), "second");
+  EXPECT_EQ(drawer.passes, 5);
+  EXPECT_EQ(sprites.TextureCount(), pictures.size());
 }
 
 }  // namespace
