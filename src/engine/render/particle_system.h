@@ -51,7 +51,7 @@ class ParticleSystem : public Drawable {
  private:
   struct Particle {
     Vec2 position, velocity;
-    float age, lifetime, size, spin, angle;
+    float age = 0, lifetime = 0, size = 0, spin = 0, angle = 0;
   };
   float Draw01();
   ParticleSettings m_settings;
