@@ -50,7 +50,7 @@ class ParticleSystem : public Drawable {
   void Draw(const WorldView& view) override;
   // Draws the particles through a map from the emitter's own space (local space) or the world to output
   // pixels; an interface effect paints itself so, and is then left out of the world.
-  void PaintParticles(platform::Renderer& renderer, SpriteLibrary* sprites, const Affine& toPixel) const;
+  void PaintParticles(platform::Renderer& renderer, SpriteLibrary* sprites, const Affine& base) const;
   void SetDrawnByInterface(bool drawn) { m_drawnByInterface = drawn; }
 
  private:
