@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -17,7 +18,7 @@ namespace hub_services {
     return fields.Name;                       \
   }                                           \
   void Set##Name(Type value) {                \
-    fields.Name = value;                      \
+    fields.Name = std::move(value);           \
     Save();                                   \
   }
 

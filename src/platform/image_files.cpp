@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/log.h"
@@ -26,7 +27,8 @@ Image ImageFromSurface(SDL_Surface* surface) {
     image.rgba.resize(rowBytes * static_cast<size_t>(rgba->h));
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-      std::memcpy(&image.rgba[static_cast<size_t>(y) * rowBytes], pixels + y * rgba->pitch, rowBytes);
+      std::memcpy(&image.rgba[static_cast<size_t>(y) * rowBytes], pixels + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                  rowBytes);
     }
     SDL_UnlockSurface(rgba);
   }
@@ -86,11 +88,15 @@ bool WritePng(const Image& image, const std::string& path) {
   if (image.Empty() || image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
     return false;
   }
-  // SDL only reads the pixels here, but its interface takes them as writable.
-  void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  // The surface holds its own copy: SDL takes borrowed pixels only as writable, and these are the caller's.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return false;
+  size_t rowBytes = static_cast<size_t>(image.width) * 4;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                &image.rgba[static_cast<size_t>(y) * rowBytes], rowBytes);
+  }
   bool written = IMG_SavePNG(surface, path.c_str()) == 0;
   if (!written) LogWarning("Cannot write " + path + ": " + IMG_GetError());
   SDL_FreeSurface(surface);

@@ -22,8 +22,9 @@ std::string TimeStamp() {
 std::string FreeSuffix(const std::string& path) {
   std::string base = ".damaged-" + TimeStamp();
   std::string suffix = base;
+  std::string wal = path + "-wal";
   std::error_code ec;
-  for (int n = 2; fs::exists(path + suffix, ec) || fs::exists(path + "-wal" + suffix, ec); ++n) {
+  for (int n = 2; fs::exists(path + suffix, ec) || fs::exists(wal + suffix, ec); ++n) {
     suffix = base + "-" + std::to_string(n);
   }
   return suffix;

@@ -25,8 +25,8 @@ bool Opaque(const Image& image) {
 
 // A source rectangle in whole texture pixels.
 SDL_Rect ToPixels(const RectF& rect) {
-  return {static_cast<int>(rect.x + 0.5f), static_cast<int>(rect.y + 0.5f), static_cast<int>(rect.w + 0.5f),
-          static_cast<int>(rect.h + 0.5f)};
+  return {static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+          static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
 }
 
 // The pixels that six corners of one colour cover as two triangles, when they make a rectangle upright in the

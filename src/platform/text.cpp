@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -29,7 +30,7 @@ TextMetrics MetricsOf(const TextLayout& layout) {
 void Composite(const SDL_Surface& surface, Rgba colour, int left, int top, Image& image) {
   const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
   for (int y = std::max(0, -top); y < surface.h && top + y < image.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + y * surface.pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch);
     for (int x = std::max(0, -left); x < surface.w && left + x < image.width; ++x) {
       std::uint32_t coverage = row[x] >> 24;  // the surface is ARGB8888
       if (coverage == 0) continue;

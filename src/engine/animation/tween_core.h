@@ -51,7 +51,7 @@ class TweenCore : public Tracked {
     bool fired = false;
   };
 
-  TweenCore(TweenSystem& system, Object& target, Timing timing);
+  TweenCore(TweenSystem& tweens, Object& object, Timing timing);
 
   // Seconds of one pass; of the whole, delay included (a part counts an endless tween as one pass).
   double PassLength() const;
@@ -63,7 +63,7 @@ class TweenCore : public Tracked {
   bool Alive() const;
   TweenCore& Root();
   // Drives the property of this object (any property when all is set), itself or through a live part.
-  bool Claims(const Object& object, Animated property, bool all = false) const;
+  bool Claims(const Object& object, Animated which, bool all = false) const;
   void CollectClaims(std::vector<std::pair<Ref<Object>, Animated>>& out) const;
   // Runs a callback of this tween, unless its owner is gone.
   void RunCallback(const std::function<void()>& fn);

@@ -50,70 +50,70 @@ class World {
 
   // Bodies. A removed body takes its colliders along, silently.
   BodyId CreateBody(const BodyDef& def);
-  void DestroyBody(BodyId body);
+  void DestroyBody(BodyId id);
   bool IsAlive(BodyId body) const;
-  BodyKind Kind(BodyId body) const;
+  BodyKind Kind(BodyId id) const;
   // Changing between solved kinds keeps pose and velocity; swept balls lose their spin.
-  void SetKind(BodyId body, BodyKind kind);
-  std::uint64_t User(BodyId body) const;
+  void SetKind(BodyId id, BodyKind kind);
+  std::uint64_t User(BodyId id) const;
 
   // A disabled body takes no part in steps, queries or events; enabling it keeps its pose and velocity.
-  void SetEnabled(BodyId body, bool enabled);
-  bool IsEnabled(BodyId body) const;
+  void SetEnabled(BodyId id, bool enabled);
+  bool IsEnabled(BodyId id) const;
 
   // Moves the body at once, without sweeping, so the motion is not blended when drawn.
-  void SetPose(BodyId body, Pose pose);
-  Pose GetPose(BodyId body) const;
+  void SetPose(BodyId id, Pose pose);
+  Pose GetPose(BodyId id) const;
   // The pose before and after the last Step, for drawing between them.
-  Pose PreviousPose(BodyId body) const;
+  Pose PreviousPose(BodyId id) const;
   // Blends the previous and current pose; alpha 0 gives the previous, 1 the current.
-  Pose InterpolatedPose(BodyId body, float alpha) const;
+  Pose InterpolatedPose(BodyId id, float alpha) const;
 
   // Velocity, units per second; a non-zero one wakes the body.
-  Vec2 Velocity(BodyId body) const;
-  void SetVelocity(BodyId body, Vec2 velocity);
+  Vec2 Velocity(BodyId id) const;
+  void SetVelocity(BodyId id, Vec2 velocity);
   // Spin, radians per second.
-  float AngularVelocity(BodyId body) const;
-  void SetAngularVelocity(BodyId body, float radiansPerSecond);
+  float AngularVelocity(BodyId id) const;
+  void SetAngularVelocity(BodyId id, float radiansPerSecond);
   // Forces act over the next Step; impulses change the velocity at once. Swept balls take impulses only.
-  void AddForce(BodyId body, Vec2 force);
-  void AddForceAtPoint(BodyId body, Vec2 force, Vec2 worldPoint);
-  void AddTorque(BodyId body, float torque);
-  void AddImpulse(BodyId body, Vec2 impulse);
+  void AddForce(BodyId id, Vec2 force);
+  void AddForceAtPoint(BodyId id, Vec2 force, Vec2 worldPoint);
+  void AddTorque(BodyId id, float torque);
+  void AddImpulse(BodyId id, Vec2 impulse);
   // Mass of a solved body from its colliders' density and area; swept balls weigh 1.
-  float Mass(BodyId body) const;
+  float Mass(BodyId id) const;
 
-  float GravityScale(BodyId body) const;
-  void SetGravityScale(BodyId body, float scale);
-  void SetDamping(BodyId body, float linear, float angular);
-  void SetFixedRotation(BodyId body, bool fixed);
-  void SetBullet(BodyId body, bool bullet);
+  float GravityScale(BodyId id) const;
+  void SetGravityScale(BodyId id, float scale);
+  void SetDamping(BodyId id, float linear, float angular);
+  void SetFixedRotation(BodyId id, bool fixed);
+  void SetBullet(BodyId id, bool bullet);
 
   // Puts the body to rest: forces are cleared, its velocity is kept.
-  void Sleep(BodyId body);
-  void Wake(BodyId body);
-  bool IsAwake(BodyId body) const;
+  void Sleep(BodyId id);
+  void Wake(BodyId id);
+  bool IsAwake(BodyId id) const;
 
   // Colliders. Removing one is silent: no end or exit is reported.
   ColliderId AddCollider(BodyId body, const ColliderDef& def);
-  void RemoveCollider(ColliderId collider);
+  void RemoveCollider(ColliderId id);
   bool IsAlive(ColliderId collider) const;
-  BodyId BodyOf(ColliderId collider) const;
-  ColliderDef Definition(ColliderId collider) const;
-  std::uint64_t User(ColliderId collider) const;
+  BodyId BodyOf(ColliderId id) const;
+  ColliderDef Definition(ColliderId id) const;
+  std::uint64_t User(ColliderId id) const;
 
   // A shape too small to hold (a zero scale, a degenerate polygon) stays on the body but touches nothing.
-  void SetShape(ColliderId collider, const Shape& shape);
-  void SetScale(ColliderId collider, Vec2 scale);
-  void SetPlacement(ColliderId collider, Vec2 offset, float angle);
-  void SetLayer(ColliderId collider, int layer);
-  void SetTrigger(ColliderId collider, bool trigger);
-  void SetMaterial(ColliderId collider, Material material);
+  void SetShape(ColliderId id, const Shape& shape);
+  void SetScale(ColliderId id, Vec2 scale);
+  void SetPlacement(ColliderId id, Vec2 offset, float angle);
+  void SetLayer(ColliderId id, int layer);
+  void SetTrigger(ColliderId id, bool trigger);
+  void SetMaterial(ColliderId id, Material material);
   // A disabled collider drops its contacts and overlaps silently and its pending events.
-  void SetEnabled(ColliderId collider, bool enabled);
-  bool IsEnabled(ColliderId collider) const;
+  void SetEnabled(ColliderId id, bool enabled);
+  bool IsEnabled(ColliderId id) const;
   // The collider's bounds in world space, empty when it touches nothing.
-  std::optional<Rect> Bounds(ColliderId collider) const;
+  std::optional<Rect> Bounds(ColliderId id) const;
 
   // Queries. Distances are world units along a direction of any length; kUnlimited reaches everywhere.
   std::optional<Hit> RayCast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {}) const;

@@ -15,7 +15,7 @@ struct WorldView {
   SpriteLibrary& sprites;
   const Camera& camera;
   Affine worldToPixel;
-  float pixelsPerWorldUnit;
+  float pixelsPerWorldUnit = 0;
   Rect visible;  // the world rectangle in view
 };
 

@@ -50,13 +50,13 @@ class ParticleSystem : public Drawable {
   void Draw(const WorldView& view) override;
   // Draws the particles through a map from the emitter's own space (local space) or the world to output
   // pixels; an interface effect paints itself so, and is then left out of the world.
-  void PaintParticles(platform::Renderer& renderer, SpriteLibrary* sprites, const Affine& toPixel) const;
+  void PaintParticles(platform::Renderer& renderer, SpriteLibrary* sprites, const Affine& base) const;
   void SetDrawnByInterface(bool drawn) { m_drawnByInterface = drawn; }
 
  private:
   struct Particle {
     Vec2 position, velocity;
-    float age, lifetime, size, spin, angle;
+    float age = 0, lifetime = 0, size = 0, spin = 0, angle = 0;
   };
   float Draw01();
   ParticleSettings m_settings;

@@ -73,6 +73,7 @@ void LineRenderer::Draw(const WorldView& view) {
   Affine toPixel = m_local ? view.worldToPixel * GetTransform().WorldMatrix() : view.worldToPixel;
   float scale = m_local ? PixelScale(toPixel).x : view.pixelsPerWorldUnit;
   std::vector<Vec2> pixels;
+  pixels.reserve(m_points.size());
   for (Vec2 point : m_points)
     pixels.push_back(toPixel.Apply(point));
   std::vector<float> widths(pixels.size(), m_width * scale);

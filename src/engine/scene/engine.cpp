@@ -358,8 +358,7 @@ void Engine::RunDestruction() {
       component->RunDisable();
       component->RunDestroy();
       NotifyComponentDestroyed(*component);
-      auto& list = const_cast<std::vector<std::unique_ptr<Component>>&>(object.Components());
-      std::erase_if(list, [&](auto& owned) { return owned.get() == component; });
+      object.Free(*component);
     }
     std::vector<Ref<Object>> objects = std::move(m_destroyObjects);
     m_destroyObjects.clear();

@@ -149,6 +149,10 @@ void Object::Attach(std::unique_ptr<Component> component) {
   }
 }
 
+void Object::Free(const Component& component) {
+  std::erase_if(m_components, [&](const auto& owned) { return owned.get() == &component; });
+}
+
 std::unique_ptr<Object> Object::Release(Object& child) {
   for (auto it = m_children.begin(); it != m_children.end(); ++it) {
     if (it->get() == &child) {

@@ -98,6 +98,8 @@ class Object final : public Tracked {
 
   // Engine internals.
   void Attach(std::unique_ptr<Component> component);
+  // Frees a component whose disable and destroy hooks have run.
+  void Free(const Component& component);
   std::unique_ptr<Object> Release(Object& child);
   void Adopt(std::unique_ptr<Object> child, int index = -1);
   void SetSceneRecursive(Scene& scene);

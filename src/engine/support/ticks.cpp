@@ -103,8 +103,7 @@ int DayOfYear(Ticks ticks) {
 }
 
 int WeekOfYear(Ticks ticks, Weekday firstDay) {
-  CivilTime t = FromTicks(ticks);
-  Ticks newYear = ToTicks({.year = t.year}).value();
+  Ticks newYear = DateOnly(ticks) - (DayOfYear(ticks) - 1) * kTicksPerDay;
   // Days of the first, partial week that come before 1 January.
   int lead = (static_cast<int>(DayOfWeek(newYear)) - static_cast<int>(firstDay) + 7) % 7;
   return (DayOfYear(ticks) - 1 + lead) / 7 + 1;

@@ -15,7 +15,7 @@ class TextSetter;
 // the alpha of the canvas groups above it.
 struct UiPaint {
   platform::Renderer& renderer;
-  SpriteLibrary* sprites;  // null when the engine has none
+  SpriteLibrary* sprites = nullptr;  // null when the engine has none
   TextSetter& text;
   Affine toPixel;
   float groupAlpha = 1;

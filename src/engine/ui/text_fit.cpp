@@ -34,17 +34,17 @@ FittedText Measure(TextSetter& setter, std::string_view text, const TextStyle& s
 
 }  // namespace
 
-FittedText FitText(TextSetter& setter, std::string_view text, const TextStyle& style, Vec2 box, float ppu) {
-  FittedText full = Measure(setter, text, style, box, ppu, style.fontSize);
+FittedText FitText(TextSetter& setter, std::string_view text, const TextStyle& style, Vec2 box, float pixelsPerUnit) {
+  FittedText full = Measure(setter, text, style, box, pixelsPerUnit, style.fontSize);
   float floorSize = std::min(style.minSize, style.fontSize);
   if (full.fits || !style.bestFit || text.empty() || style.fontSize <= floorSize) return full;
   // Sizes in quarter units between the minimum and the asked-for size; find the largest that fits.
   int lo = static_cast<int>(std::ceil(floorSize * 4)), hi = static_cast<int>(std::floor(style.fontSize * 4)) - 1;
-  FittedText best = Measure(setter, text, style, box, ppu, static_cast<float>(lo) / 4);
+  FittedText best = Measure(setter, text, style, box, pixelsPerUnit, static_cast<float>(lo) / 4);
   if (!best.fits) return best;  // nothing fits: the smallest is the least clipped
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    FittedText tried = Measure(setter, text, style, box, ppu, static_cast<float>(mid) / 4);
+    FittedText tried = Measure(setter, text, style, box, pixelsPerUnit, static_cast<float>(mid) / 4);
     if (tried.fits) {
       lo = mid;
       best = tried;

@@ -39,10 +39,10 @@ class UiEvent {
 
  private:
   struct Entry {
-    int id;
+    int id = 0;
     Listener listener;
     Ref<Component> owner;
-    bool owned;
+    bool owned = false;
   };
   int Add(Listener listener, Component* owner, bool owned) {
     m_listeners.push_back({++m_nextId, std::move(listener), owner, owned});

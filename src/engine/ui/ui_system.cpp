@@ -285,12 +285,12 @@ Graphic* UiSystem::Raycast(Vec2 reference) {
   return hit ? hit->graphic : nullptr;
 }
 
-PointerEvent UiSystem::Event(Vec2 at) const {
+PointerEvent UiSystem::Event(Vec2 at) {
   PointerEvent event;
   event.position = at;
   event.pressPosition = m_press->pressPosition;
   event.delta = at - m_press->last;
-  event.ui = const_cast<UiSystem*>(this);
+  event.ui = this;
   return event;
 }
 

@@ -100,7 +100,7 @@ class UiSystem : public System {
   void BeginPress(const Node* hit, Vec2 at);
   void MovePress(Vec2 at);
   void EndPress(const Node* hit, Vec2 at, bool released);
-  PointerEvent Event(Vec2 at) const;
+  PointerEvent Event(Vec2 at);
   Vec2 ToPixelPoint(Vec2 reference) const;
   platform::RectF WindowPixels() const;
   // The map that paints a rect of these local units over the whole window.

@@ -59,10 +59,12 @@ engine::Routine RankBar::Slide(float target) {
   float start = startValue;
   while (true) {
     co_await engine::Seconds(0.5f);
-    for (float elapsed = 0; elapsed < duration; elapsed += GetEngine().GetTime().deltaTime) {
+    float elapsed = 0;
+    while (elapsed < duration) {
       float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
       SetBar(start + (target - start) * t);
       co_await engine::NextFrame();
+      elapsed += GetEngine().GetTime().deltaTime;
     }
     SetBar(target);
     // A bar exactly full is not a rank-up: the next gain crosses it.

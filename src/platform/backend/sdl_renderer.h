@@ -47,9 +47,9 @@ class SdlRenderer final : public Renderer {
 
  private:
   struct Entry {
-    SDL_Texture* texture;
+    SDL_Texture* texture = nullptr;
     SizeI size;
-    bool opaque;  // every pixel fully covers what lies beneath
+    bool opaque = false;  // every pixel fully covers what lies beneath
   };
   void ApplyClip();
   SDL_Texture* StretchedCopy(SDL_Texture* texture, SizeI size, const std::optional<RectF>& source, const RectF& target,
