@@ -13,6 +13,11 @@ namespace {
 
 constexpr long kPixelBudget = 12'000'000;  // about 48 MB of textures before the least used go
 
+// A size not held is rasterised once it has been asked for on this many frames running, while a close picture
+// stands in. A zoom's sizes each last a few frames, and rasterising each of them as it came cost a frame of
+// 40 to 80 ms every few frames; a fifth of a second at rest is too short to see the stand-in go.
+constexpr long kSettleFrames = 12;
+
 // The value of attribute name on the document's root element, or "".
 std::string RootAttribute(const std::string& document, std::string_view name) {
   size_t root = document.find("<svg");
@@ -110,10 +115,11 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     return it->texture;
   }
   platform::Renderer& renderer = m_engine.Renderer();
-  auto missed = m_missed.find(key);
-  bool lasting = missed != m_missed.end() && missed->second < m_frame;
+  auto [missed, fresh] = m_missed.try_emplace(key, Missed{m_frame, m_frame});
+  if (!fresh && missed->second.last < m_frame - 1) missed->second.first = m_frame;  // a new run of frames
+  missed->second.last = m_frame;
+  bool lasting = m_frame - missed->second.first + 1 >= kSettleFrames;
   if (!lasting) {
-    m_missed[key] = m_frame;
     if (const Cached* near = Nearest(sprite, width, height)) return near->texture;
   }
   m_missed.erase(key);
@@ -148,7 +154,7 @@ const SpriteLibrary::Cached* SpriteLibrary::Nearest(const Sprite& sprite, int wi
 void SpriteLibrary::OnBeforeDraw(Engine&) {
   ++m_frame;
   for (auto at = m_missed.begin(); at != m_missed.end();) {
-    if (at->second < m_frame - 1) {
+    if (at->second.last < m_frame - 1) {
       at = m_missed.erase(at);
     } else {
       ++at;
