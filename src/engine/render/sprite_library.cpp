@@ -41,6 +41,7 @@ int Quantise(float pixels) {
 }  // namespace
 
 SpriteLibrary::~SpriteLibrary() {
+  m_background.Clear();
   if (!m_engine.GetServices().host) return;
   for (Cached& cached : m_textures)
     m_engine.Renderer().DestroyTexture(cached.texture);
@@ -119,20 +120,26 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
   if (!fresh && missed->second.last < m_frame - 1) missed->second.first = m_frame;  // a new run of frames
   missed->second.last = m_frame;
   bool lasting = m_frame - missed->second.first + 1 >= kSettleFrames;
-  if (!lasting) {
-    if (const Cached* near = Nearest(sprite, width, height)) return near->texture;
+  if (const Cached* near = Nearest(sprite, width, height)) {
+    // The picture comes from its thread on a later frame; the close one stands in until it does.
+    if (lasting && renderer.DrawsPixels()) m_background.Start(sprite, width, height);
+    if (!lasting || renderer.DrawsPixels()) return near->texture;
   }
   m_missed.erase(key);
   // A device that keeps no pixels needs only the size, so the document is not rasterised for it.
   platform::Image image = renderer.DrawsPixels() ? platform::RasteriseSvg(sprite.document, width, height)
                                                  : platform::Image{width, height, {}};
+  return Keep(sprite, width, height, image);
+}
+
+platform::TextureId SpriteLibrary::Keep(const Sprite& sprite, int width, int height, const platform::Image& image) {
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
     return 0;
   }
-  platform::TextureId texture = renderer.CreateTexture(image);
+  platform::TextureId texture = m_engine.Renderer().CreateTexture(image);
   m_textures.push_front({&sprite, width, height, texture, m_useClock});
-  m_index[key] = m_textures.begin();
+  m_index[std::make_tuple(&sprite, width, height)] = m_textures.begin();
   Evict();
   return texture;
 }
@@ -153,6 +160,10 @@ const SpriteLibrary::Cached* SpriteLibrary::Nearest(const Sprite& sprite, int wi
 
 void SpriteLibrary::OnBeforeDraw(Engine&) {
   ++m_frame;
+  for (auto& [key, image] : m_background.TakeFinished()) {
+    auto [sprite, width, height] = key;
+    if (!m_index.count(key)) Keep(*sprite, width, height, image);
+  }
   for (auto at = m_missed.begin(); at != m_missed.end();) {
     if (at->second.last < m_frame - 1) {
       at = m_missed.erase(at);
@@ -177,6 +188,7 @@ void SpriteLibrary::Evict() {
 }
 
 void SpriteLibrary::DropTextures() {
+  m_background.Clear();
   if (m_engine.GetServices().host)
     for (Cached& cached : m_textures)
       m_engine.Renderer().DestroyTexture(cached.texture);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/background_rasters.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/system.h"
 #include "platform/renderer.h"
@@ -47,6 +48,7 @@ class SpriteLibrary : public System {
   const Sprite* Load(const std::string& key, bool reportMissing);
   void Evict();
   const Cached* Nearest(const Sprite& sprite, int width, int height) const;
+  platform::TextureId Keep(const Sprite& sprite, int width, int height, const platform::Image& image);
 
   Engine& m_engine;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
@@ -66,6 +68,8 @@ class SpriteLibrary : public System {
   };
   std::unordered_map<std::tuple<const Sprite*, int, int>, Missed, KeyHash> m_missed;
   long m_frame = 0;
+  // Lasting sizes with a picture to stand in for them are rasterised here, away from the frame.
+  BackgroundRasters m_background;
 };
 
 }  // namespace engine

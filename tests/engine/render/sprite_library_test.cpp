@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
@@ -37,12 +39,16 @@ TEST_F(Pictures, ASizeInMotionMakesDoWithTheClosestPictureAndALastingOneIsRaster
       EXPECT_EQ(sprites.Texture(*coin, size, size), first) << size;
     }
   EXPECT_EQ(sprites.TextureCount(), 1u);
-  // Where it comes to rest, it is drawn rasterised at its own size within a fraction of a second.
+  // Where it comes to rest, it is drawn rasterised at its own size soon after, the close picture standing in
+  // until then, even while the sharp one is rasterised away from the frame.
   platform::TextureId still = first;
-  for (int frame = 0; frame < 30 && still == first; ++frame) {
+  int frames = 0;
+  for (; frames < 500 && still == first; ++frames) {
     NextFrame();
     still = sprites.Texture(*coin, 120, 120);
+    if (still == first) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  EXPECT_GE(frames, 6);
   EXPECT_EQ(host->Draw().TextureSize(still).w, 120);
   EXPECT_EQ(sprites.TextureCount(), 2u);
   // Far from any picture held, a size is rasterised at once.
