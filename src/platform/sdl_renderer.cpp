@@ -71,8 +71,35 @@ std::optional<RectF> UprightRectangle(const Vertex* v) {
   return RectF{x, y, w, h};
 }
 
-// Stretched copies may hold this many canvases' worth of pixels.
-constexpr long kCopyCanvases = 4;
+// Cuts a stretched draw that reaches past the area that can show down to the source pixels that can show, and
+// the target to where they land; false when none can. The software renderer stretches a picture that reaches
+// past its canvas whole into a fresh buffer of the target's size before it cuts it, on every draw: in a zoom,
+// a square of 1920 pixels a side for the part of it that shows.
+bool CutToShown(const SDL_Rect& shown, SDL_Rect& from, SDL_FRect& dst) {
+  // The renderer places the target at whole pixels, cut towards zero.
+  int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y), w = static_cast<int>(dst.w),
+      h = static_cast<int>(dst.h);
+  if (w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0) return false;
+  auto cut = [](int at, int size, int shownAt, int shownSize, int& source, int& sourceSize, float& place,
+                float& length) {
+    int first = std::max(at, shownAt), last = std::min(at + size, shownAt + shownSize);
+    if (last <= first) return false;
+    double perPixel = static_cast<double>(sourceSize) / size;
+    // Whole source pixels that cover what shows, one more each side for the filter's reach.
+    int begin = std::max(0, static_cast<int>(std::floor((first - at) * perPixel)) - 1);
+    int end = std::min(sourceSize, static_cast<int>(std::ceil((last - at) * perPixel)) + 1);
+    place = static_cast<float>(at + begin / perPixel);
+    length = static_cast<float>((end - begin) / perPixel);
+    source += begin;
+    sourceSize = end - begin;
+    return sourceSize > 0;
+  };
+  return cut(x, w, shown.x, shown.w, from.x, from.w, dst.x, dst.w) &&
+         cut(y, h, shown.y, shown.h, from.y, from.h, dst.y, dst.h);
+}
+
+// Stretched copies may hold this many canvases' worth of pixels, and one copy half of them.
+constexpr long kCopyCanvases = 6;
 
 }  // namespace
 
@@ -211,6 +238,11 @@ void SdlRenderer::DrawTexture(TextureId texture, const std::optional<RectF>& sou
   SDL_FPoint pivot{centre.x, centre.y};
   auto sdlFlip = static_cast<SDL_RendererFlip>(static_cast<int>(flip));
   if (angle == 0.0f && flip == Flip::None) {
+    SDL_Rect whole{0, 0, entry.size.w, entry.size.h}, part = whole;
+    if (raw == entry.texture && (!from || SDL_IntersectRect(&src, &whole, &part)) && ReachesPast(part, dst)) {
+      if (CutToShown(Shown(), part, dst)) SDL_RenderCopyF(m_renderer, raw, &part, &dst);
+      return;
+    }
     SDL_RenderCopyF(m_renderer, raw, from, &dst);
   } else {
     SDL_RenderCopyExF(m_renderer, raw, from, &dst, angle, &pivot, sdlFlip);
@@ -230,12 +262,30 @@ SDL_Texture* SdlRenderer::StretchedCopy(SDL_Texture* texture, SizeI size, const 
   }
   int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
   if (width <= 0 || height <= 0 || (width == from.w && height == from.h)) return nullptr;
-  // A picture much larger than the screen, as in a zoom, is stretched in place rather than kept.
-  if (static_cast<long>(width) * height > 2L * m_canvasSize.w * m_canvasSize.h) return nullptr;
+  // A picture that reaches past the canvas gains the most: the renderer then stretches all of it, not only
+  // what shows, into a fresh buffer on every draw. One far larger than the screen, as in a zoom, is stretched
+  // in place rather than kept.
+  if (static_cast<long>(width) * height > kCopyCanvases / 2 * m_canvasSize.w * m_canvasSize.h) return nullptr;
   SDL_Texture* copy = m_copies->Find(texture, from, width, height);
   if (m_copies->Made()) ApplyClip();
   from = {0, 0, width, height};
   return copy;
+}
+
+bool SdlRenderer::ReachesPast(const SDL_Rect& from, const SDL_FRect& dst) const {
+  if (!m_copies) return false;  // only the software renderer stretches a whole picture to cut it
+  int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y), w = static_cast<int>(dst.w),
+      h = static_cast<int>(dst.h);
+  if (w == from.w && h == from.h) return false;  // not stretched: cut as it is blended
+  return x < 0 || y < 0 || x + w > m_canvasSize.w || y + h > m_canvasSize.h;
+}
+
+SDL_Rect SdlRenderer::Shown() const {
+  SDL_Rect canvas{0, 0, m_canvasSize.w, m_canvasSize.h};
+  if (!m_clip) return canvas;
+  SDL_Rect clip{m_clip->x, m_clip->y, m_clip->w, m_clip->h}, shown{};
+  SDL_IntersectRect(&canvas, &clip, &shown);
+  return shown;
 }
 
 void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int count, Blend blend) {

@@ -2,6 +2,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -46,6 +48,49 @@ Image Gradient(int width, int height) {
   return image;
 }
 
+// The frame plain SDL draws: one picture stretched into a canvas of the test's size, over the night colour.
+Image PlainStretch(const Image& picture, const SDL_FRect& target, Rgba tint) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+  SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetRenderDrawColor(renderer, kNight.r, kNight.g, kNight.b, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopyF(renderer, texture, nullptr, &target);
+  Image shot{96, 64, std::vector<std::uint8_t>(96 * 64 * 4)};
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.rgba.data(), 96 * 4);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return shot;
+}
+
+int LargestDifference(const Image& a, const Image& b) {
+  int largest = 0;
+  for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+    largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+  return a.rgba.size() == b.rgba.size() ? largest : 256;
+}
+
+TEST_F(SoftwareRenderer, APictureStretchedPastTheCanvasIsDrawnOnlyWhereItShowsAndLooksAlike) {
+  Image picture = Gradient(37, 23);
+  TextureId texture = draw.CreateTexture(picture);
+  const Rgba tint{255, 200, 120, 230};
+  // Past each edge, past all four as in a zoom, and a size on every frame so no copy is kept.
+  const SDL_FRect targets[] = {{-10.5f, 40, 60, 40},   {50.3f, -7.6f, 70.2f, 30.1f},
+                               {-300, -200, 700, 500}, {-17, -9, 150.5f, 93.7f},
+                               {20, 10, 20, 300},      {-40, -40, 30, 30}};
+  for (const SDL_FRect& target : targets) {
+    Image cut = Frame([&] { Picture(texture, {target.x, target.y, target.w, target.h}, tint); });
+    EXPECT_LE(LargestDifference(cut, PlainStretch(picture, target, tint)), 6) << target.x << " " << target.w;
+  }
+}
+
 TEST_F(SoftwareRenderer, APictureDrawnStretchedLooksTheSameOnceItsCopyIsKept) {
   TextureId texture = draw.CreateTexture(Gradient(37, 23));
   ASSERT_NE(sdl.Copies(), nullptr);
@@ -57,7 +102,12 @@ TEST_F(SoftwareRenderer, APictureDrawnStretchedLooksTheSameOnceItsCopyIsKept) {
     };
     Image stretched = Frame(paint);  // the first sight is stretched as it is
     Image copied = Frame(paint);
-    EXPECT_EQ(copied.rgba, stretched.rgba) << target.x << " " << target.w;
+    if (target.x >= 0) {
+      EXPECT_EQ(copied.rgba, stretched.rgba) << target.x << " " << target.w;
+    } else {
+      // Reaching past the canvas, the first sight is cut to what shows; the copy is the whole stretch.
+      EXPECT_LE(LargestDifference(copied, stretched), 6) << target.x << " " << target.w;
+    }
   }
   EXPECT_GE(sdl.Copies()->Count(), 2u);
   draw.DestroyTexture(texture);

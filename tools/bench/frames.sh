@@ -15,7 +15,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 printf '%-14s %8s %8s %7s %8s %6s %10s %9s %10s\n' game objects p99_ms cap_ms bare_ms ratio sprites_ms resident change_ms
-for play in grid_snake block_snake snake_race ball_shooter ricochet; do
+# The games to measure may be named on the command line; all five by default.
+games=("$@")
+[[ ${#games[@]} -gt 0 ]] || games=(grid_snake block_snake snake_race ball_shooter ricochet)
+for play in "${games[@]}"; do
   script=$root/tests/play/scripts/$play.play
   [[ -f $script ]] || script=$root/tools/bench/$play.play
   # A stats line after every command: each answers for the frames since the one before.

@@ -18,6 +18,11 @@ namespace {
 constexpr long kPixelBudget = 12'000'000;  // about 48 MB of textures before the least used go
 constexpr size_t kRasterThreads = 4;       // enough to hide most of a scene's first rasterising
 
+// A size not held is rasterised once it has been asked for on this many frames running, while a close picture
+// stands in. A zoom's sizes each last a few frames, and rasterising each of them as it came cost a frame of
+// 40 to 80 ms every few frames; a fifth of a second at rest is too short to see the stand-in go.
+constexpr long kSettleFrames = 12;
+
 // The value of attribute name on the document's root element, or "".
 std::string RootAttribute(const std::string& document, std::string_view name) {
   size_t root = document.find("<svg");
@@ -57,6 +62,7 @@ int Quantise(float pixels) {
 }  // namespace
 
 SpriteLibrary::~SpriteLibrary() {
+  m_background.Clear();
   if (!m_engine.GetServices().host) return;
   for (Cached& cached : m_textures)
     m_engine.Renderer().DestroyTexture(cached.texture);
@@ -135,16 +141,23 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
     if (std::find(m_wanted.begin(), m_wanted.end(), key) == m_wanted.end()) m_wanted.push_back(key);
     return 0;
   }
-  auto missed = m_missed.find(key);
-  bool lasting = missed != m_missed.end() && missed->second < m_frame;
-  if (!lasting) {
-    m_missed[key] = m_frame;
-    if (const Cached* near = Nearest(sprite, width, height)) return near->texture;
+  auto [missed, fresh] = m_missed.try_emplace(key, Missed{m_frame, m_frame});
+  if (!fresh && missed->second.last < m_frame - 1) missed->second.first = m_frame;  // a new run of frames
+  missed->second.last = m_frame;
+  bool lasting = m_frame - missed->second.first + 1 >= kSettleFrames;
+  if (const Cached* near = Nearest(sprite, width, height)) {
+    // The picture comes from its thread on a later frame; the close one stands in until it does.
+    if (lasting && renderer.DrawsPixels()) m_background.Start(sprite, width, height);
+    if (!lasting || renderer.DrawsPixels()) return near->texture;
   }
   m_missed.erase(key);
   // A device that keeps no pixels needs only the size, so the document is not rasterised for it.
   platform::Image image = renderer.DrawsPixels() ? platform::RasteriseSvg(sprite.document, width, height)
                                                  : platform::Image{width, height, {}};
+  return Keep(sprite, width, height, image);
+}
+
+platform::TextureId SpriteLibrary::Keep(const Sprite& sprite, int width, int height, const platform::Image& image) {
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
     return 0;
@@ -202,8 +215,13 @@ const SpriteLibrary::Cached* SpriteLibrary::Nearest(const Sprite& sprite, int wi
 
 void SpriteLibrary::OnBeforeDraw(Engine&) {
   ++m_frame;
+  for (auto& [key, image] : m_background.TakeFinished()) {
+    if (m_index.count(key) || image.Empty()) continue;
+    Keep(key, m_engine.Renderer().CreateTexture(image));
+    Evict();
+  }
   for (auto at = m_missed.begin(); at != m_missed.end();) {
-    if (at->second < m_frame - 1) {
+    if (at->second.last < m_frame - 1) {
       at = m_missed.erase(at);
     } else {
       ++at;
@@ -226,6 +244,7 @@ void SpriteLibrary::Evict() {
 }
 
 void SpriteLibrary::DropTextures() {
+  m_background.Clear();
   if (m_engine.GetServices().host)
     for (Cached& cached : m_textures)
       m_engine.Renderer().DestroyTexture(cached.texture);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/background_rasters.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/system.h"
 #include "platform/renderer.h"
@@ -63,12 +64,19 @@ class SpriteLibrary : public System {
   };
   std::unordered_map<std::tuple<const Sprite*, int, int>, std::list<Cached>::iterator, KeyHash> m_index;
   long m_useClock = 0;
-  // Sizes asked for and not held, by the frame they were asked in: a size asked for on two frames running is
-  // rasterised, one that changes every frame, as in a zoom, makes do with the closest picture held.
-  std::unordered_map<std::tuple<const Sprite*, int, int>, long, KeyHash> m_missed;
+  // Sizes asked for and not held, by the frames they were first and last asked in. A size asked for on every
+  // frame for a while is rasterised; until then, as all through a zoom, whose sizes each last a few frames, it
+  // makes do with the closest picture held.
+  struct Missed {
+    long first;
+    long last;
+  };
+  std::unordered_map<std::tuple<const Sprite*, int, int>, Missed, KeyHash> m_missed;
   long m_frame = 0;
   bool m_rehearsing = false;
   std::vector<Key> m_wanted;  // sizes not held that the rehearsal asked for, in order
+  // Lasting sizes with a picture to stand in for them are rasterised here, away from the frame.
+  BackgroundRasters m_background;
 };
 
 }  // namespace engine

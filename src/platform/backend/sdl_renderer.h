@@ -52,6 +52,11 @@ class SdlRenderer final : public Renderer {
     bool opaque = false;  // every pixel fully covers what lies beneath
   };
   void ApplyClip();
+  // Whether a stretched draw reaches past the canvas, where the software renderer stretches all of the
+  // picture to cut it.
+  bool ReachesPast(const SDL_Rect& from, const SDL_FRect& dst) const;
+  // The part of the canvas that draws can reach: the canvas within the clip.
+  SDL_Rect Shown() const;
   SDL_Texture* StretchedCopy(SDL_Texture* texture, SizeI size, const std::optional<RectF>& source, const RectF& target,
                              SDL_Rect& from);
 

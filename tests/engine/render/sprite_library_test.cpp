@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/render/draw_context.h"
@@ -31,15 +33,24 @@ TEST_F(Pictures, ASizeInMotionMakesDoWithTheClosestPictureAndALastingOneIsRaster
   ASSERT_NE(coin, nullptr);
   platform::TextureId first = sprites.Texture(*coin, 64, 64);
   ASSERT_NE(first, 0u);
-  // A zoom: a new size every frame, within twice the first, rasterises nothing more.
-  for (float size : {70.0f, 82.0f, 95.0f, 110.0f, 120.0f}) {
-    NextFrame();
-    EXPECT_EQ(sprites.Texture(*coin, size, size), first) << size;
-  }
+  // A zoom: each size lasts a few frames, as a slow one's do, and all stay within twice the first; nothing
+  // more is rasterised.
+  for (float size : {70.0f, 82.0f, 95.0f, 110.0f, 120.0f})
+    for (int frame = 0; frame < 5; ++frame) {
+      NextFrame();
+      EXPECT_EQ(sprites.Texture(*coin, size, size), first) << size;
+    }
   EXPECT_EQ(sprites.TextureCount(), 1u);
-  // Where it comes to rest, the next frame draws it rasterised at its own size.
-  NextFrame();
-  platform::TextureId still = sprites.Texture(*coin, 120, 120);
+  // Where it comes to rest, it is drawn rasterised at its own size soon after, the close picture standing in
+  // until then, even while the sharp one is rasterised away from the frame.
+  platform::TextureId still = first;
+  int frames = 0;
+  for (; frames < 500 && still == first; ++frames) {
+    NextFrame();
+    still = sprites.Texture(*coin, 120, 120);
+    if (still == first) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_GE(frames, 6);
   EXPECT_EQ(host->Draw().TextureSize(still).w, 120);
   EXPECT_EQ(sprites.TextureCount(), 2u);
   // Far from any picture held, a size is rasterised at once.
