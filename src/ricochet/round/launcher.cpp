@@ -28,7 +28,7 @@ using QIB::Log;
 namespace {
 constexpr float kDegrees = 57.29577951308232f;
 constexpr float kOverTheHint = 1.7f;  // world units above the barrel: clear of the aiming hint
-}
+}  // namespace
 
 void Launcher::PreInitialize() {
   StateMachine::PreInitialize();

@@ -663,9 +663,9 @@ void RankRow(engine::Object& parent, UIResult& result, float y) {
 constexpr float kThreeButtonWidth = 164;
 
 template <class R>
-look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next) {
+look::DialogParts ResultDialog(engine::Object& root, R& result, const char* title, bool next, float height = 760) {
   result.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = title, .size = {620, 760}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = title, .size = {620, height}});
   Localized(dialog.title);
   result.m_contentTransform = &dialog.panel;
   engine::Object& group = look::Node(dialog.actions, "Buttons", look::Fill());
@@ -764,12 +764,13 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
 
 void BuildStageFailed(engine::Object& root) {
   auto& result = LayerRoot<UIStageResultFailed>(root, QIB::UI::UILayer::Type::Popup, false);
-  look::DialogParts dialog = ResultDialog(root, result, "out_of_room", false);
+  // Only a line to say what happened: a panel as tall as the paying screens' would stand half empty.
+  look::DialogParts dialog = ResultDialog(root, result, "out_of_room", false, 460);
   Localized(look::Label(dialog.body, {.name = "Guide",
                                       .text = "out_of_room_guide",
                                       .size = look::type::kBody,
                                       .colour = palette::muted,
-                                      .place = Top(120, {520, 100})}));
+                                      .place = Top(40, {520, 100})}));
 }
 
 void BuildClassicResult(engine::Object& root) {
