@@ -154,10 +154,6 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
   // A device that keeps no pixels needs only the size, so the document is not rasterised for it.
   platform::Image image = renderer.DrawsPixels() ? platform::RasteriseSvg(sprite.document, width, height)
                                                  : platform::Image{width, height, {}};
-  return Keep(sprite, width, height, image);
-}
-
-platform::TextureId SpriteLibrary::Keep(const Sprite& sprite, int width, int height, const platform::Image& image) {
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
     return 0;
