@@ -13,11 +13,13 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/menu/level_manager.h"
+#include "snake_blocks/menu/map_manager.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/race/start_game.h"
@@ -27,6 +29,7 @@
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/race_scene.h"
 #include "snake_blocks/scenes/row_climb_scene.h"
+#include "snake_blocks/scenes/themes.h"
 
 namespace snake_blocks {
 namespace {
@@ -305,6 +308,31 @@ TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
     EXPECT_EQ(static_cast<bool>(kept), dead);
     if (kept) kept->Destroy();
   }
+}
+
+// The theme menu shows each ground as a swatch; the race must be run on that colour, or the choice changes
+// nothing that can be seen.
+TEST_F(RaceWorld, EachThemeLaysTheRaceOnTheGroundItsSwatchShows) {
+  for (int id = 0; id < ThemeSelect::kThemes; ++id) {
+    SCOPED_TRACE(id);
+    ThemeSelect::id = id;
+    StartRace("DistanceRace", 3);
+    const ThemeLook& look = kThemeLooks[static_cast<size_t>(id)];
+    engine::Camera* camera = engine::Camera::Main(Engine());
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->Background(), look.ground);
+    engine::Object* ground = Engine().Find("Ground");
+    ASSERT_TRUE(ground);
+    for (int each = 0; each < ground->ChildCount(); ++each)
+      EXPECT_EQ(ground->Child(each).ActiveSelf(), each == id);
+    auto* lines = ground->Child(id).Child(0).FindChild("Tile")->Get<engine::SpriteRenderer>();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->GetColor(), look.lanes);
+    if (id > 0) {
+      EXPECT_NE(look.ground, kThemeLooks[0].ground);
+    }
+  }
+  ThemeSelect::id = 0;
 }
 
 TEST_F(RaceWorld, TenMinutesOfClimbingKeepTheObjectCountFlat) {
