@@ -310,6 +310,35 @@ TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
   }
 }
 
+// With no finger on the screen the climb goes straight up its lane, into the end of any wall on it: the end
+// must turn it aside, or it stands there for good while its score clock runs.
+TEST_F(RaceWorld, ASnakeLeftAloneSlidesOffTheEndsOfWalls) {
+  for (std::int64_t seed : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(seed);
+    random.InitState(seed);
+    Engine().LoadScene("SnakeClimb");
+    Step();
+    Engine().FindComponent<GameController>()->startGame();
+    RunFor(1);
+    Slither* me = Snake(false);
+    float best = me->GetTransform().Position().y;
+    double stall = 0, longest = 0;
+    for (double t = 0; t < 40 && !hub_services::Pause::pause_is_active; t += kFrame) {
+      Step();
+      float y = me->GetTransform().Position().y;
+      if (me->spawning || y > best + 0.3f) {
+        best = std::max(best, y);
+        stall = 0;
+      } else {
+        stall += kFrame;
+        longest = std::max(longest, stall);
+      }
+    }
+    std::printf("seed %lld: longest stand-still %.1f s\n", static_cast<long long>(seed), longest);
+    EXPECT_LT(longest, 1.5);
+  }
+}
+
 // The theme menu shows each ground as a swatch; the race must be run on that colour, or the choice changes
 // nothing that can be seen.
 TEST_F(RaceWorld, EachThemeLaysTheRaceOnTheGroundItsSwatchShows) {
