@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_library.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
@@ -249,6 +250,10 @@ void BuildGridSnakeScene(engine::Scene& scene) {
   engine::Object& camera = scene.CreateObject("Main Camera");
   camera.SetTag("MainCamera");
   camera.Add<engine::Camera>().SetOrthographicSize(5);
+
+  // Thrown apart at the death, the segments pass through each other.
+  if (auto* physics = scene.GetEngine().GetSystem<engine::PhysicsSystem>())
+    physics->World().SetLayersCollide(kSegmentLayer, kSegmentLayer, false);
 
   engine::Object& manager = scene.CreateObject("GameManager");
   auto& game = manager.Add<GameMa>();

@@ -1,5 +1,7 @@
 #include "grid_snake/grid_snake_templates.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
@@ -16,13 +18,24 @@ engine::SpriteRenderer& Picture(engine::Object& object, const char* path, float 
   return renderer;
 }
 
+constexpr float kSegmentSize = 0.22f;
+
 }  // namespace
 
 const engine::Template& SegmentTemplate() {
   static const engine::Template recipe{
       "Segment", [](engine::Object& segment) {
         segment.SetTag("Player");
-        Picture(segment, "grid_snake/body", 0.22f, 20).SetColor(engine::Color::Black());
+        segment.SetLayer(kSegmentLayer);
+        Picture(segment, "grid_snake/body", kSegmentSize, 20).SetColor(engine::Color::Black());
+        // Moved cell by cell by the game until the death lets the body go. A segment weighs 1, so that the
+        // death's throw is in units a second.
+        auto& body = segment.Add<engine::RigidBody>();
+        body.SetKind(engine::physics::BodyKind::Kinematic);
+        body.SetFixedRotation(true);
+        auto& box = segment.Add<engine::BoxCollider>();
+        box.SetSize({kSegmentSize, kSegmentSize});
+        box.SetMaterial({.density = 1 / (kSegmentSize * kSegmentSize)});
         segment.Add<SnakeDie>();
       }};
   return recipe;

@@ -3,7 +3,10 @@
 
 namespace grid_snake {
 
-// A segment of the snake: tagged "Player", with its death burst.
+// The physics layer of the segments, which never touch each other.
+inline constexpr int kSegmentLayer = 8;
+
+// A segment of the snake: tagged "Player", with its body and its death burst.
 const engine::Template& SegmentTemplate();
 // The fruit, tagged "Fruit".
 const engine::Template& FruitTemplate();

@@ -1,6 +1,8 @@
 #include "grid_snake/snake_die.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/object.h"
 #include "engine/support/random.h"
 #include "grid_snake/game_ma.h"
 #include "hub_services/sound/sound_manager.h"
@@ -9,29 +11,27 @@
 namespace grid_snake {
 
 void SnakeDie::OnStart() {
+  rb = GetObject().Get<engine::RigidBody>();
   rand = GetEngine().GetRandom().Range(0, 4);
 }
 
 void SnakeDie::OnUpdate() {
   GameMa* game = GameMa::instance();
   if (!isDie && game && game->isPlayerDie) Burst();
-  if (!isDie) return;
-  float dt = GetEngine().GetTime().deltaTime;
-  m_velocity.y -= gravity * dt;
-  engine::Transform& transform = GetTransform();
-  transform.SetLocalPosition(transform.LocalPosition() + m_velocity * dt);
-  transform.SetLocalRotation(transform.LocalRotation() + m_spin * dt);
 }
 
 void SnakeDie::Burst() {
   isDie = true;
-  platform::LogDebug("here is coding of die:");
   GameMa* game = GameMa::instance();
+  platform::LogDebug("here is coding of die:");
   if (auto* sound = hub_services::SoundManager::_inter(); sound && game) sound->Playsfx(game->snakeOut);
-  const engine::Transform& transform = GetTransform();
-  engine::Vec2 along = rand < 2 ? transform.Up() : transform.Right();
-  m_velocity = along * (rand % 2 == 0 ? impulse : -impulse);
-  m_spin = rand % 2 == 0 ? 360.0f : -360.0f;
+  if (engine::RigidBody* body = rb.Get()) {
+    body->SetKind(engine::physics::BodyKind::Dynamic);
+    body->SetFixedRotation(false);
+    const engine::Transform& transform = GetTransform();
+    engine::Vec2 along = rand < 2 ? transform.Up() : transform.Right();
+    body->AddImpulse(along * (rand % 2 == 0 ? impulse : -impulse));
+  }
   engine::Object& self = GetObject();
   Invoke(
       [&self] {

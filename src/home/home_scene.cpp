@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/ball_selection.h"
+#include "home/card_grid.h"
 #include "home/daily_mission.h"
 #include "home/data.h"
 #include "home/fortune_wheel.h"
@@ -35,14 +36,12 @@ namespace look = hub_services::look;
 // Three rows of two cards, the fortune-wheel banner and the row of round controls share the screen.
 constexpr engine::Vec2 kCardSize{324, 236};
 constexpr float kCardArt = 124;
-constexpr float kCardGap = 18;
-constexpr float kCardsTop = 96;       // below the top of the title and cards
-constexpr float kBannerBottom = 208;  // above the bottom of the screen
-// The title and the cards stand between the top bar and the banner, centred there, so that a screen taller
-// than 9:16 shares its extra height above and below them rather than leaving a band over the banner.
+constexpr float kTallestCard = kCardSize.y - kCardArt + 180;  // where the 5:3 pictures fill the card's width
+constexpr float kBannerBottom = 208;                          // above the bottom of the screen
+// The title and the cards stand between the top bar and the banner, so that a screen taller than 9:16
+// gives its extra height to them rather than leaving a band over the banner.
 constexpr float kMiddleTop = 118;
 constexpr float kMiddleBottom = kBannerBottom + 96 + 18;
-constexpr float kMiddleHeight = kCardsTop + 3 * kCardSize.y + 2 * kCardGap;
 
 void BuildTopBar(engine::Object& canvas, HomeManager& home) {
   engine::Object& bar =
@@ -80,19 +79,17 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
   home.txtdiamondamount = &diamonds.value;
 }
 
-void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& config) {
+void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& config, CardGrid& grid) {
   for (size_t i = 0; i < config.games.size(); ++i) {
     const HomeGame& game = config.games[i];
-    float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-    engine::Vec2 at{(column - 0.5f) * (kCardSize.x + kCardGap), -kCardsTop - row * (kCardSize.y + kCardGap)};
-    look::CardParts card =
-        look::Card(canvas, {.name = game.name,
-                            .caption = game.caption,
-                            .subtitle = game.subtitle,
-                            .art = game.art,
-                            .accent = game.accent,
-                            .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = at, .size = kCardSize},
-                            .artHeight = kCardArt});
+    look::CardParts card = look::Card(canvas, {.name = game.name,
+                                               .caption = game.caption,
+                                               .subtitle = game.subtitle,
+                                               .art = game.art,
+                                               .accent = game.accent,
+                                               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = kCardSize},
+                                               .artHeight = kCardArt});
+    grid.cards.emplace_back(&card.root);
     if (game.play) card.button.onClick.AddListener(home, [&home, play = game.play] { play(home); });
     if (game.best == BestScore::None) continue;
     auto& count = card.subtitle.GetObject().Add<hub_services::CountUp>();
@@ -183,13 +180,17 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
   BuildTopBar(canvas, home);
   engine::Object& space = look::Node(canvas, "Middle", look::Fill());
   space.Rect()->Fill(0, kMiddleBottom, 0, kMiddleTop);
-  engine::Object& middle = look::Node(space, "Cards", {.size = {720, kMiddleHeight}});
-  look::Label(middle, {.name = "Title",
-                       .text = "Pentacade",
-                       .size = look::type::kTitle,
-                       .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 90}}});
+  engine::Object& middle = look::Node(space, "Cards", look::Fill());
+  auto& grid = middle.Add<CardGrid>();
+  grid.cardSize = kCardSize;
+  grid.tallestCard = kTallestCard;
+  engine::Text& title = look::Label(middle, {.name = "Title",
+                                             .text = "Pentacade",
+                                             .size = look::type::kTitle,
+                                             .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 90}}});
+  grid.title = &title.GetObject();
   canvas.Add<Data>();
-  BuildCards(middle, home, config);
+  BuildCards(middle, home, config, grid);
   BuildWheelBanner(canvas, home);
   BuildActions(canvas, home, config);
   home.DailyMissionPrefeb = &DailyMissionTemplate();

@@ -158,12 +158,8 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
   settings.imageChnageMusic = switches.musicFace;
   settings.imageChnageSound = switches.sfxFace;
   settings.vibrationImage = switches.vibrationFace;
-  auto buttonAt = [&toggles](const char* path) {
-    engine::Object* found = toggles.FindPath(path);
-    return found ? found->Get<engine::Button>() : nullptr;
-  };
-  settings.musicbtn = buttonAt("Switches/Music");
-  settings.sfxbtn = buttonAt("Switches/Sound");
+  settings.musicbtn = switches.musicButton;
+  settings.sfxbtn = switches.sfxButton;
 
   look::Label(dialog.body,
               {.name = "SnakeCaption",

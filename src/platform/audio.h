@@ -8,7 +8,7 @@ namespace platform {
 using ClipId = std::uint32_t;
 
 // Music and effects. One music stream plays at a time; effects play on numbered channels, and a new
-// effect on a busy channel cuts the one before.
+// effect on a busy channel replaces the one before, which fades out within a few milliseconds.
 class Audio {
  public:
   virtual ~Audio() = default;

@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +18,36 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
+
+// An effect cut off mid-wave jumps to silence in one sample, which sounds as a click. So each channel
+// plays on a pair of mixer channels: a new effect starts on the idle one while the one it replaces (or
+// one stopped) fades out over a few milliseconds, too short to be heard as a fade.
+constexpr int kMixerChannels = 2 * kChannels;
+constexpr int kFadeFrames = 256;   // about 6 ms at 44.1 kHz
+constexpr int kFadeExpiryMs = 60;  // the faded channel is let go once the device has surely played the fade
+
+// The fade of one mixer channel. The game thread starts it; the audio thread applies it.
+struct Fade {
+  std::atomic<bool> fading{false};
+  int framesLeft = kFadeFrames;  // the audio thread's alone while fading
+  int deviceChannels = 2;
+};
+
+// Ramps a 16-bit stream down to silence once its fade has begun.
+void ApplyFade(int /*channel*/, void* stream, int bytes, void* data) {
+  auto& fade = *static_cast<Fade*>(data);
+  if (!fade.fading.load(std::memory_order_acquire)) return;
+  auto* samples = static_cast<std::int16_t*>(stream);
+  int frames = bytes / static_cast<int>(sizeof(std::int16_t)) / fade.deviceChannels;
+  for (int frame = 0; frame < frames; ++frame) {
+    float gain = static_cast<float>(fade.framesLeft) / kFadeFrames;
+    if (fade.framesLeft > 0) --fade.framesLeft;
+    for (int side = 0; side < fade.deviceChannels; ++side) {
+      std::int16_t& sample = samples[frame * fade.deviceChannels + side];
+      sample = static_cast<std::int16_t>(std::lround(sample * gain));
+    }
+  }
+}
 
 int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -46,6 +79,14 @@ class PlayLog {
 
 class MixerAudio final : public Audio {
  public:
+  MixerAudio() {
+    int frequency = 0, deviceChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &deviceChannels);
+    m_canFade = format == AUDIO_S16SYS && deviceChannels > 0;
+    for (Fade& fade : m_fades)
+      fade.deviceChannels = std::max(deviceChannels, 1);
+  }
   ~MixerAudio() override {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -68,18 +109,28 @@ class MixerAudio final : public Audio {
   }
   void PlayEffect(int channel, ClipId clip, float volume) override {
     if (clip == 0 || clip > m_chunks.size() || channel < 0 || channel >= kChannels) return;
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, m_chunks[clip - 1], 0);
-    if (m_paused) Mix_Pause(channel);  // started during a pause, it waits for the pause to end
+    FadeOut(Front(channel));
+    m_back[static_cast<size_t>(channel)] ^= 1;
+    int mixer = Front(channel);
+    Mix_HaltChannel(mixer);  // the fade of an effect from two plays ago, if it is still going
+    Fade& fade = m_fades[static_cast<size_t>(mixer)];
+    fade.fading = false;
+    fade.framesLeft = kFadeFrames;
+    Mix_Volume(mixer, MixVolume(volume));
+    Mix_PlayChannel(mixer, m_chunks[clip - 1], 0);
+    if (m_canFade) Mix_RegisterEffect(mixer, ApplyFade, nullptr, &fade);
+    if (m_paused) Mix_Pause(mixer);  // started during a pause, it waits for the pause to end
     m_log.Start(channel, m_paths[clip - 1]);
   }
   void StopChannel(int channel) override {
     if (channel < 0 || channel >= kChannels) return;
-    Mix_HaltChannel(channel);
+    FadeOut(Front(channel));
     m_log.Stop(channel);
   }
   bool IsChannelPlaying(int channel) const override {
-    return channel >= 0 && channel < kChannels && Mix_Playing(channel) != 0;
+    if (channel < 0 || channel >= kChannels) return false;
+    int mixer = Front(channel);
+    return Mix_Playing(mixer) != 0 && !m_fades[static_cast<size_t>(mixer)].fading;
   }
   bool PlayMusic(const std::string& path, bool loop, float volume) override {
     Mix_HaltMusic();
@@ -118,11 +169,26 @@ class MixerAudio final : public Audio {
   }
 
  private:
+  // The mixer channel that plays the channel's effect now.
+  int Front(int channel) const { return 2 * channel + m_back[static_cast<size_t>(channel)]; }
+  void FadeOut(int mixer) {
+    if (!Mix_Playing(mixer)) return;
+    if (!m_canFade) {
+      Mix_HaltChannel(mixer);
+      return;
+    }
+    m_fades[static_cast<size_t>(mixer)].fading.store(true, std::memory_order_release);
+    Mix_ExpireChannel(mixer, kFadeExpiryMs);
+  }
+
   std::vector<Mix_Chunk*> m_chunks;
   std::vector<std::string> m_paths;
   Mix_Music* m_music = nullptr;
   PlayLog m_log;
   bool m_paused = false;
+  bool m_canFade = false;
+  std::array<int, kChannels> m_back{};  // which of its two mixer channels each channel plays on
+  std::array<Fade, kMixerChannels> m_fades;
 };
 
 class SilentAudio final : public Audio {
@@ -176,7 +242,7 @@ std::unique_ptr<Audio> OpenMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
+  Mix_AllocateChannels(kMixerChannels);
   return std::make_unique<MixerAudio>();
 }
 

@@ -52,6 +52,12 @@ class StandInAds final : public Ads {
     m_banner = true;
   }
   void HideBanner() override { m_banner = false; }
+  RectF BannerArea(SizeI output) const override {
+    if (!m_banner || !IsLoaded(AdKind::Banner)) return {};
+    float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
+    float strip = std::min(w, h * 9 / 16) * kBannerHeight;
+    return {0, m_bannerTop ? 0 : h - strip, w, strip};
+  }
   bool IsShowingFullScreen() const override { return m_showing; }
 
   void Update(double seconds, bool pressed, Vec2 pixel) override {
@@ -88,13 +94,10 @@ class StandInAds final : public Ads {
  private:
   // A strip of the standard banner's proportions across the window's top or bottom edge.
   void DrawBanner(Renderer& renderer) {
-    SizeI out = renderer.OutputSize();
-    float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
-    float strip = std::min(w, h * 9 / 16) * kBannerHeight;
-    float y = m_bannerTop ? 0 : h - strip;
-    renderer.FillRect({0, y, w, strip}, {0x23, 0x1E, 0x52, 255});
-    renderer.FillRect({0, m_bannerTop ? y + strip - 2 : y, w, 2}, {0x3B, 0x35, 0x85, 255});
-    m_card.Label(renderer, "Advertisement banner (stand-in)", {0, y, w, strip}, 0.3f, kMuted);
+    RectF strip = BannerArea(renderer.OutputSize());
+    renderer.FillRect(strip, {0x23, 0x1E, 0x52, 255});
+    renderer.FillRect({0, m_bannerTop ? strip.y + strip.h - 2 : strip.y, strip.w, 2}, {0x3B, 0x35, 0x85, 255});
+    m_card.Label(renderer, "Advertisement banner (stand-in)", strip, 0.3f, kMuted);
   }
   void End(AdOutcome outcome) {
     m_showing = false;

@@ -35,6 +35,9 @@ class Ads {
   virtual bool Show(AdKind kind, std::function<void(AdOutcome)> done) = 0;
   virtual void ShowBanner(bool atTop) = 0;
   virtual void HideBanner() = 0;
+  // The strip of a window of this size that the banner covers while one is shown and loaded, in output
+  // pixels; empty otherwise. It is kept while a full-screen ad is up, so the game's layout stays put.
+  virtual RectF BannerArea(SizeI /*output*/) const { return {}; }
   // A full-screen ad takes all input and is an application pause while it shows.
   virtual bool IsShowingFullScreen() const = 0;
   // Moves the card on by real seconds; a press inside the window at pixel point (x, y) when pressed.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/engine.h"
 #include "grid_snake/game_ma.h"
 #include "grid_snake/grid_snake_scene.h"
+#include "grid_snake/snake_die.h"
 #include "hub_services/hub_world.h"
 #include "platform/preferences.h"
 
@@ -15,6 +18,7 @@ namespace {
 class GridSnake : public hub_services::testing::HubWorld {
  protected:
   GridSnake() {
+    Engine().AddSystem<engine::PhysicsSystem>();
     Engine().RegisterScene({"SampleScene", BuildGridSnakeScene, {}});
     Engine().LoadScene(0);
     Frames(2);
@@ -86,6 +90,28 @@ TEST_F(GridSnake, ADeathEndsTheMoveAndIsAwardedOnce) {
   game->Die("again");
   EXPECT_FLOAT_EQ(Record().Ranking(), 17);
   EXPECT_EQ(store->GetInt(GameMa::kHighScore, 0), 7) << "stored at the death";
+}
+
+// Alive, the segments keep to their cells under gravity; dead, each is thrown off and falls.
+TEST_F(GridSnake, ADeathLetsEverySegmentLooseToFlyApartAndFall) {
+  Grow({kUp, kUp, kRight});
+  std::vector<std::pair<engine::Object*, engine::Vec2>> segments;
+  for (const auto& segment : game->snakeSegments)
+    segments.emplace_back(segment.Get(), segment->GetTransform().Position());
+  ASSERT_EQ(segments.size(), 4u);
+  RunFor(0.5);
+  for (auto [segment, cell] : segments)
+    EXPECT_EQ(segment->GetTransform().Position(), cell) << "carried, not falling";
+  game->Die("Deid");
+  RunFor(0.6);
+  for (auto [segment, cell] : segments) {
+    auto* die = segment->Get<SnakeDie>();
+    ASSERT_TRUE(die && die->isDie);
+    ASSERT_EQ(die->rb.Get(), segment->Get<engine::RigidBody>());
+    EXPECT_EQ(die->rb->Kind(), engine::physics::BodyKind::Dynamic);
+    EXPECT_GT((segment->GetTransform().Position() - cell).Length(), 1.0f) << "thrown " << die->rand;
+    EXPECT_LT(die->rb->Velocity().y, die->rand == 0 ? 5.0f : 0.0f) << "falling " << die->rand;
+  }
 }
 
 TEST_F(GridSnake, TheVisibleWallsAreDeadly) {

@@ -87,6 +87,11 @@ TEST_F(PausePanel, VibrationHoldingAnythingButOneIsOffAndTheToggleStoresOne) {
   EXPECT_EQ(store->GetInt("Vibrate", 0), 1);
   pause->VibrationChange();
   EXPECT_EQ(store->GetInt("Vibrate", 1), 0);
+  ASSERT_TRUE(pause->vibrationBtn && pause->musicbtn && pause->sfxbtn);
+  store->SetInt("Vibrate", 1);
+  pause->Activate();
+  ASSERT_NE(pause->vibrationBtn->GetSprite(), nullptr);
+  EXPECT_EQ(pause->vibrationBtn->GetSprite()->name, "icon_vibration") << "shown as stored when it opens";
 }
 
 TEST_F(PausePanel, BackOnAPanelMadeToBeDestroyedDestroysItAndRestoresTime) {

@@ -56,6 +56,21 @@ class MixerOnDisk : public ::testing::Test {
     m_read = all.size();
     return loudest;
   }
+  // The largest step between two neighbouring samples of one side since the last call: a cut mid-wave
+  // shows as a step far above any the tone makes.
+  int LargestStepSinceLast() {
+    std::ifstream in(folder.File("mix.raw"), std::ios::binary);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto sample = [&](size_t at) {
+      return static_cast<std::int16_t>(static_cast<unsigned char>(all[at]) |
+                                       (static_cast<unsigned char>(all[at + 1]) << 8));
+    };
+    int largest = 0;
+    for (size_t i = (m_read & ~size_t{3}) + 4; i + 1 < all.size(); i += 2)
+      largest = std::max(largest, std::abs(sample(i) - sample(i - 4)));
+    m_read = all.size();
+    return largest;
+  }
   static void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
   TempFolder folder;
@@ -102,6 +117,32 @@ TEST_F(MixerOnDisk, PlaysEffectsAndMusicAndHoldsThemInAPause) {
   sound.StopMusic();
   EXPECT_FALSE(sound.IsMusicPlaying());
   EXPECT_FALSE(sound.PlayMusic(folder.File("missing.ogg"), false, 1));
+}
+
+// The tone moves at most about 720 between samples; an effect cut off mid-wave steps up to 12000.
+TEST_F(MixerOnDisk, AnEffectReplacedOrStoppedFadesOutInsteadOfClicking) {
+  std::string tone = folder.File("tone.wav");
+  WriteTone(tone, 2.0);
+  Audio& sound = host->Sound();
+  ClipId clip = sound.LoadEffect(tone);
+  ASSERT_NE(clip, 0u);
+  sound.PlayEffect(3, clip, 1);
+  Wait(100);
+  LargestStepSinceLast();
+  // Several cuts, so that one at least falls far from where the wave crosses zero.
+  for (int replay = 0; replay < 4; ++replay) {
+    sound.PlayEffect(3, clip, 1);
+    EXPECT_TRUE(sound.IsChannelPlaying(3));
+    EXPECT_EQ(sound.PlayingOn(3), tone);
+    Wait(90 + 17 * replay);
+  }
+  sound.StopChannel(3);
+  EXPECT_FALSE(sound.IsChannelPlaying(3));
+  EXPECT_EQ(sound.PlayingOn(3), "");
+  Wait(150);
+  EXPECT_LT(LargestStepSinceLast(), 1500);
+  Wait(150);
+  EXPECT_LT(LoudestSinceLast(), 10) << "the stopped effect is silent after its fade";
 }
 
 }  // namespace

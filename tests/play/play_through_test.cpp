@@ -61,6 +61,20 @@ class PlayThrough : public ::testing::Test {
       ASSERT_TRUE(driver->LastOk()) << line << " -> " << answer;
     }
   }
+  // From the home screen into Ricochet by its play button, pressed once or more, and through the first
+  // visit's consent on to stage 1.
+  void EnterRicochetFirstStage(int presses = 1) {
+    ASSERT_TRUE(driver);
+    ASSERT_TRUE(driver->Until("home"));
+    ASSERT_TRUE(driver->Tap("Ricochet"));
+    ASSERT_TRUE(driver->Until("Ricochet"));
+    ASSERT_TRUE(driver->Tap("Play"));
+    for (int press = 1; press < presses; ++press)
+      driver->Tap("Play");
+    ASSERT_TRUE(driver->Until("RicochetMain", 10)) << driver->Error();
+    ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
+    ASSERT_TRUE(driver->Tap("OK"));
+  }
   std::filesystem::path folder;
   std::unique_ptr<Application> application;
   std::unique_ptr<Driver> driver;
@@ -132,13 +146,7 @@ TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore)
 // stays above the control panel.
 TEST_F(PlayThrough, RicochetFitsTheBoardToATallScreen) {
   Launch({540, 1170});
-  ASSERT_TRUE(driver);
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("Ricochet"));
-  ASSERT_TRUE(driver->Until("Ricochet"));
-  ASSERT_TRUE(driver->Tap("Play"));
-  ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
-  ASSERT_TRUE(driver->Tap("OK"));
+  ASSERT_NO_FATAL_FAILURE(EnterRicochetFirstStage());
   ASSERT_TRUE(driver->Until("Items", 10)) << driver->Error();
   driver->Frame();  // the HUD's first frame fits the board
   engine::Engine& engine = application->Engine();
@@ -153,13 +161,7 @@ TEST_F(PlayThrough, RicochetFitsTheBoardToATallScreen) {
 
 // The ball count keeps beside the ship wherever a volley brings it down, never on it, and inside the board.
 TEST_F(PlayThrough, RicochetsBallCountStaysBesideTheShip) {
-  ASSERT_TRUE(driver);
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("Ricochet"));
-  ASSERT_TRUE(driver->Until("Ricochet"));
-  ASSERT_TRUE(driver->Tap("Play"));
-  ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
-  ASSERT_TRUE(driver->Tap("OK"));
+  ASSERT_NO_FATAL_FAILURE(EnterRicochetFirstStage());
   ASSERT_TRUE(driver->Until("Items", 10)) << driver->Error();
   driver->Wait(2.5);  // the opening zoom comes to rest
   engine::Engine& engine = application->Engine();
@@ -195,15 +197,7 @@ TEST_F(PlayThrough, RicochetsBallCountStaysBesideTheShip) {
 // A first visit to Ricochet: the consent, stage 1 played by aiming and firing to its result, the lobby, and
 // home again; the round's result is kept in the player record.
 TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
-  ASSERT_TRUE(driver);
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("Ricochet"));
-  ASSERT_TRUE(driver->Until("Ricochet"));
-  ASSERT_TRUE(driver->Tap("Play"));
-  driver->Tap("Play");  // a second press while loading is ignored
-  ASSERT_TRUE(driver->Until("RicochetMain", 10)) << driver->Error();
-  ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
-  ASSERT_TRUE(driver->Tap("OK"));
+  ASSERT_NO_FATAL_FAILURE(EnterRicochetFirstStage(2));  // a second press while loading is ignored
   ASSERT_TRUE(driver->Until("Stage 1", 10)) << driver->Error();
   // The pause holds the game clock and gives back the one it found.
   driver->Wait(3);

@@ -21,24 +21,28 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 #include "hub_services/look/type.h"
+#include "platform/host.h"
+#include "platform/stand_ins.h"
 #include "play/app_fixture.h"
 #include "support/test_folder.h"
 
 namespace app {
 namespace {
 
-// A window shape to walk at.
+// A window shape to walk at, and whether an ad banner loads and holds a strip of it.
 struct Shape {
   const char* name;
   platform::SizeI size;
+  bool banner = false;
 };
 const Shape kShapes[] = {
     {"Portrait", {540, 960}},
     {"Tall", {540, 1260}},  // 9:21
     {"Wide", {1280, 720}},
+    {"PortraitWithBanner", {540, 960}, true},
 };
 void PrintTo(const Shape& shape, std::ostream* out) {
-  *out << shape.name << " " << shape.size.w << "x" << shape.size.h;
+  *out << shape.name << " " << shape.size.w << "x" << shape.size.h << (shape.banner ? " with a banner" : "");
 }
 
 // A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
@@ -188,6 +192,10 @@ bool Inside(const platform::RectF& inner, const platform::RectF& outer) {
   return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
          inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
+// Whether two rects share more than a pixel's rounding; an empty one shares nothing.
+bool Covered(const platform::RectF& a, const platform::RectF& b) {
+  return b.w > 0 && b.h > 0 && Overlap(a, b);
+}
 bool Contains(const engine::Object& ancestor, const engine::Object& object) {
   for (const engine::Object* at = &object; at; at = at->Parent())
     if (at == &ancestor) return true;
@@ -220,14 +228,18 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
   }
   ~ScreenWalk() override { Stop(); }
 
+  platform::RectF BannerArea() const { return application->Ads().BannerArea(application->Host().OutputPixels()); }
+
   // The faults a player meets first on this screen, one line each.
   std::vector<std::string> Faults() {
     engine::Engine& engine = application->Engine();
     auto* ui = engine.GetSystem<engine::UiSystem>();
     if (!ui) return {"no interface"};
     std::vector<std::string> faults;
+    // The drawn area: clear of the side bars, and of the banner while one is shown.
     const platform::RectF window = engine.GetViewport().Area();
     const std::string screen = driver->SceneName() + ": ";
+    if (Covered(window, BannerArea())) faults.push_back(screen + "the drawn area reaches under the banner");
     std::vector<engine::ControlInfo> usable;
     for (const engine::ControlInfo& control : ui->Controls()) {
       if (!control.usable) continue;
@@ -261,15 +273,25 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
   void Play(const Walk& walk) {
     Start();
     ASSERT_TRUE(driver);
+    // Every kind of ad loads from the start, the banner with them, and each full-screen one plays itself out.
+    if (WindowShape().banner) {
+      driver->Execute("ads finish");
+      ASSERT_TRUE(driver->LastOk());
+    }
+    bool bannerSeen = false;
     std::string last = "start";
     int checks = 0;
     std::istringstream lines(walk.script);
     for (std::string step; std::getline(lines, step);) {
       if (step.empty()) continue;
+      // A full-screen ad that a step brought up plays out before the player goes on.
+      for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
+        driver->Frame();
       if (step != "check") {
         std::string answer = driver->Execute(step);
         ASSERT_TRUE(driver->LastOk()) << step << " -> " << answer;
         last = step;
+        bannerSeen = bannerSeen || BannerArea().h > 0;
         continue;
       }
       driver->Wait(1.5);
@@ -278,6 +300,7 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
         ADD_FAILURE() << "after \"" << last << "\", " << fault;
     }
     EXPECT_GT(checks, 0);
+    EXPECT_EQ(bannerSeen, WindowShape().banner) << "a banner shows on some screen exactly when ads load";
     EXPECT_EQ(driver->CaughtErrors(), 0);
   }
 

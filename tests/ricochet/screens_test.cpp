@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "framework/ui_world.h"
 #include "framework/world.h"
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
@@ -18,6 +22,7 @@
 #include "ricochet/screens/subscene.h"
 #include "ricochet/screens/subscene_manager.h"
 #include "ricochet/screens/ui_result.h"
+#include "support/test_folder.h"
 
 namespace Ricochet {
 namespace {
@@ -46,20 +51,26 @@ class Probe : public Subscene {
   }
 };
 
+// A manager with the probes "intro" and "Lobby" under it, registered.
+SubsceneManager& MakeProbes(engine::Engine& engine, std::vector<std::string>& journal, std::vector<Probe*>& probes) {
+  engine::Object& root = engine.CreateObject("Subscenes");
+  auto& manager = root.Add<SubsceneManager>();
+  for (const char* name : {"intro", "Lobby"}) {
+    auto& probe = root.CreateChild(name).Add<Probe>();
+    probe.m_name = name;
+    probe.journal = &journal;
+    probes.push_back(&probe);
+  }
+  engine.FlushCreated();
+  manager.Initialize(nullptr);
+  return manager;
+}
+
 class SubsceneWorld : public QIB::testing::World {
  protected:
   SubsceneWorld() {
-    engine::Object& root = engine.CreateObject("Subscenes");
-    manager = &root.Add<SubsceneManager>();
-    for (const char* name : {"intro", "Lobby"}) {
-      auto& probe = root.CreateChild(name).Add<Probe>();
-      probe.m_name = name;
-      probe.journal = &journal;
-      probes.push_back(&probe);
-    }
+    manager = &MakeProbes(engine, journal, probes);
     probes[1]->steps = 2;
-    engine.FlushCreated();
-    manager->Initialize(nullptr);
   }
   SubsceneManager* manager = nullptr;
   std::vector<Probe*> probes;
@@ -87,6 +98,34 @@ TEST_F(SubsceneWorld, TheCurrentOrAnUnknownNameChangesNothing) {
   Frames(2);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(manager->Current(), probes[1]);
+}
+
+// The same sub-scenes behind the interface's screen fades.
+class FadedSubscenes : public QIB::testing::UiWorld {
+ protected:
+  FadedSubscenes() {
+    MakeManager();
+    manager = &MakeProbes(engine, journal, probes);
+    manager->Activate("intro");
+    journal.clear();
+  }
+  SubsceneManager* manager = nullptr;
+  std::vector<Probe*> probes;
+  std::vector<std::string> journal;
+};
+
+// A second press of a button that leaves for the lobby, made while the first one's fade still runs.
+TEST_F(FadedSubscenes, ARepeatedRequestDuringItsFadeSwitchesOnceAndTheCurrentOneStillRefuses) {
+  manager->Activate("Lobby", 0.25f);
+  RunFor(0.1);
+  manager->Activate("LOBBY", 1);
+  RunFor(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"inactive intro", "active Lobby"}));
+  EXPECT_FALSE(Logged("Already activated scene"));
+  manager->Activate("Lobby", 0.25f);  // asked for again once it is current
+  RunFor(1);
+  EXPECT_TRUE(Logged("Already activated scene - Lobby"));
+  EXPECT_EQ(journal.size(), 2u);
 }
 
 TEST(StageMap, WindsDownFromTheLastWholeBlockOfTwentySoStageOneIsAlwaysOnIt) {
@@ -244,6 +283,44 @@ TEST_F(SubsceneWorld, APlatformAchievementIsReportedWhileSignedInAndACompletedOn
   entry.m_state = Player::Achievement::State::Completion;
   main.OnIncrementPlatformAchievement(entry, 100);
   EXPECT_EQ(entry.m_state, Player::Achievement::State::Rewarded);
+}
+
+// The share's icon: copied from the assets into the player's cache once, and a missing one only named.
+TEST_F(SubsceneWorld, TheShareCopiesItsIconIntoTheCacheOnlyWhenItIsNotThere) {
+  std::filesystem::path assets = testing_support::FreshTestFolder("share", "-assets");
+  std::filesystem::path data = testing_support::FreshTestFolder("share", "-data");
+  std::filesystem::create_directories(assets / "ricochet");
+  auto write = [](const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  write(assets / "ricochet" / MainScene::kShareIcon, std::string("\x89PNG\0icon", 9));
+  engine::Services services = MakeServices();
+  services.assetRoot = assets.string();
+  services.dataFolder = data.string();
+  engine::Engine device{services};
+  auto& main = device.CreateObject("Main").Add<MainScene>();
+  device.FlushCreated();
+  const std::filesystem::path cached = data / "cache" / MainScene::kShareIcon;
+
+  main.ShareApplication("subject", "text");
+  EXPECT_EQ(read(cached), std::string("\x89PNG\0icon", 9)) << "copied byte for byte";
+  write(cached, "kept");
+  main.ShareApplication("subject", "text");
+  EXPECT_EQ(read(cached), "kept") << "not copied again";
+  EXPECT_FALSE(Logged("Invalid icon file."));
+
+  std::filesystem::remove(cached);
+  std::filesystem::remove(assets / "ricochet" / MainScene::kShareIcon);
+  main.ShareApplication("subject", "text");
+  EXPECT_TRUE(Logged("Invalid icon file."));
+  EXPECT_FALSE(std::filesystem::exists(cached));
+  EXPECT_EQ(device.CaughtErrors(), 0) << "a missing icon is no fault of the game's";
+  std::filesystem::remove_all(assets);
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(SubsceneWorld, ANativeBannerShowsNothingAndFitsAPictureKeepingItsShape) {

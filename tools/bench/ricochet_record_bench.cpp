@@ -2,19 +2,14 @@
 // achievement) saved and loaded by the player manager, beside the bare stream writing and reading.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/scene/engine.h"
-#include "engine/support/random.h"
 #include "engine/support/ticks.h"
-#include "framework/core/context.h"
-#include "framework/tables/table_manager.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/data/tables.h"
+
+#include "../support/ricochet_data_world.h"
 
 namespace {
 
@@ -50,22 +45,17 @@ std::string AchievementRows() {
   return text;
 }
 
-class LongPlayedRecord {
+class LongPlayedRecord : public tools::DataWorld {
  public:
-  LongPlayedRecord() {
-    QIB::Sys::Context::Bind(engine);
-    auto& manager = engine.CreateObject("tables").Add<QIB::Table::TableManager>();
-    using QIB::Table::TableAsset;
-    manager.m_tables = {TableAsset::Of<Data::ItemTable>("items",
-                                                        "m_id\tm_category\tm_type\tm_icon\tm_nameTag\tm_price\n"
-                                                        "bomb\tAction\tBomb\tbomb\titem_bomb\t100\n"
-                                                        "part\tConsume\tPart\tpart\titem_part\t10\n"),
-                        TableAsset::Of<Data::ShipTable>("ships", ShipRows()),
-                        TableAsset::Of<Data::AchievementTable>("achievements", AchievementRows())};
-    auto& achievements = engine.CreateObject("main").Add<AchievementsManager>();
+  LongPlayedRecord()
+      : DataWorld({.items = "m_id\tm_category\tm_type\tm_icon\tm_nameTag\tm_price\n"
+                            "bomb\tAction\tBomb\tbomb\titem_bomb\t100\n"
+                            "part\tConsume\tPart\tpart\titem_part\t10\n",
+                   .ships = ShipRows(),
+                   .achievements = AchievementRows()},
+                  engine::ToTicks({2026, 3, 14, 21, 15, 0}).value(), 3) {
+    engine.CreateObject("main").Add<AchievementsManager>();
     engine.FlushCreated();
-    manager.Initialize();
-    (void)achievements;
     PlayerManager::Load();
     PlayerManager::ClearLevel(100, 3);
     PlayerManager::AddItem("bomb", 40);
@@ -83,26 +73,8 @@ class LongPlayedRecord {
     PlayerManager::UpdateBestScore("classic", 654321);
     PlayerManager::Save();
   }
-  ~LongPlayedRecord() {
-    PlayerManager::Initialize();
-    QIB::Sys::Context::Unbind();
-  }
-  size_t StoredBytes() const { return store->GetString(PlayerManager::FILE_NAME, "").size(); }
-
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.clock = &clock;
-    services.preferences = store.get();
-    services.random = &random;
-    return services;
-  }
-
- public:
-  std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
-  platform::ManualClock clock{engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()};
-  engine::Random random{3};
-  engine::Engine engine{Services()};
+  ~LongPlayedRecord() { PlayerManager::Initialize(); }
+  size_t StoredBytes() { return Store().GetString(PlayerManager::FILE_NAME, "").size(); }
 };
 
 LongPlayedRecord& World() {

@@ -3,64 +3,35 @@
 // broken promise: a load that neither reads nor falls back, or a saved entry that does not read back the
 // same. The fuzzers feed it raw stream bytes; the ordinary tests replay what they found.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/scene/engine.h"
 #include "engine/support/base64.h"
-#include "engine/support/random.h"
 #include "engine/support/ticks.h"
-#include "framework/core/context.h"
 #include "framework/core/log.h"
-#include "framework/tables/table_manager.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
 #include "ricochet/data/level.h"
 #include "ricochet/data/nrbf/format.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/data/tables.h"
 
+#include "../support/ricochet_data_world.h"
+
 namespace Ricochet::fuzzing {
 
-// An engine with a memory store and small made-up tables, bound for the framework.
-class HarnessWorld {
+// The data layer with small made-up tables.
+class HarnessWorld : public tools::DataWorld {
  public:
-  HarnessWorld() {
-    QIB::Sys::Context::Bind(engine);
+  HarnessWorld()
+      : DataWorld({.items = "m_id\tm_type\tm_price\nbomb\tBomb\t100\npart\tPart\t5\n",
+                   .ships = "m_id\tm_type\tm_category\tm_upgrade\tm_requiredCount\n"
+                            "falcon_1\tfalcon\tNormal\t1\t0\nfalcon_2\tfalcon\tNormal\t2\t0\n",
+                   .achievements = "m_id\tm_category\tm_goal\tm_condition\nclear\tNormal\t5\tLEVEL_CLEAR\n"},
+                  engine::ToTicks({2026, 3, 14, 21, 15, 0}).value(), 1) {
     QIB::Log::SetLevel(QIB::Log::Level::Fatal);  // refusals are expected by the million; keep the runs fast
-    auto& manager = engine.CreateObject("tables").Add<QIB::Table::TableManager>();
-    using QIB::Table::TableAsset;
-    manager.m_tables = {
-        TableAsset::Of<Data::ItemTable>("items", "m_id\tm_type\tm_price\nbomb\tBomb\t100\npart\tPart\t5\n"),
-        TableAsset::Of<Data::ShipTable>("ships",
-                                        "m_id\tm_type\tm_category\tm_upgrade\tm_requiredCount\n"
-                                        "falcon_1\tfalcon\tNormal\t1\t0\nfalcon_2\tfalcon\tNormal\t2\t0\n"),
-        TableAsset::Of<Data::AchievementTable>(
-            "achievements", "m_id\tm_category\tm_goal\tm_condition\nclear\tNormal\t5\tLEVEL_CLEAR\n")};
-    engine.FlushCreated();
-    manager.Initialize();
   }
-  ~HarnessWorld() {
-    QIB::Log::SetLevel(QIB::Log::Level::Trace);
-    QIB::Sys::Context::Unbind();
-  }
-  platform::PreferenceStore& Store() { return *store; }
-
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.clock = &clock;
-    services.preferences = store.get();
-    services.random = &random;
-    return services;
-  }
-  std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
-  platform::ManualClock clock{engine::ToTicks({2026, 3, 14, 21, 15, 0}).value()};
-  engine::Random random{1};
-
- public:
-  engine::Engine engine{Services()};
+  HarnessWorld(const HarnessWorld&) = delete;
+  HarnessWorld& operator=(const HarnessWorld&) = delete;
+  ~HarnessWorld() { QIB::Log::SetLevel(QIB::Log::Level::Trace); }
 };
 
 [[noreturn]] inline void Broken() {

@@ -11,19 +11,15 @@
 #include <sstream>
 #include <string>
 
-#include "engine/scene/engine.h"
-#include "engine/support/random.h"
 #include "engine/support/ticks.h"
-#include "framework/core/context.h"
 #include "framework/core/log.h"
-#include "framework/tables/table_manager.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
 #include "ricochet/data/level.h"
 #include "ricochet/data/level_data.h"
 #include "ricochet/data/nrbf/format.h"
 #include "ricochet/data/player.h"
 #include "ricochet/data/tables.h"
+
+#include "../support/ricochet_data_world.h"
 
 namespace {
 
@@ -40,37 +36,16 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// An engine with a memory store and the shipped item, ship and achievement tables.
-class World {
+// The data layer with the shipped item, ship and achievement tables.
+class World : public Ricochet::tools::DataWorld {
  public:
-  explicit World(const std::string& assets) {
-    QIB::Sys::Context::Bind(engine);
+  explicit World(const std::string& assets)
+      : DataWorld({.items = ReadFile(assets + "/ricochet/tables/items.tsv"),
+                   .ships = ReadFile(assets + "/ricochet/tables/ships.tsv"),
+                   .achievements = ReadFile(assets + "/ricochet/tables/achievements.tsv")},
+                  *engine::ToTicks({2026, 12, 30, 3, 4, 5}), 1) {
     QIB::Log::SetLevel(QIB::Log::Level::Fatal);
-    auto& manager = engine.CreateObject("tables").Add<QIB::Table::TableManager>();
-    using QIB::Table::TableAsset;
-    std::string tables = assets + "/ricochet/tables/";
-    manager.m_tables = {TableAsset::Of<Data::ItemTable>("items", ReadFile(tables + "items.tsv")),
-                        TableAsset::Of<Data::ShipTable>("ships", ReadFile(tables + "ships.tsv")),
-                        TableAsset::Of<Data::AchievementTable>("achievements", ReadFile(tables + "achievements.tsv"))};
-    engine.FlushCreated();
-    manager.Initialize();
   }
-  ~World() { QIB::Sys::Context::Unbind(); }
-
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.clock = &clock;
-    services.preferences = store.get();
-    services.random = &random;
-    return services;
-  }
-  std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
-  platform::ManualClock clock{*engine::ToTicks({2026, 12, 30, 3, 4, 5})};
-  engine::Random random{1};
-
- public:
-  engine::Engine engine{Services()};
 };
 
 // ---- the values, as the stored form must hold them ----

@@ -122,6 +122,7 @@ Application::~Application() {
 bool Application::Frame(double seconds) {
   m_events.clear();
   m_host->PollEvents(m_events);
+  KeepClearOfBanner();
   if (OverlayShown() || m_overlayPause) {
     // A full-screen ad or the games service's screen takes every input and holds the game as an
     // application pause; the game's last picture stays beneath it.
@@ -157,6 +158,16 @@ bool Application::Frame(double seconds) {
     ReportFirstFrame();
   }
   return !m_engine->QuitRequested();
+}
+
+// The banner is drawn over the window, so the game is laid out in what is left of it: a banner that comes or
+// goes moves the screens at the next frame, and nothing the player must reach lies beneath it.
+void Application::KeepClearOfBanner() {
+  platform::SizeI output = m_host->OutputPixels();
+  platform::RectF banner = m_ads->BannerArea(output);
+  float top = 0, bottom = 0;
+  if (banner.h > 0) (banner.y <= 0 ? top : bottom) = banner.h;
+  m_engine->SetCoveredEdges(top, bottom);
 }
 
 bool Application::OverlayShown() const {

@@ -50,6 +50,7 @@ class Application {
   Application() = default;
   void ReportFirstFrame();
   bool OverlayShown() const;
+  void KeepClearOfBanner();
   Options m_options;
   std::unique_ptr<platform::Host> m_host;
   platform::HeadlessHost* m_headless = nullptr;

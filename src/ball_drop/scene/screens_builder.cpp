@@ -139,6 +139,7 @@ void BuildMenu(engine::Object& screen, GamePanel& panel) {
   auto& dim = veil.Add<engine::Image>();
   dim.SetColor(palette::night.WithAlpha(0.55f));
   dim.SetRaycastTarget(false);
+  dim.SetCoversWindow(true);
   auto& trigger = guide.Add<InheritClickEventTrigger>();
   trigger.onPointDown.AddListener(panel, [&panel] { panel.OnTouchStart(); });
   look::Label(guide, {.name = "TapToStart",

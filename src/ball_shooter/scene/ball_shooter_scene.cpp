@@ -98,7 +98,7 @@ void BuildWalls(engine::Scene& scene, const FieldLayout& layout) {
 void BuildBackdrop(engine::Scene& scene, const FieldLayout& layout) {
   // The night ground with its stars, as on every screen, tiled behind the field.
   Object& night = scene.CreateObject("Night");
-  for (int row = -1; row <= 1; ++row)
+  for (int row = -1; row <= 2; ++row)  // up to what a 9:21 view shows above the field
     for (int column = -1; column <= 0; ++column) {
       Object& tile = night.CreateChild("Stars");
       tile.GetTransform().SetPosition({(static_cast<float>(column) + 0.5f) * 5.12f, static_cast<float>(row) * 5.12f});
@@ -195,7 +195,7 @@ void BuildBallShooterScene(engine::Scene& scene, const FieldLayout& layout) {
   // The home screen's banner would lie over the launcher and its ball count; home asks for it again.
   if (auto* ads = hub_services::AdsController::instance(); ads && ads->HasBanner()) ads->hideBanner();
   BuildField(scene, layout);
-  BuildScreens(scene);
+  BuildScreens(scene, layout.topEdge + 0.08f);
 }
 
 }  // namespace ball_shooter

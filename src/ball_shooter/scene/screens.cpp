@@ -6,6 +6,7 @@
 #include "ball_shooter/flow/game_manager.h"
 #include "ball_shooter/flow/gui_manager.h"
 #include "ball_shooter/flow/tutorial_gui.h"
+#include "ball_shooter/scene/scores_above_field.h"
 #include "ball_shooter/scene/screen_effects.h"
 #include "ball_shooter/screens/game_over_gui.h"
 #include "ball_shooter/screens/in_game_gui.h"
@@ -45,7 +46,8 @@ look::Place Top(float y, engine::Vec2 size) {
   return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
 }
 
-void BuildHud(Object& canvas, InGameGUI& hud) {
+// The top bar; answers the score block in it.
+Object& BuildHud(Object& canvas, InGameGUI& hud) {
   Object& bar = look::Node(canvas, "Hud", Top(18, {684, 104}));
   look::ButtonParts pause = look::Button(bar, {.name = "Pause",
                                                .icon = "common/icon_pause",
@@ -75,6 +77,7 @@ void BuildHud(Object& canvas, InGameGUI& hud) {
   middle.Add<HighScoreText>().show = On(best, "Best ");
   coins.root.Add<CoinText>().show = On(coins.value);
   DressHud({&pause.root, &help.root}, middle, coins.root);
+  return middle;
 }
 
 void TutorialLine(Object& body, float y, const char* icon, engine::Color tint, const char* text) {
@@ -132,6 +135,7 @@ void BuildLoading(Object& canvas, GUIManager& gui) {
   Object& loading = look::Node(canvas, "Loading", look::Fill());
   auto& dim = loading.Add<engine::Image>();
   dim.SetColor(look::palette::dim);
+  dim.SetCoversWindow(true);
   look::Label(loading,
               {.name = "Text", .text = "Loading…", .size = look::type::kHeading, .place = {.size = {400, 80}}});
   loading.SetActive(false);
@@ -203,7 +207,7 @@ engine::Template PauseTemplate(GUIManager& gui) {
 
 }  // namespace
 
-void BuildScreens(engine::Scene& scene) {
+void BuildScreens(engine::Scene& scene, float fieldTop) {
   GameManager* manager = nullptr;
   GUIManager* gui = nullptr;
   for (auto& root : scene.Roots()) {
@@ -212,7 +216,9 @@ void BuildScreens(engine::Scene& scene) {
   }
   Object& canvas = look::ScreenCanvas(scene, {.name = "MainCanvas", .backdrop = false});
   auto& hud = canvas.Add<InGameGUI>();
-  BuildHud(canvas, hud);
+  auto& scores = canvas.Add<ScoresAboveField>();
+  scores.scores = BuildHud(canvas, hud);
+  scores.fieldTop = fieldTop;
   BuildTutorial(canvas, *gui);
   BuildOffer(canvas, *manager, *gui);
   BuildLoading(canvas, *gui);

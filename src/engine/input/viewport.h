@@ -13,6 +13,9 @@ class Viewport {
 
   void SetOutput(platform::SizeI pixels);
   platform::SizeI Output() const { return m_output; }
+  // Strips along the window's top and bottom edges, in output pixels, that something drawn over the window
+  // holds (an ad banner): the drawn area keeps clear of them, so that nothing the player needs lies beneath.
+  void SetCoveredEdges(float top, float bottom);
   // The drawn area in output pixels (y down).
   platform::RectF Area() const { return m_area; }
   // Height of the reference screen in units: 1280 at 9:16, more on taller windows.
@@ -23,7 +26,10 @@ class Viewport {
   Vec2 ReferenceToPixel(Vec2 reference) const;
 
  private:
+  void Fit();
+
   platform::SizeI m_output{720, 1280};
+  float m_coveredTop = 0, m_coveredBottom = 0;
   platform::RectF m_area{0, 0, 720, 1280};
   float m_referenceHeight = kReferenceHeight;
   float m_pixelsPerUnit = 1;

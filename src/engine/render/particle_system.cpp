@@ -29,8 +29,8 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Emit(int count) {
   const ParticleSettings& s = m_settings;
-  Vec2 origin = GetTransform().Position();
-  float facing = GetTransform().Rotation();
+  Vec2 origin = s.localSpace ? Vec2{} : GetTransform().Position();
+  float facing = s.localSpace ? 0 : GetTransform().Rotation();
   for (int i = 0; i < count; ++i) {
     float angle = (s.direction + facing + (Draw01() - 0.5f) * s.spread) * kDegToRad;
     float speed = Lerp(s.speedMin, s.speedMax, Draw01());
@@ -65,20 +65,27 @@ void ParticleSystem::OnUpdate() {
 }
 
 void ParticleSystem::Draw(const WorldView& view) {
+  if (m_drawnByInterface) return;
+  Affine toPixel = m_settings.localSpace ? view.worldToPixel * GetTransform().WorldMatrix() : view.worldToPixel;
+  PaintParticles(view.renderer, &view.sprites, toPixel);
+}
+
+void ParticleSystem::PaintParticles(platform::Renderer& renderer, SpriteLibrary* sprites, const Affine& base) const {
   const ParticleSettings& s = m_settings;
   platform::Blend blend = s.additive ? platform::Blend::Additive : platform::Blend::Alpha;
+  float pixelsPerUnit = PixelScale(base).y;
   for (const Particle& p : m_particles) {
     float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
     float size = p.size * Lerp(1, s.endSizeFactor, t);
     Color colour = Lerp(s.startColour, s.endColour, t);
-    Affine toPixel = view.worldToPixel * Affine::Trs(p.position, p.angle, {1, 1});
+    Affine toPixel = base * Affine::Trs(p.position, p.angle, {1, 1});
     Rect local{-size / 2, -size / 2, size, size};
-    if (s.sprite) {
-      DrawSprite(view.renderer, view.sprites, *s.sprite, local, toPixel, colour, false, 1, blend);
+    if (s.sprite && sprites) {
+      DrawSprite(renderer, *sprites, *s.sprite, local, toPixel, colour, false, 1, blend);
     } else {
       Vec2 centre = toPixel.Apply({0, 0});
-      float pixels = size * view.pixelsPerWorldUnit;
-      view.renderer.FillRect({centre.x - pixels / 2, centre.y - pixels / 2, pixels, pixels}, colour.ToRgba());
+      float pixels = size * pixelsPerUnit;
+      renderer.FillRect({centre.x - pixels / 2, centre.y - pixels / 2, pixels, pixels}, colour.ToRgba());
     }
   }
 }

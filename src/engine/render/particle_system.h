@@ -27,6 +27,7 @@ struct ParticleSettings {
   bool additive = false;
   bool useRealTime = false;
   bool playOnCreate = false;
+  bool localSpace = false;  // particles move with the emitter rather than staying where they were made
 };
 
 // A burst or stream of short-lived sprites: bricks bursting, sparks, smoke.
@@ -47,6 +48,10 @@ class ParticleSystem : public Drawable {
   void OnCreate() override;
   void OnUpdate() override;
   void Draw(const WorldView& view) override;
+  // Draws the particles through a map from the emitter's own space (local space) or the world to output
+  // pixels; an interface effect paints itself so, and is then left out of the world.
+  void PaintParticles(platform::Renderer& renderer, SpriteLibrary* sprites, const Affine& toPixel) const;
+  void SetDrawnByInterface(bool drawn) { m_drawnByInterface = drawn; }
 
  private:
   struct Particle {
@@ -60,6 +65,7 @@ class ParticleSystem : public Drawable {
   float m_elapsed = 0;
   float m_owed = 0;
   std::uint32_t m_seed = 0x9E3779B9u;
+  bool m_drawnByInterface = false;
 };
 
 }  // namespace engine

@@ -147,6 +147,9 @@ class Engine {
   const Input& GetInput() const { return m_input; }
   Input& MutableInput() { return m_input; }
   const Viewport& GetViewport() const { return m_viewport; }
+  // Keeps the drawn area clear of strips along the window's top and bottom that the application draws over
+  // it; the next layout and input use the smaller area.
+  void SetCoveredEdges(float top, float bottom) { m_viewport.SetCoveredEdges(top, bottom); }
 
   // Systems run in the order added.
   template <class T, class... Args>

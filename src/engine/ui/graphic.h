@@ -38,6 +38,11 @@ class Graphic : public Component {
   bool RaycastTarget() const { return m_raycastTarget; }
   void SetRaycastTarget(bool target) { m_raycastTarget = target; }
 
+  // A dim layer or a fade: painted over the whole window, side bars and covered strips included, rather
+  // than over its rect alone. It still takes the pointer over its rect only.
+  bool CoversWindow() const { return m_coversWindow; }
+  void SetCoversWindow(bool covers) { m_coversWindow = covers; }
+
   // Colour, a control's tint and group alpha together: what is drawn.
   Color DrawnColour(const UiPaint& paint) const;
 
@@ -50,6 +55,7 @@ class Graphic : public Component {
  private:
   Color m_colour = Color::White();
   bool m_raycastTarget = true;
+  bool m_coversWindow = false;
 };
 
 }  // namespace engine

@@ -200,9 +200,14 @@ void UiSystem::Walk(Object& object, Layer& layer, Inherited inherited) {
     if (auto* control = dynamic_cast<Selectable*>(component.get()))
       m_nodes.push_back({&object, nullptr, control, toPixel, paint, inherited.tint, inherited.clip, inherited.alpha,
                          inherited.blocks});
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
-      m_nodes.push_back({&object, graphic, nullptr, toPixel, paint, inherited.tint, inherited.clip, inherited.alpha,
-                         inherited.blocks});
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+      if (graphic->CoversWindow() && !layer.world)
+        m_nodes.push_back({&object, graphic, nullptr, toPixel, OverWindow(graphic->LocalRect()), inherited.tint,
+                           WindowPixels(), inherited.alpha, inherited.blocks});
+      else
+        m_nodes.push_back({&object, graphic, nullptr, toPixel, paint, inherited.tint, inherited.clip, inherited.alpha,
+                           inherited.blocks});
+    }
   }
   if (auto* mask = object.Get<RectMask>(); mask && mask->Enabled() && rect)
     inherited.clip = Intersect(inherited.clip, Bounds(toPixel, rect->LocalRect()));
@@ -216,10 +221,20 @@ void UiSystem::Refresh() {
     if (node.control) node.control->UpdateVisual();
 }
 
-platform::RectF UiSystem::SafeAreaPixels() const {
-  if (m_safeArea) return *m_safeArea;
+platform::RectF UiSystem::WindowPixels() const {
   platform::SizeI output = m_engine.GetViewport().Output();
   return {0, 0, static_cast<float>(output.w), static_cast<float>(output.h)};
+}
+
+Affine UiSystem::OverWindow(Rect local) const {
+  platform::RectF window = WindowPixels();
+  float sx = window.w / std::max(local.w, 1e-3f), sy = window.h / std::max(local.h, 1e-3f);
+  // Its rect's lower left to the window's lower left, y turned down.
+  return {sx, 0, 0, -sy, -local.x * sx, window.h + local.y * sy};
+}
+
+platform::RectF UiSystem::SafeAreaPixels() const {
+  return m_safeArea ? *m_safeArea : WindowPixels();
 }
 
 Affine UiSystem::ToPixel(const Object& object) const {

@@ -102,6 +102,9 @@ class UiSystem : public System {
   void EndPress(const Node* hit, Vec2 at, bool released);
   PointerEvent Event(Vec2 at) const;
   Vec2 ToPixelPoint(Vec2 reference) const;
+  platform::RectF WindowPixels() const;
+  // The map that paints a rect of these local units over the whole window.
+  Affine OverWindow(Rect local) const;
   platform::RectF ToWindowFractions(platform::RectF pixels) const;
 
   Engine& m_engine;

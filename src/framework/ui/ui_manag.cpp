@@ -107,6 +107,10 @@ void UiManag::FitSafeArea() {
   platform::RectF area = GetEngine().GetViewport().Area();
   platform::RectF safe = ui->SafeAreaPixels();
   if (area.w <= 0 || area.h <= 0) return;
+  // Only what is drawn counts: a banner's strip or a side bar is no safer than a notch.
+  float left = std::max(safe.x, area.x), top = std::max(safe.y, area.y);
+  float right = std::min(safe.x + safe.w, area.x + area.w), bottom = std::min(safe.y + safe.h, area.y + area.h);
+  safe = {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
   // The window's pixels run down; anchors run up from the lower left of the drawn area.
   float x = safe.x - area.x, y = area.y + area.h - safe.y - safe.h;
   root->Rect()->SetAnchors({x / area.w, y / area.h}, {(x + safe.w) / area.w, (y + safe.h) / area.h});

@@ -16,7 +16,9 @@ namespace look = hub_services::look;
 // A full-screen image that takes the pointer, so nothing beneath can be tapped while it shows.
 engine::Object& Blocker(engine::Object& parent, const char* name, engine::Color colour) {
   engine::Object& object = look::Node(parent, name, look::Fill());
-  object.Add<engine::Image>().SetColor(colour);
+  auto& image = object.Add<engine::Image>();
+  image.SetColor(colour);
+  image.SetCoversWindow(true);  // fades and dims reach a wide window's side bars too
   return object;
 }
 

@@ -1,6 +1,7 @@
 #include "hub_services/dialogs/pause.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/image.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/dialog.h"
@@ -27,6 +28,7 @@ void Pause::OnStart() {
   if (!PlayerDataManager::Instance()) return;
   Slot() = engine::Ref<Pause>(*this);
   if (switches) switches->Refresh();
+  if (vibrationBtn) vibrationBtn->SetSprite(VibrationOn(GetEngine()) ? vibrationOnn : vibrationOff);
 }
 
 void Pause::Activate() {
@@ -91,7 +93,11 @@ Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
   pause.activable = spec.activable;
   engine::Object& switchRow =
       Node(dialog.body, "SwitchRow", {.anchor = {0.5f, 0.5f}, .position = {0, 10}, .size = {380, 110}});
-  pause.switches = &BuildSoundSwitches(switchRow);
+  SoundSwitches& switches = BuildSoundSwitches(switchRow);
+  pause.switches = &switches;
+  pause.vibrationBtn = switches.vibrationFace;
+  pause.musicbtn = switches.musicButton;
+  pause.sfxbtn = switches.sfxButton;
   Button(dialog.actions,
          {.name = "Home", .caption = "Home", .icon = "common/icon_home", .onClick = [&pause] { pause.Home(); }});
   Button(

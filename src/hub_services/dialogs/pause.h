@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
+class Button;
+class Image;
 class Object;
-}
+}  // namespace engine
 
 namespace hub_services {
 
@@ -21,7 +24,10 @@ class Pause : public engine::Component {
   // The shared paused flag that the snake games' timers and movement read.
   static bool pause_is_active;
 
-  engine::Ref<SoundSwitches> switches;
+  engine::Ref<SoundSwitches> switches;  // flip, store and show each switch
+  engine::Ref<engine::Button> sfxbtn, musicbtn;
+  engine::Ref<engine::Image> vibrationBtn;  // the vibration switch's face, shown as stored when the panel opens
+  std::string vibrationOnn = "common/icon_vibration", vibrationOff = "common/icon_vibration_off";
   bool activable = true;            // true: hidden and shown again; false: destroyed when closed
   std::function<void()> onResumed;  // what the game does on resume, set by its scene
 

@@ -19,30 +19,38 @@ CardParts Card(engine::Object& parent, const CardSpec& spec) {
   auto& button = root.Add<engine::Button>();
   if (spec.onClick) button.onClick.AddListener(spec.onClick);
 
-  float width = spec.place.size.x;
+  // The picture takes what the texts along the bottom leave, so a card made taller shows more of it.
+  float width = spec.place.size.x, height = spec.place.size.y;
   float artHeight = spec.artHeight > 0 ? spec.artHeight : (width - 24) * 0.6f;
-  engine::Object& art = Node(
-      root, "Art", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -12}, .size = {width - 24, artHeight}});
+  float textTop = 12 + artHeight + 6;
+  engine::Object& art = Node(root, "Art", {});
+  engine::RectTransform& artRect = *art.Rect();
+  artRect.SetAnchors({0.5f, 0}, {0.5f, 1});
+  artRect.SetPivot({0.5f, 1});
+  artRect.SetSizeDelta({width - 24, artHeight - height});
+  artRect.SetAnchoredPosition({0, -12});
   auto& picture = art.Add<engine::Image>();
   if (!spec.art.empty()) picture.SetSprite(spec.art);
   picture.SetPreserveAspect(true);
   picture.SetRaycastTarget(false);
 
-  float textTop = 12 + artHeight + 6;
   engine::Text& caption = Label(
-      root, {.name = "Caption",
-             .text = spec.caption,
-             .size = type::kBody,
-             .align = platform::TextAlign::Left,
-             .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -textTop}, .size = {width - 40, 40}}});
-  engine::Text& subtitle = Label(
       root,
-      {.name = "Subtitle",
-       .text = spec.subtitle,
-       .size = type::kCaption,
-       .colour = spec.accent,
+      {.name = "Caption",
+       .text = spec.caption,
+       .size = type::kBody,
        .align = platform::TextAlign::Left,
-       .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -(textTop + 38)}, .size = {width - 40, 32}}});
+       .place = {
+           .anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, height - textTop - 40}, .size = {width - 40, 40}}});
+  engine::Text& subtitle = Label(root, {.name = "Subtitle",
+                                        .text = spec.subtitle,
+                                        .size = type::kCaption,
+                                        .colour = spec.accent,
+                                        .align = platform::TextAlign::Left,
+                                        .place = {.anchor = {0.5f, 0},
+                                                  .pivot = {0.5f, 0},
+                                                  .position = {0, height - (textTop + 38) - 32},
+                                                  .size = {width - 40, 32}}});
   return {root, button, caption, subtitle};
 }
 

@@ -20,7 +20,7 @@ struct CardSpec {
   std::string art{};       // the picture, filling the top of the card
   engine::Color accent = palette::classic;
   Place place{.size = {324, 296}};
-  float artHeight = 0;  // the picture's height; 0 takes 0.6 of the card's inner width
+  float artHeight = 0;  // the picture's height at this size, growing with the card; 0 takes 0.6 of its inner width
   std::function<void()> onClick{};
 };
 

@@ -27,6 +27,7 @@ DialogParts Dialog(engine::Object& canvas, const DialogSpec& spec) {
   auto& dim = root.Add<engine::Image>();
   dim.SetColor(spec.blocks ? palette::dim : palette::dim.WithAlpha(0));
   dim.SetRaycastTarget(spec.blocks);
+  dim.SetCoversWindow(true);  // a wide window's side bars dim with the rest
   auto& group = root.Add<engine::CanvasGroup>();
   group.SetBlocksRaycasts(spec.blocks);
 

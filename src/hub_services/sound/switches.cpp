@@ -75,16 +75,19 @@ SoundSwitches& BuildSoundSwitches(engine::Object& parent) {
   row.Add<RowLayout>().gap = 28;
   auto& switches = row.Add<SoundSwitches>();
   auto add = [&](const char* name, void (SoundSwitches::*act)()) {
-    ButtonParts parts = Button(row, {.name = name,
-                                     .icon = "common/On",
-                                     .style = Style::Round,
-                                     .place = {.size = {104, 104}},
-                                     .onClick = [&switches, act] { (switches.*act)(); }});
-    return parts.icon;
+    return Button(row, {.name = name,
+                        .icon = "common/On",
+                        .style = Style::Round,
+                        .place = {.size = {104, 104}},
+                        .onClick = [&switches, act] { (switches.*act)(); }});
   };
-  switches.musicFace = add("Music", &SoundSwitches::SetMusic);
-  switches.sfxFace = add("Sound", &SoundSwitches::SetSfx);
-  switches.vibrationFace = add("Vibration", &SoundSwitches::VibrationChange);
+  ButtonParts music = add("Music", &SoundSwitches::SetMusic);
+  ButtonParts sfx = add("Sound", &SoundSwitches::SetSfx);
+  switches.musicFace = music.icon;
+  switches.musicButton = &music.button;
+  switches.sfxFace = sfx.icon;
+  switches.sfxButton = &sfx.button;
+  switches.vibrationFace = add("Vibration", &SoundSwitches::VibrationChange).icon;
   return switches;
 }
 

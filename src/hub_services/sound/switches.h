@@ -3,6 +3,7 @@
 #include "engine/scene/ref.h"
 
 namespace engine {
+class Button;
 class Engine;
 class Image;
 class Object;
@@ -23,6 +24,7 @@ class SoundSwitches : public engine::Component {
   engine::Ref<engine::Image> musicFace;
   engine::Ref<engine::Image> sfxFace;
   engine::Ref<engine::Image> vibrationFace;
+  engine::Ref<engine::Button> musicButton, sfxButton;
 
   // Shows the stored switches.
   void Refresh();

@@ -27,6 +27,7 @@ using QIB::Log;
 
 namespace {
 constexpr float kDegrees = 57.29577951308232f;
+constexpr float kOverTheHint = 1.7f;  // world units above the barrel: clear of the aiming hint
 }
 
 void Launcher::PreInitialize() {
@@ -168,7 +169,8 @@ std::int32_t Launcher::AddTemporaryBall(float growthRate, bool isSilent) {
     fx->GetTransform().SetLocalScale(1);
   }
   float barrelY = m_launcherTransform ? m_launcherTransform->GetTransform().LocalPosition().y : 0;
-  if (!isSilent) ShowFloatingText("BALL +" + std::to_string(n), {0, barrelY}, {1, 0, 1, 1}, 1.5f);
+  // Raised over the aiming hint that stands just above the ship, so the two never run into each other.
+  if (!isSilent) ShowFloatingText("BALL +" + std::to_string(n), {0, barrelY + kOverTheHint}, {1, 0, 1, 1}, 1.5f);
   return n;
 }
 

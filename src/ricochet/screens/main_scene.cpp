@@ -1,7 +1,11 @@
 #include "ricochet/screens/main_scene.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 
+#include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
@@ -104,13 +108,41 @@ void MainScene::SignOut() {
   Options::SetAudoSignIn(false);
 }
 
+std::string MainScene::ShareIconPath() const {
+  const std::string& folder = GetEngine().GetServices().dataFolder;
+  return folder.empty() ? std::string() : folder + "/cache/" + kShareIcon;
+}
+
 void MainScene::ShareApplication(const std::string& subject, const std::string& text) {
+  std::string cached = ShareIconPath();
+  std::error_code error;
+  if (!cached.empty() && !std::filesystem::exists(cached, error)) CopyShareIcon(cached);
   ShareImplement(subject, text);
+}
+
+// The icon is copied out of the read-only assets once, so that a share sheet can be handed a file of the
+// player's own.
+void MainScene::CopyShareIcon(const std::string& cached) {
+  const engine::Resources& assets = GetEngine().GetResources();
+  const std::string source = std::string("ricochet/") + kShareIcon;
+  std::optional<std::string> bytes = assets.Exists(source) ? assets.ReadText(source) : std::nullopt;
+  if (!bytes || bytes->empty()) {
+    QIB::Log::Trace("Invalid icon file.");
+    return;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(cached).parent_path(), error);
+  std::ofstream out(cached, std::ios::binary | std::ios::trunc);
+  out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  if (!out) {
+    out.close();
+    std::filesystem::remove(cached, error);  // a half-written icon would pass for a copied one next time
+  }
 }
 
 void MainScene::ShareImplement(const std::string& subject, const std::string& text) {
   // The platform offers no share sheet, so the share ends here, in the log.
-  QIB::Log::Trace("Share - " + subject + ": " + text);
+  QIB::Log::Trace("Share - " + subject + ": " + text + " (" + ShareIconPath() + ")");
 }
 
 void MainScene::OnIncrementPlatformAchievement(Player::Achievement& achievement, std::int32_t point) {

@@ -35,7 +35,9 @@ class MainScene : public QIB::Scene, public ICommonIntergration {
   bool SignIn(std::function<void(bool)> resultCallback) override;
   void SignOut() override;
   void OnUpdateOption() {}
-  // The lobby's share; the platform has no share sheet, so it goes no further than the icon.
+  // The lobby's share; the platform has no share sheet, so it goes no further than the icon, copied into
+  // the player's cache folder when it is not there yet.
+  static constexpr const char* kShareIcon = "share_icon.png";
   void ShareApplication(const std::string& subject, const std::string& text);
   void ShareImplement(const std::string& subject, const std::string& text);
   // A platform achievement that moved on: told to the games service while signed in, and a completed one
@@ -51,6 +53,8 @@ class MainScene : public QIB::Scene, public ICommonIntergration {
 
  private:
   bool SignedIn() const { return m_isSignedIn && m_isSignedIn(); }
+  std::string ShareIconPath() const;
+  void CopyShareIcon(const std::string& cached);
   void OpenServiceScreen(std::function<void(platform::GamesService&)> show);
   static inline engine::Ref<MainScene> s_instance;
 };

@@ -1,5 +1,6 @@
 #include "ricochet/screens/subscene_manager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -44,10 +45,21 @@ void SubsceneManager::Activate(std::string_view name, float fadeSeconds, QIB::UI
     Switch(target, arguments);
     return;
   }
+  // The screen it leaves stays live under the fade, so a player can ask again before the switch is made.
+  std::string key = Upper(target);
+  if (std::find(m_pending.begin(), m_pending.end(), key) != m_pending.end()) {
+    QIB::Log::Trace("Already activating scene - " + target);
+    return;
+  }
+  m_pending.push_back(key);
   engine::Ref<SubsceneManager> self(this);
   ui->FadeCall(
-      [self, target, arguments] {
-        if (SubsceneManager* live = self.Get()) live->Switch(target, arguments);
+      [self, target, key, arguments] {
+        SubsceneManager* live = self.Get();
+        if (!live) return;
+        if (auto found = std::find(live->m_pending.begin(), live->m_pending.end(), key); found != live->m_pending.end())
+          live->m_pending.erase(found);
+        live->Switch(target, arguments);
       },
       fadeSeconds);
 }

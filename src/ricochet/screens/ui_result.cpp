@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/support/random.h"
 #include "engine/ui/button.h"
+#include "framework/core/particle_system_player.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/widgets/progressive_point.h"
@@ -31,6 +32,10 @@ void Music(bool on) {
     else
       sound->soundOff();
   }
+}
+bool StillPlaying(engine::Object& effect) {
+  auto* player = effect.Get<Marmote::Vfx::ParticleSystemPlayer>();
+  return effect.ActiveSelf() && (!player || player->IsPlaying());
 }
 }  // namespace
 
@@ -226,7 +231,8 @@ engine::Routine UIStageResultSuccess::Stars() {
 
 void UIStageResultSuccess::OnClose() {
   for (auto& effect : m_ratingFxs) {
-    if (engine::Object* live = effect.Get()) QIB::ObjectPoolManager::DestroyWithPool(live);
+    // An effect that has run its course went back to the pool by itself, and may be another slot's now.
+    if (engine::Object* live = effect.Get(); live && StillPlaying(*live)) QIB::ObjectPoolManager::DestroyWithPool(live);
     effect = {};
   }
   UIResult::OnClose();

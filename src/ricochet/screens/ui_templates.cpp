@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/audio/audio_library.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particles.h"
+#include "framework/core/particle_system_player.h"
 #include "framework/core/template_library.h"
 #include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
@@ -682,6 +686,47 @@ look::DialogParts ResultDialog(engine::Object& root, R& result, const char* titl
   return dialog;
 }
 
+constexpr const char* kStarBurst = "Fx/StarRating";
+
+// The burst as each earned star lands: gold sparks and a few stars over the panel, thrown out and falling
+// away, that give themselves back to the pool once the longest of them has run its course.
+void RegisterStarBurst(engine::Engine& engine) {
+  auto* library = engine.GetSystem<engine::SpriteLibrary>();
+  const engine::Sprite* spark = library ? library->Get("ricochet/spark") : nullptr;
+  const engine::Sprite* star = library ? library->Get("common/star") : nullptr;
+  QIB::TemplateLibrary::Register(kStarBurst, {"StarRating", [spark, star](engine::Object& root) {
+                                                root.MakeRect().SetSizeDelta({96, 96});
+                                                auto burst = [&root](const char* name, const engine::Sprite* sprite,
+                                                                     int count, float sizeMin, float sizeMax) {
+                                                  engine::Object& part = look::Node(root, name, look::Fill());
+                                                  auto& system = part.Add<engine::ParticleSystem>();
+                                                  engine::ParticleSettings settings;
+                                                  settings.sprite = sprite;
+                                                  settings.burst = count;
+                                                  settings.duration = 0.9f;
+                                                  settings.lifetimeMin = 0.45f;
+                                                  settings.lifetimeMax = 0.9f;
+                                                  settings.speedMin = 260;
+                                                  settings.speedMax = 560;
+                                                  settings.drag = 2.5f;
+                                                  settings.gravity = 420;
+                                                  settings.sizeMin = sizeMin;
+                                                  settings.sizeMax = sizeMax;
+                                                  settings.spinMin = -360;
+                                                  settings.spinMax = 360;
+                                                  settings.startColour = palette::coin;
+                                                  settings.endColour = palette::coin.WithAlpha(0);
+                                                  settings.useRealTime = true;
+                                                  settings.localSpace = true;
+                                                  system.SetSettings(settings);
+                                                  part.Add<engine::UiParticles>();
+                                                };
+                                                burst("Sparks", spark, 18, 14, 30);
+                                                burst("Stars", star, 6, 26, 44);
+                                                root.Add<Marmote::Vfx::ParticleSystemPlayer>();
+                                              }});
+}
+
 void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
   auto& result = LayerRoot<UIStageResultSuccess>(root, QIB::UI::UILayer::Type::Popup, false);
   if (auto* audio = engine.GetSystem<engine::AudioLibrary>())
@@ -694,6 +739,7 @@ void BuildStageSuccess(engine::Object& root, engine::Engine& engine) {
                                 .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {kThreeButtonWidth, 96}},
                                 .onClick = Call<UIResult>(result, &UIResult::OnNext)});
   result.m_nextButton = &next.button;
+  result.m_starFxTemplate = QIB::TemplateLibrary::Find(kStarBurst);
   engine::Object& stars = look::Node(dialog.body, "Stars", Top(0, {360, 110}));
   result.m_starGroup = &stars;
   for (size_t i = 0; i < 3; ++i) {
@@ -800,6 +846,7 @@ void BuildQuit(engine::Object& root) {
 void RegisterScreenTemplates(engine::Engine& engine) {
   engine::Engine* host = &engine;
   QIB::UI::RegisterMessageTemplate();
+  RegisterStarBurst(engine);
   Register("Intro", BuildIntro);
   Register("Lobby", BuildLobby);
   Register("PlayHud", [host](engine::Object& root) { BuildPlayHud(root, *host); });
