@@ -132,7 +132,7 @@ TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore)
   EXPECT_EQ(GameController::gameState, GameController::GameState::GAME);
   auto* snake = application->Engine().FindComponent<snake_blocks::SnakeMovement>();
   ASSERT_TRUE(snake);
-  EXPECT_EQ(snake->BodyParts.size(), 5u);
+  EXPECT_EQ(snake->BodyParts.size(), static_cast<size_t>(snake->initialAmount));
   EXPECT_GE(GameController::SCORE, score);
   // The second loss offers a continue again, and the result pays a fifth of the score once.
   ASSERT_TRUE(driver->Until("VideoCanvas(Clone)", 120)) << driver->Error();

@@ -72,7 +72,8 @@ TEST_F(BlockBreakFlow, ARunLeftOverFromTheLastVisitDoesNotEndTheNewOne) {
   EXPECT_EQ(Record().fields.XSpeedPowerCount, 2);
   EXPECT_EQ(Count("VideoCanvas(Clone)"), 0);
   RunFor(1);
-  EXPECT_EQ(Engine().FindComponent<SnakeMovement>()->BodyParts.size(), 5u) << "the snake waits for the tap";
+  SnakeMovement* snake = Engine().FindComponent<SnakeMovement>();
+  EXPECT_EQ(snake->BodyParts.size(), static_cast<size_t>(snake->initialAmount)) << "the snake waits for the tap";
 }
 
 TEST_F(BlockBreakFlow, GameOverActsInPlayOnlyAndTheResultShowsOnce) {
@@ -191,6 +192,26 @@ TEST_F(BlockBreakFlow, TheRowClimbResultReplaysTheRowClimb) {
   Engine().FindComponent<GameOver>()->Replay();
   RunFor(0.5);
   EXPECT_EQ(Engine().ActiveScene().Name(), "SnakeClimb");
+}
+
+// A block keeps some of its side bars in the field after it goes. A snake climbing straight into a bar's lower
+// end, as one does when its player lets go, must be turned aside, not held there with the climb stopped.
+TEST_F(BlockBreakFlow, ASideBarMetEndOnTurnsTheSnakeAside) {
+  Play();
+  SnakeMovement& snake = *Engine().FindComponent<SnakeMovement>();
+  ASSERT_TRUE(snake.Head());
+  engine::Vec2 head = snake.Head()->GetTransform().Position();
+  engine::Object& block = Engine().Instantiate(BlockTemplate());
+  block.Get<AutoDestroy>()->StopAllRoutines();  // this bar is kept, whatever the draw
+  engine::Object* bar = block.FindChild("Bar");
+  ASSERT_TRUE(bar);
+  bar->SetParent(nullptr, true);
+  block.Destroy();
+  const float length = 2.2f;
+  bar->GetTransform().SetPosition({head.x, head.y + 0.5f + length * 0.5f});
+  RunFor(6);
+  ASSERT_TRUE(snake.Head());
+  EXPECT_GT(snake.Head()->GetTransform().Position().y, head.y + 0.5f + length) << "held under the bar";
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/menu/level_manager.h"
+#include "snake_blocks/menu/map_manager.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/race/start_game.h"
@@ -27,6 +29,7 @@
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/race_scene.h"
 #include "snake_blocks/scenes/row_climb_scene.h"
+#include "snake_blocks/scenes/themes.h"
 
 namespace snake_blocks {
 namespace {
@@ -305,6 +308,60 @@ TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
     EXPECT_EQ(static_cast<bool>(kept), dead);
     if (kept) kept->Destroy();
   }
+}
+
+// With no finger on the screen the climb goes straight up its lane, into the end of any wall on it: the end
+// must turn it aside, or it stands there for good while its score clock runs.
+TEST_F(RaceWorld, ASnakeLeftAloneSlidesOffTheEndsOfWalls) {
+  for (std::int64_t seed : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(seed);
+    random.InitState(seed);
+    Engine().LoadScene("SnakeClimb");
+    Step();
+    Engine().FindComponent<GameController>()->startGame();
+    RunFor(1);
+    Slither* me = Snake(false);
+    float best = me->GetTransform().Position().y;
+    double stall = 0, longest = 0;
+    for (double t = 0; t < 40 && !hub_services::Pause::pause_is_active; t += kFrame) {
+      Step();
+      float y = me->GetTransform().Position().y;
+      if (me->spawning || y > best + 0.3f) {
+        best = std::max(best, y);
+        stall = 0;
+      } else {
+        stall += kFrame;
+        longest = std::max(longest, stall);
+      }
+    }
+    std::printf("seed %lld: longest stand-still %.1f s\n", static_cast<long long>(seed), longest);
+    EXPECT_LT(longest, 1.5);
+  }
+}
+
+// The theme menu shows each ground as a swatch; the race must be run on that colour, or the choice changes
+// nothing that can be seen.
+TEST_F(RaceWorld, EachThemeLaysTheRaceOnTheGroundItsSwatchShows) {
+  for (int id = 0; id < ThemeSelect::kThemes; ++id) {
+    SCOPED_TRACE(id);
+    ThemeSelect::id = id;
+    StartRace("DistanceRace", 3);
+    const ThemeLook& look = kThemeLooks[static_cast<size_t>(id)];
+    engine::Camera* camera = engine::Camera::Main(Engine());
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->Background(), look.ground);
+    engine::Object* ground = Engine().Find("Ground");
+    ASSERT_TRUE(ground);
+    for (int each = 0; each < ground->ChildCount(); ++each)
+      EXPECT_EQ(ground->Child(each).ActiveSelf(), each == id);
+    auto* lines = ground->Child(id).Child(0).FindChild("Tile")->Get<engine::SpriteRenderer>();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->GetColor(), look.lanes);
+    if (id > 0) {
+      EXPECT_NE(look.ground, kThemeLooks[0].ground);
+    }
+  }
+  ThemeSelect::id = 0;
 }
 
 TEST_F(RaceWorld, TenMinutesOfClimbingKeepTheObjectCountFlat) {

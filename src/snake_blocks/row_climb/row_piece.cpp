@@ -11,12 +11,15 @@
 namespace snake_blocks {
 
 namespace {
-// A stadium of 8 points: a box with its two short ends rounded.
+// A box with its two short ends rounded, in 8 points. The lower end, which the snakes climb into, comes to a
+// point a little off the middle: a head that meets it square, as one left to climb straight up its lane does,
+// is turned aside and does not stand balanced there while the clock runs.
 std::vector<engine::Vec2> Stadium(float width, float height) {
   float r = width * 0.5f;
   float cap = std::fmax(height * 0.5f - r, 0.0f);
   float d = r * 0.7071f;
-  return {{-r, -cap}, {-d, -cap - d}, {d, -cap - d}, {r, -cap}, {r, cap}, {d, cap + d}, {-d, cap + d}, {-r, cap}};
+  float apex = r * 0.3f;
+  return {{-r, -cap}, {-d, -cap - d}, {apex, -cap - r}, {d, -cap - d}, {r, -cap}, {r, cap}, {0, cap + r}, {-r, cap}};
 }
 }  // namespace
 

@@ -78,7 +78,9 @@ SnakeMovement& BuildSnake(engine::Scene& scene) {
   container.SetTag("SnakeManager");
   auto& snake = container.Add<SnakeMovement>();
   snake.BodyTemplate = &PartTemplate();
-  snake.initialAmount = 5;
+  // Enough to pass any block of the first row, which is laid before the first food: a first run should not
+  // end before its player has learned to steer.
+  snake.initialAmount = 10;
   snake.LerpTimeX = 0.5f;
   auto colours = hub_services::SnakeColours();
   snake.Snakecolor.assign(colours.begin(), colours.end());

@@ -47,11 +47,18 @@ void BuildBlock(engine::Object& block) {
   smoke.Settings().speedMax = 1.5f;
   // A side bar hangs below the block's right edge; the block keeps about one in six of them.
   float length = 2.2f;
+  float half = 0.035f;  // of the bar's width
   engine::Object& bar = block.CreateChild("Bar");
   bar.SetTag("Bar");
   bar.GetTransform().SetLocalPosition({columns.step, -side * 0.5f - length * 0.5f});
-  Picture(bar, "snake_blocks/wall", {0.07f, length}, kBlockOrder, true).SetColor(palette::muted);
-  bar.Add<engine::BoxCollider>().SetSize({0.07f, length});
+  Picture(bar, "snake_blocks/wall", {2 * half, length}, kBlockOrder, true).SetColor(palette::muted);
+  // Its lower end comes to a point a little off its middle: a head that climbs into it square is turned aside,
+  // where a flat end would hold it there for good.
+  bar.Add<engine::PolygonCollider>().SetPoints({{-half, -length * 0.5f + half},
+                                                {half * 0.3f, -length * 0.5f},
+                                                {half, -length * 0.5f + half},
+                                                {half, length * 0.5f},
+                                                {-half, length * 0.5f}});
   bar.Add<AutoDestroyBar>();
   block.Add<AutoDestroy>();
 }

@@ -23,6 +23,7 @@
 #include "snake_blocks/menu/select_snake.h"
 #include "snake_blocks/race/pause_behaviour.h"
 #include "snake_blocks/scenes/menu_widgets.h"
+#include "snake_blocks/scenes/themes.h"
 
 namespace snake_blocks {
 
@@ -65,9 +66,6 @@ const Skin kSkins[11] = {
     {4000, palette::muted, palette::ricochet, palette::white, 0.68f, 2.2f},
     {5000, palette::white, palette::race, palette::diamond, 0.7f, 2.0f},
 };
-const char* const kThemeNames[ThemeSelect::kThemes] = {"Night", "Violet", "Ocean", "Ember"};
-constexpr Color kThemeSwatches[ThemeSelect::kThemes] = {Color::Hex(0x12102A), Color::Hex(0x2A1C52),
-                                                        Color::Hex(0x14285A), Color::Hex(0x3A1C2A)};
 
 look::Place At(Vec2 anchor, Vec2 position, Vec2 size) {
   return {.anchor = anchor, .pivot = anchor, .position = position, .size = size};
@@ -207,6 +205,47 @@ void BuildWorlds(engine::Object& canvas, engine::Object& levels,
   }
 }
 
+// The two bars of a skin item, and the key that names them.
+constexpr Color kSpeedColour = palette::drop;
+constexpr Color kRecoveryColour = palette::go;
+
+// A bar of a skin's quality: a groove and its fill.
+engine::Image& StatBar(engine::Object& parent, const char* name, const look::Place& place, Color colour) {
+  engine::Object& track = look::Node(parent, name, place);
+  auto& groove = track.Add<engine::Image>();
+  groove.SetColor(palette::night);
+  groove.SetRaycastTarget(false);
+  auto& fill = look::Node(track, "Fill", look::Fill()).Add<engine::Image>();
+  fill.SetType(engine::ImageType::Filled);
+  fill.SetFillMethod(engine::FillMethod::Horizontal);
+  fill.SetColor(colour);
+  fill.SetRaycastTarget(false);
+  return fill;
+}
+
+// In the grid's free place after the last skin: what the two bars of every item stand for.
+void BuildSkinKey(engine::Object& grid, int place) {
+  float x = -237.0f + 158.0f * static_cast<float>(place % 4);
+  float y = -static_cast<float>(place / 4) * 272.0f;
+  engine::Object& key = look::Node(grid, "SkinKey", At({0.5f, 1}, {x, y}, {148, 262}));
+  struct Entry {
+    const char* name;
+    const char* text;
+    Color colour;
+  };
+  const Entry entries[] = {{"SpeedKey", "Speed", kSpeedColour}, {"RecoveryKey", "Recovery", kRecoveryColour}};
+  float top = -60;
+  for (const Entry& entry : entries) {
+    look::Label(key, {.name = std::string(entry.name) + "Text",
+                      .text = entry.text,
+                      .size = look::type::kCaption,
+                      .colour = palette::muted,
+                      .place = At({0.5f, 1}, {0, top}, {140, 34})});
+    StatBar(key, entry.name, At({0.5f, 1}, {0, top - 40}, {116, 12}), entry.colour).SetFillAmount(1);
+    top -= 86;
+  }
+}
+
 // A skin item: the snake it dresses, its speed and recovery, and buy, use or in use.
 void BuildSkinItem(engine::Object& grid, int id) {
   const Skin& skin = kSkins[id];
@@ -235,20 +274,8 @@ void BuildSkinItem(engine::Object& grid, int id) {
   select.even_image = ball("Even", "snake_blocks/ball", skin.even, -86, 40);
   select.odd_image = ball("Odd", "snake_blocks/ball", skin.odd, -56, 44);
   select.head_image = ball("Head", "snake_blocks/head", skin.head, -12, 52);
-  auto stat = [&item](const char* name, float top, Color colour) {
-    engine::Object& track = look::Node(item, name, At({0.5f, 1}, {0, top}, {116, 12}));
-    auto& groove = track.Add<engine::Image>();
-    groove.SetColor(palette::night);
-    groove.SetRaycastTarget(false);
-    auto& fill = look::Node(track, "Fill", look::Fill()).Add<engine::Image>();
-    fill.SetType(engine::ImageType::Filled);
-    fill.SetFillMethod(engine::FillMethod::Horizontal);
-    fill.SetColor(colour);
-    fill.SetRaycastTarget(false);
-    return &fill;
-  };
-  select.speed_fill = stat("SpeedBar", -138, palette::drop);
-  select.recovery_fill = stat("RecoveryBar", -156, palette::go);
+  select.speed_fill = &StatBar(item, "SpeedBar", At({0.5f, 1}, {0, -138}, {116, 12}), kSpeedColour);
+  select.recovery_fill = &StatBar(item, "RecoveryBar", At({0.5f, 1}, {0, -156}, {116, 12}), kRecoveryColour);
   look::Place button = At({0.5f, 0}, {0, 8}, {132, 88});
   look::ButtonParts buy = look::Button(item, {.name = "Buy" + std::to_string(id),
                                               .caption = engine::Format("{0:n0}", skin.cost),
@@ -280,8 +307,10 @@ engine::Object& BuildSkins(engine::Object& canvas) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "SkinsPanel", .title = "Skins", .size = {680, 1060}});
   dialog.root.Add<HideDialog>();
   engine::Object& grid = look::Node(dialog.body, "Items", look::Fill());
-  for (int id = 0; id < 11; ++id)
+  constexpr int kSkinCount = static_cast<int>(std::size(kSkins));
+  for (int id = 0; id < kSkinCount; ++id)
     BuildSkinItem(grid, id);
+  BuildSkinKey(grid, kSkinCount);
   engine::Object& root = dialog.root;
   look::Button(dialog.actions, {.name = "Close", .caption = "Close", .onClick = [&root] { root.SetActive(false); }});
   root.Add<HideOnStart>();
@@ -295,10 +324,10 @@ void BuildThemeItem(engine::Object& grid, int id) {
   auto& swatch = item.Add<engine::Image>();
   swatch.SetSprite("common/slab");
   swatch.SetType(engine::ImageType::Sliced);
-  swatch.SetColor(kThemeSwatches[id]);
+  swatch.SetColor(kThemeLooks[static_cast<size_t>(id)].ground);
   swatch.SetRaycastTarget(false);
   look::Label(item, {.name = "ThemeName",
-                     .text = kThemeNames[id],
+                     .text = kThemeLooks[static_cast<size_t>(id)].name,
                      .size = look::type::kBody,
                      .place = At({0.5f, 1}, {0, -28}, {240, 44})});
   auto& theme = item.Add<ThemeSelect>();

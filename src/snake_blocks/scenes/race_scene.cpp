@@ -38,7 +38,7 @@ struct TournamentText {
 };
 constexpr TournamentText kTournamentScreens[11] = {
     {"Round 1 won", "One down. Win the next and the cup is yours.", false},
-    {"Round 2 won", "All square. The third round decides.", false},
+    {"Round 2 won", "The third round decides.", false},
     {"Tournament won", "Two straight wins: 500 coins and a level up.", true},
     {"Tournament won", "You took the cup: 500 coins.", true},
     {"Round 1 lost", "Shake it off: two rounds to go.", false},
@@ -46,7 +46,7 @@ constexpr TournamentText kTournamentScreens[11] = {
     {"Tournament lost", "No win in two rounds. Try again.", true},
     {"Tournament lost", "Your rival takes the cup this time.", true},
     {"Round 1 drawn", "Neck and neck. On to round 2.", false},
-    {"Round 2 drawn", "Still level. The third round decides.", false},
+    {"Round 2 drawn", "On to the third round.", false},
     {"Three draws", "Nobody blinked: 100 coins.", true},
 };
 
@@ -187,11 +187,10 @@ void BuildScreens(engine::Object& canvas, Players& referee, StartGame& start, co
   bool clock = spec.timeBased;
   referee.win = BuildScreen(
       canvas, referee, start,
-      {"Win", "You win!", clock ? "Ahead when the clock ran out: 200 coins." : "First past your rival: 200 coins."},
-      true);
+      {"Win", "You win!", clock ? "Ahead when time ran out: 200 coins." : "First past your rival: 200 coins."}, true);
   referee.lose = BuildScreen(
       canvas, referee, start,
-      {"Lose", "You lose", clock ? "Your rival led when the clock ran out." : "Your rival got there first."}, false);
+      {"Lose", "You lose", clock ? "Your rival led when time ran out." : "Your rival got there first."}, false);
   referee.draw = BuildScreen(canvas, referee, start, {"Draw", "A draw", "Dead level: 100 coins."}, false);
 }
 

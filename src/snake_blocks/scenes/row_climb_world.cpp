@@ -28,6 +28,7 @@
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/art.h"
 #include "snake_blocks/scenes/row_climb_templates.h"
+#include "snake_blocks/scenes/themes.h"
 
 namespace snake_blocks {
 
@@ -43,18 +44,6 @@ constexpr float kHeadDamping = 1.0f / (kHeadDensity * 3.14159265f * kHeadRadius 
 constexpr float kCameraLead = 2;
 // Rows are made just above the top of the screen.
 constexpr float kSpawnAhead = 7.6f;
-
-// Tints of the four grounds a theme can choose, over the lane tiles.
-constexpr engine::Color kThemeTints[] = {
-    engine::Color::White(),
-    engine::Color::Hex(0xC9B8FF),
-    engine::Color::Hex(0x9CC8FF),
-    engine::Color::Hex(0xFFC9A8),
-};
-// A colour as a tint draws it: channel by channel.
-engine::Color Tinted(engine::Color colour, engine::Color tint) {
-  return {colour.r * tint.r, colour.g * tint.g, colour.b * tint.b, colour.a * tint.a};
-}
 
 Slither& BuildHead(engine::Scene& scene, const char* name, bool computer, float x, int tailSize) {
   engine::Object& head = scene.CreateObject(name);
@@ -82,10 +71,13 @@ Slither& BuildHead(engine::Scene& scene, const char* name, bool computer, float 
   return snake;
 }
 
-// Lane tiles that leapfrog the camera; one set per theme, the chosen one shown.
+// Lane tiles that leapfrog the camera; one set per theme, the chosen one shown. The tiles draw only the lines:
+// the ground between them is the camera's background, in the theme's colour.
 void BuildGround(engine::Scene& scene, engine::Object& camera) {
+  static_assert(kThemeLooks.size() == ThemeSelect::kThemes);
   engine::Object& ground = scene.CreateObject("Ground");
   for (int theme = 0; theme < ThemeSelect::kThemes; ++theme) {
+    const ThemeLook& look = kThemeLooks[static_cast<size_t>(theme)];
     engine::Object& set = ground.CreateChild("Theme" + std::to_string(theme));
     for (int tile = 0; tile < 6; ++tile) {
       engine::Object& piece = set.CreateChild("Lanes");
@@ -94,18 +86,16 @@ void BuildGround(engine::Scene& scene, engine::Object& camera) {
       // one more line closes the right-hand lane.
       engine::Object& lanes = piece.CreateChild("Tile");
       lanes.GetTransform().SetLocalPosition({-0.5f, 0});
-      Picture(lanes, "snake_blocks/lane", {5.6f, 4.02f}, kGroundOrder).SetColor(kThemeTints[theme]);
+      Picture(lanes, "snake_blocks/lane", {5.6f, 4.02f}, kGroundOrder).SetColor(look.lanes);
       engine::Object& edge = piece.CreateChild("Edge");
       edge.GetTransform().SetLocalPosition({2.5f, 0});
-      Picture(edge, "snake_blocks/wall", {0.04f, 4.02f}, kGroundOrder + 1, true)
-          .SetColor(Tinted(palette::dusk, kThemeTints[theme]));
+      Picture(edge, "snake_blocks/wall", {0.04f, 4.02f}, kGroundOrder + 1, true).SetColor(look.lanes);
       piece.Add<Slide>().cam = camera;
     }
   }
   ground.Add<LoadTheme>();
   int chosen = ThemeSelect::id >= 0 && ThemeSelect::id < ThemeSelect::kThemes ? ThemeSelect::id : 0;
-  // The ground beyond the tiles is the tiles' own night, as the theme tints it.
-  if (auto* view = camera.Get<engine::Camera>()) view->SetBackground(Tinted(palette::night, kThemeTints[chosen]));
+  if (auto* view = camera.Get<engine::Camera>()) view->SetBackground(kThemeLooks[static_cast<size_t>(chosen)].ground);
 }
 
 engine::Object& BuildCamera(engine::Scene& scene) {
