@@ -82,7 +82,7 @@ TEST_F(Play, ALaneThrowsItsBallIntoTheCageAwayFromItsEnd) {
   dot.SwitchRigidbody(false, true);
   dot.SetStatus(DotWidget::DotStatus::HOLD);
   dot.PlaceAt(floor.dotsLeftList.back());
-  floor.dotsLeftBackList.push_back(&dot);
+  floor.dotsLeftBackList.emplace_back(&dot);
   Frames(1);
   EXPECT_EQ(dot.mStatus, DotWidget::DotStatus::CAGE);
   EXPECT_GT(dot.force.x, 0) << "the left-named lane throws towards +x";

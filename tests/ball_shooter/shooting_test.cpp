@@ -171,7 +171,7 @@ TEST_F(Shooting, EveryBallWearsTheSkinChosenInTheShop) {
   EXPECT_EQ(MainBall::instance()->GetObject().GetInChildren<engine::SpriteRenderer>()->GetSprite(), &skins[3]);
   store->SetInt("Ball", 99);  // out of range: the free one
   Frames(1);
-  EXPECT_EQ(fired.sprite->GetSprite(), &skins[0]);
+  EXPECT_EQ(fired.sprite->GetSprite(), skins.data());
 }
 
 }  // namespace

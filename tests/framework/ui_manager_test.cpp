@@ -30,6 +30,7 @@ TEST_F(Layers, TheRatioIsTheLastConfigurationAtLeastAsWideAsTheScreen) {
   } cases[] = {{{0.5f, 0.5625f, 0.6f}, 0.6f}, {{0.6f, 0.5625f, 0.5f}, 0.5625f}, {{0.5f}, 0}};
   for (const Case& test : cases) {
     std::vector<UiManag::RatioConfig> configs;
+    configs.reserve(test.ratios.size());
     for (float ratio : test.ratios)
       configs.push_back({.m_comment = "r", .m_ratio = ratio, .m_topOffset = -40});
     UiManag& manager = MakeManager({.ratios = configs});
@@ -171,9 +172,9 @@ TEST_F(Layers, OverlappingFadesRunEveryActionAndOnlyTheLastHidesTheOverlay) {
   engine::Object& overlay = manager.m_fadeController->GetObject();
   EXPECT_FALSE(overlay.ActiveSelf());
   std::vector<std::string> ran;
-  manager.FadeCall([&] { ran.push_back("call"); }, 0.5f);
+  manager.FadeCall([&] { ran.emplace_back("call"); }, 0.5f);
   RunFor(0.2);
-  manager.FadeIn(0.1f, [&] { ran.push_back("in"); });
+  manager.FadeIn(0.1f, [&] { ran.emplace_back("in"); });
   RunFor(0.5);  // the fade-in has acted; the call is still fading back
   EXPECT_EQ(ran, (std::vector<std::string>{"in", "call"}));
   EXPECT_TRUE(overlay.ActiveSelf());
@@ -216,7 +217,7 @@ TEST_F(Layers, TheStartUpHidesTheProgressOverlay) {
   // A scene start with one step that finishes later.
   engine::Object& holder = engine.CreateObject("Scene");
   auto& scene = holder.Add<QIB::Scene>();
-  scene.RegisterSequencer([](Sys::Sequencer&, Sys::Sequencer::NextTriggerCallback done) {
+  scene.RegisterSequencer([](Sys::Sequencer&, const Sys::Sequencer::NextTriggerCallback& done) {
     done();
     return false;
   });
@@ -246,7 +247,7 @@ class Messages : public testing::UiWorld {
 TEST_F(Messages, ABoxWithTwoCallbacksRunsOnlyThePressedOne) {
   std::vector<std::string> ran;
   UIMessage* box = UiManag::MessageBoxIndirect(
-      "Title", "Sure?", [&] { ran.push_back("left"); }, "Yes", [&] { ran.push_back("right"); }, "No");
+      "Title", "Sure?", [&] { ran.emplace_back("left"); }, "Yes", [&] { ran.emplace_back("right"); }, "No");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->m_captionText->String(), "Title");
   EXPECT_EQ(box->m_rightButtonText->String(), "No");

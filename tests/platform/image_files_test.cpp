@@ -84,7 +84,7 @@ TEST(Png, WritesWhatReadsBackExactly) {
   ASSERT_EQ(rgba->w, 3);
   ASSERT_EQ(rgba->h, 2);
   for (int y = 0; y < 2; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < 3 * 4; ++x) {
       EXPECT_EQ(row[x], image.rgba[static_cast<size_t>(y * 12 + x)]) << x << "," << y;
     }

@@ -58,6 +58,7 @@ class Window : public ::testing::Test {
   }
   static std::vector<Kind> Kinds(const std::vector<InputEvent>& events) {
     std::vector<Kind> kinds;
+    kinds.reserve(events.size());
     for (const InputEvent& event : events)
       kinds.push_back(event.kind);
     return kinds;

@@ -87,7 +87,8 @@ class RicochetWorld : public QIB::testing::World {
     achievements = &scene.Add<AchievementsManager>();
     achievements->m_dailyGroupAchievementId = "daily_group";
     achievements->m_weeklyGroupAchievementId = "weekly_group";
-    achievements->m_openNotice = [this](std::shared_ptr<Player::Achievement> entry, std::function<void()> closed) {
+    achievements->m_openNotice = [this](const std::shared_ptr<Player::Achievement>& entry,
+                                        std::function<void()> closed) {
       shownNotices.push_back(entry->m_id);
       closeNotice = std::move(closed);
       return true;

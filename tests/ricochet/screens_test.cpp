@@ -36,7 +36,7 @@ class Probe : public Subscene {
     Subscene::OnActive(std::move(arguments));
     journal->push_back("active " + m_name);
     for (int i = 0; i < steps; ++i)
-      RegisterSequencer([this, i](QIB::Sys::Sequencer&, QIB::Sys::Sequencer::NextTriggerCallback) {
+      RegisterSequencer([this, i](QIB::Sys::Sequencer&, const QIB::Sys::Sequencer::NextTriggerCallback&) {
         journal->push_back("step " + std::to_string(i));
         return true;
       });

@@ -46,10 +46,10 @@ class ShippedShips : public QIB::testing::World {
     engine.FlushCreated();
     tables.Initialize();
     RegisterRoundTemplates(engine);
-    items = tables.Get<Data::ItemTable>();
-    ships = tables.Get<Data::ShipTable>();
-    skills = tables.Get<Data::SkillTable>();
-    texts = tables.Get<QIB::Table::TextTable>();
+    items = QIB::Table::TableManager::Get<Data::ItemTable>();
+    ships = QIB::Table::TableManager::Get<Data::ShipTable>();
+    skills = QIB::Table::TableManager::Get<Data::SkillTable>();
+    texts = QIB::Table::TableManager::Get<QIB::Table::TextTable>();
   }
   void ExpectText(const std::string& id) { EXPECT_NE(texts->FindRow(id), nullptr) << "missing text " << id; }
 

@@ -37,13 +37,13 @@ TEST(ShapeOnBody, ScaleMirrorAndZeroScale) {
 }
 
 struct SweepCase {
-  const char* name;
+  const char* name = nullptr;
   V2 p;
   V2 d;
-  bool hits;
-  double t;
+  bool hits = false;
+  double t = 0;
   V2 normal;
-  bool face;
+  bool face = false;
 };
 
 TEST(SweepCircle, SolvesFacesAndCornersExactly) {
@@ -98,7 +98,7 @@ TEST(SweepCircle, CircleAgainstCircle) {
   disc.center = {0, 0};
   disc.radius = 1;
   const auto hit = SweepCircle(disc, {-3, 0}, 0.5, {3, 0}, 1e-9);
-  ASSERT_TRUE(hit);
+  if (!hit) FAIL() << "the moving circle should hit the disc";
   EXPECT_NEAR(hit->t, 0.5, 1e-12);
   EXPECT_NEAR(hit->point.x, -1, 1e-12);
   EXPECT_NEAR(hit->normal.x, -1, 1e-12);

@@ -46,7 +46,7 @@ TEST(NumberText, DecimalsTakeTheShortestTextThatReadsBack) {
     std::memcpy(&value, &bits, sizeof value);
     auto back = ParseFloat(FloatText(value));
     if (value != 0 && std::fabs(value) < std::numeric_limits<float>::min()) continue;  // Subnormals may round.
-    ASSERT_TRUE(back) << FloatText(value);
+    if (!back) FAIL() << FloatText(value);
     ASSERT_EQ(*back, value) << FloatText(value);
   }
 }

@@ -16,6 +16,7 @@ TEST(Random, ASeedGivesTheSameDrawsEverywhere) {
   // Pinned: a change here would make every recorded run and seeded layout play out differently.
   RandomGenerator generator(1);
   std::vector<std::uint32_t> first;
+  first.reserve(4);
   for (int i = 0; i < 4; ++i)
     first.push_back(generator.NextBits());
   EXPECT_EQ(first, (std::vector<std::uint32_t>{1695105466u, 1423115009u, 634581793u, 1068227753u}));
