@@ -4,12 +4,18 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace platform {
 namespace {
 
+// Background threads (the font warmer, the picture rasterisers, the effect decoder) log beside the main
+// thread, so every use of the state holds one lock. It is recursive and held while listeners run: a
+// listener may log or remove itself, and once RemoveLogListener returns its listener is not running and
+// never runs again, so an owner may free what it captured.
 struct LogState {
+  std::recursive_mutex mutex;
   bool verbose = false;
   int nextId = 1;
   std::map<int, std::function<void(const LogLine&)>> listeners;
@@ -58,33 +64,39 @@ std::string RichTextToTerminal(std::string_view text, bool colour) {
 }
 
 void SetConsoleVerbose(bool verbose) {
-  State().verbose = verbose;
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.verbose = verbose;
 }
 
 void Log(LogLevel level, std::string_view text) {
   LogState& state = State();
+  std::lock_guard lock(state.mutex);
   if (level <= LogLevel::Warning || state.verbose) {
     static const bool colour = isatty(STDERR_FILENO) != 0;
     static const char* names[] = {"error", "warning", "info", "debug"};
-    std::string shown = RichTextToTerminal(text, colour);
-    std::fprintf(stderr, "%s: %s\n", names[static_cast<int>(level)], shown.c_str());
+    std::string shown = std::string(names[static_cast<int>(level)]) + ": " + RichTextToTerminal(text, colour) + "\n";
+    std::fwrite(shown.data(), 1, shown.size(), stderr);  // the whole line in one write
   }
   if (state.listeners.empty()) return;
   LogLine line{level, std::string(text)};
   auto listeners = state.listeners;  // A listener may remove itself while it is called.
   for (auto& [id, listener] : listeners)
-    listener(line);
+    if (state.listeners.contains(id)) listener(line);  // one removed by an earlier listener is not called
 }
 
 int AddLogListener(std::function<void(const LogLine&)> listener) {
   LogState& state = State();
+  std::lock_guard lock(state.mutex);
   int id = state.nextId++;
   state.listeners.emplace(id, std::move(listener));
   return id;
 }
 
 void RemoveLogListener(int id) {
-  State().listeners.erase(id);
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.listeners.erase(id);
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ struct LogLine {
   std::string text;
 };
 
-// Writes one line to the console sink and to every listener.
+// Writes one line to the console sink and to every listener. Any thread may log; lines never interleave,
+// and listeners are called one line at a time, on the thread that logged.
 void Log(LogLevel level, std::string_view text);
 inline void LogError(std::string_view text) {
   Log(LogLevel::Error, text);
@@ -36,7 +37,9 @@ void SetConsoleVerbose(bool verbose);
 std::string RichTextToTerminal(std::string_view text, bool colour);
 
 // Adds a listener that sees every line, whatever the console shows; returns an id for RemoveLogListener.
+// A listener may log or remove itself, but must not wait for a thread that may be logging.
 int AddLogListener(std::function<void(const LogLine&)> listener);
+// Once this returns, the listener is not running on any thread and is never called again.
 void RemoveLogListener(int id);
 
 }  // namespace platform
