@@ -1,8 +1,11 @@
 #include "hub_services/settings.h"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/scene/engine.h"
 
 namespace hub_services {
 
@@ -35,6 +38,22 @@ std::optional<Settings> Settings::Parse(std::string_view json, std::string& erro
     return std::nullopt;
   }
   return Settings(std::make_unique<Data>(Data{std::move(root)}));
+}
+
+const Settings* Settings::OfRun(const engine::Engine& engine, std::string& error) {
+  struct Reading {
+    std::uint64_t run = 0;  // the engine's serial, which no other engine of the process shares
+    std::optional<Settings> settings;
+    std::string error;
+  };
+  static Reading reading;  // main thread only, as every reader is
+  if (reading.run != engine.Serial()) {
+    reading.run = engine.Serial();
+    reading.error.clear();
+    reading.settings = Load(engine.GetServices().assetRoot + "/settings.json", reading.error);
+  }
+  if (!reading.settings) error = reading.error;
+  return reading.settings ? &*reading.settings : nullptr;
 }
 
 std::optional<std::string> Settings::Text(std::string_view section, std::string_view key) const {

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Engine;
+}
+
 namespace hub_services {
 
 // The application's settings file (assets/settings.json): sections of named values, read once at start-up.
@@ -17,6 +21,10 @@ class Settings {
   static std::optional<Settings> Load(const std::string& path, std::string& error);
   // Reads settings from JSON text, for tests and for start-up without a file.
   static std::optional<Settings> Parse(std::string_view json, std::string& error);
+  // The engine's settings file (settings.json in its asset folder), read at the first ask of its run and
+  // shared by every later reader of that run; null, with the reason in error, when it cannot be read. A
+  // reading is never handed to another engine: one that asks after another engine did reads the file anew.
+  static const Settings* OfRun(const engine::Engine& engine, std::string& error);
 
   // The text value of key in section; nothing when either is missing or the value is not text.
   std::optional<std::string> Text(std::string_view section, std::string_view key) const;

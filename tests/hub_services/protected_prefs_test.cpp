@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "engine/scene/engine.h"
 #include "engine/support/base64.h"
 #include "engine/support/des.h"
 #include "hub_services/protected_fixture.h"
 #include "hub_services/settings.h"
 #include "platform/log.h"
+#include "support/test_folder.h"
 
 namespace hub_services {
 namespace {
@@ -204,6 +208,35 @@ TEST(ProtectedPrefsKeys, ComeFromTheSettingsFile) {
   EXPECT_FALSE(Settings::Parse("{ not json", error));
   EXPECT_FALSE(Settings::Parse("[1, 2]", error));
   EXPECT_FALSE(Settings::Load("/nonexistent/settings.json", error));
+}
+
+// Every reader of one run shares its one reading of the file; a later run reads its own.
+TEST(SettingsOfRun, EachRunReadsTheFileOnceAndOnlyItsOwn) {
+  std::filesystem::path folder = testing_support::FreshTestFolder("settings");
+  std::filesystem::create_directories(folder);
+  auto write = [&](const char* unit) {
+    std::ofstream(folder / "settings.json") << R"({"ads": {"appId": ")" << unit << R"("}})";
+  };
+  auto appId = [](const engine::Engine& engine) {
+    std::string error;
+    const Settings* settings = Settings::OfRun(engine, error);
+    return settings ? settings->Text("ads", "appId").value_or("none") : "unread: " + error;
+  };
+  engine::Services services;
+  services.assetRoot = folder.string();
+  write("first");
+  engine::Engine first(services);
+  EXPECT_EQ(appId(first), "first");
+  write("second");
+  EXPECT_EQ(appId(first), "first") << "read once in a run";
+  {
+    engine::Engine second(services);
+    EXPECT_EQ(appId(second), "second");
+  }
+  std::filesystem::remove(folder / "settings.json");
+  engine::Engine third(services);
+  EXPECT_NE(appId(third).find("unread: "), std::string::npos);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ void ShowNotice(engine::Engine& engine, const std::string& text) {
   strip.SetAsLastSibling();
 }
 
-std::optional<Settings> StoreSettings(engine::Engine& engine) {
+const Settings* StoreSettings(const engine::Engine& engine) {
   std::string error;
-  return Settings::Load(engine.GetServices().assetRoot + "/settings.json", error);
+  return Settings::OfRun(engine, error);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void ShareText(engine::Engine& engine, const std::string& text) {
 }
 
 std::string StorePage(engine::Engine& engine) {
-  std::optional<Settings> settings = StoreSettings(engine);
+  const Settings* settings = StoreSettings(engine);
   if (!settings) return {};
   std::string address = settings->Text("store", "detailsAddress").value_or("");
   std::string id = settings->Text("store", "applicationId").value_or("");
@@ -63,7 +63,7 @@ void OpenStorePage(engine::Engine& engine) {
 }
 
 std::string ShareIntent::AppText(engine::Engine& engine) {
-  std::optional<Settings> settings = StoreSettings(engine);
+  const Settings* settings = StoreSettings(engine);
   std::string product = settings ? settings->Text("store", "productName").value_or("") : "";
   if (product.empty()) product = "Pentacade";
   return "Download " + product + " Awesome game from " + StorePage(engine);

@@ -12,7 +12,7 @@ void InitController::OnCreate() {
   engine::Engine& engine = GetEngine();
   const engine::Services& services = engine.GetServices();
   std::string error;
-  std::optional<Settings> settings = Settings::Load(services.assetRoot + "/settings.json", error);
+  const Settings* settings = Settings::OfRun(engine, error);
   std::optional<ProtectedPrefsKeys> keys;
   if (settings) keys = ProtectedPrefsKeys::FromSettings(*settings, error);
   if (!keys || !services.preferences || !services.random) {

@@ -45,8 +45,7 @@ void BuildAdsService(engine::Scene& scene) {
   engine::Object& object = scene.CreateObject("AdsController");
   auto& ads = object.Add<AdsController>();
   std::string error;
-  std::optional<Settings> settings =
-      Settings::Load(scene.GetEngine().GetServices().assetRoot + "/settings.json", error);
+  const Settings* settings = Settings::OfRun(scene.GetEngine(), error);
   if (!settings) return;
   auto unit = [&](const char* key) { return settings->Text("ads", key).value_or(""); };
   ads.appId = unit("appId");
