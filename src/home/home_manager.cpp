@@ -267,7 +267,7 @@ void HomeManager::ShowTurnButtons() {
 }
 
 void HomeManager::OnLocalUserScoreLoaded(long score) {
-  hub_services::PlayerDataManager* record = hub_services::PlayerDataManager::Instance();
+  hub_services::PlayerDataManager* record = hub_services::PlayerDataManager::Instance(GetEngine());
   if (!record || score <= record->Rank()) return;
   record->SetRank(static_cast<int>(std::min<long>(score, 1'000'000)));
   UpdateCoinData();

@@ -3,33 +3,38 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "hub_services/protected_prefs.h"
 
 namespace hub_services {
 
-engine::Ref<PlayerDataManager>& PlayerDataManager::Slot() {
-  static engine::Ref<PlayerDataManager> instance;
-  return instance;
+std::map<std::uint64_t, engine::Ref<PlayerDataManager>>& PlayerDataManager::Slots() {
+  static std::map<std::uint64_t, engine::Ref<PlayerDataManager>> instances;
+  return instances;
 }
 
-PlayerDataManager* PlayerDataManager::Instance() {
-  return Slot().Get();
+PlayerDataManager* PlayerDataManager::Instance(const engine::Engine& engine) {
+  auto found = Slots().find(engine.Serial());
+  return found == Slots().end() ? nullptr : found->second.Get();
 }
 
 PlayerDataManager& PlayerDataManager::inter(engine::Engine& engine) {
-  if (PlayerDataManager* existing = Slot().Get()) return *existing;
+  if (PlayerDataManager* existing = Instance(engine)) return *existing;
+  std::erase_if(Slots(), [](const auto& entry) { return !entry.second; });  // those of engines gone
   engine::Object& object = engine.CreateObject("PlayerDataManager");
   auto& manager = object.Add<PlayerDataManager>();
   engine.KeepAcrossLoads(object);
-  Slot() = engine::Ref<PlayerDataManager>(manager);
+  Slots()[engine.Serial()] = engine::Ref<PlayerDataManager>(manager);
   manager.Load();
   return manager;
 }
 
 void PlayerDataManager::Load() {
+  ProtectedPrefs::Using own(GetEngine().GetServices().preferences);
   LoadRecord(fields);
 }
 
 void PlayerDataManager::Save() {
+  ProtectedPrefs::Using own(GetEngine().GetServices().preferences);
   KeepInRange(fields);
   SaveRecord(fields);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -27,11 +29,12 @@ namespace hub_services {
 // persistent object "PlayerDataManager" and is stored in the preference store, mostly protected.
 class PlayerDataManager : public engine::Component {
  public:
-  // The single instance; when there is none, makes the object, keeps it across loads and loads it, so
-  // that a write can never replace the stored record with the defaults.
+  // The engine's single instance; when there is none, makes the object, keeps it across loads and loads
+  // it, so that a write can never replace the stored record with the defaults. Each engine has its own:
+  // an application alive beside another keeps to its own record and store.
   static PlayerDataManager& inter(engine::Engine& engine);
-  // The single instance, or null when there is none (its object was destroyed, or none was made yet).
-  static PlayerDataManager* Instance();
+  // The engine's instance, or null when there is none (its object was destroyed, or none was made yet).
+  static PlayerDataManager* Instance(const engine::Engine& engine);
 
   // Replaces every field from storage, initialising the protected store first if needed.
   void Load();
@@ -104,7 +107,8 @@ class PlayerDataManager : public engine::Component {
   PlayerRecord fields;
 
  private:
-  static engine::Ref<PlayerDataManager>& Slot();
+  // The live instance of each engine, by the engine's serial.
+  static std::map<std::uint64_t, engine::Ref<PlayerDataManager>>& Slots();
 };
 
 #undef PENTACADE_RECORD_PROPERTY

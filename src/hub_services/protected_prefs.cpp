@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "engine/support/base64.h"
 #include "engine/support/des.h"
@@ -15,22 +16,36 @@
 namespace hub_services {
 namespace {
 
+// What Bind gave one store.
 struct State {
   platform::PreferenceStore* store = nullptr;
   engine::Random* random = nullptr;
   ProtectedPrefsKeys keys;
   std::string privateKey;  // the key in force; empty until Init
   bool isInit = false;
+};
+
+// Each store keeps its own binding, so that two applications alive in one process never write one's
+// record under the other's key or into the other's store; one binding is in force at a time.
+struct Bindings {
+  std::map<const platform::PreferenceStore*, State> byStore;
+  State* current = nullptr;
+  State none;  // in force while no store is: reads give defaults and writes do nothing
   bool logErrorsEnabled = false;
 };
 
+Bindings& B() {
+  static Bindings bindings;
+  return bindings;
+}
+
 State& S() {
-  static State state;
-  return state;
+  Bindings& b = B();
+  return b.current ? *b.current : b.none;
 }
 
 void ReadFailed(std::string_view key, std::string_view why) {
-  if (S().logErrorsEnabled)
+  if (B().logErrorsEnabled)
     platform::LogDebug("Protected entry \"" + std::string(key) + "\" unreadable: " + std::string(why));
 }
 
@@ -149,16 +164,27 @@ std::optional<ProtectedPrefsKeys> ProtectedPrefsKeys::FromSettings(const Setting
 }
 
 void ProtectedPrefs::Bind(platform::PreferenceStore& store, ProtectedPrefsKeys keys, engine::Random& random) {
-  State& s = S();
-  s.store = &store;
-  s.random = &random;
-  s.keys = std::move(keys);
-  s.privateKey.clear();
-  s.isInit = false;
+  State& s = B().byStore[&store];
+  s = State{.store = &store, .random = &random, .keys = std::move(keys), .privateKey = {}, .isInit = false};
+  B().current = &s;
 }
 
 void ProtectedPrefs::Unbind() {
-  S() = State{};
+  Bindings& b = B();
+  if (b.current) b.byStore.erase(b.current->store);
+  b.current = nullptr;
+  b.logErrorsEnabled = false;
+}
+
+ProtectedPrefs::Using::Using(const platform::PreferenceStore* store)
+    : m_previous(B().current ? B().current->store : nullptr) {
+  auto found = B().byStore.find(store);
+  if (found != B().byStore.end()) B().current = &found->second;
+}
+
+ProtectedPrefs::Using::~Using() {
+  auto found = B().byStore.find(m_previous);
+  B().current = found == B().byStore.end() ? nullptr : &found->second;
 }
 
 platform::PreferenceStore* ProtectedPrefs::BoundStore() {
@@ -190,7 +216,7 @@ bool ProtectedPrefs::isInitialized() {
 }
 
 void ProtectedPrefs::setLogErrorsEnabled(bool state) {
-  S().logErrorsEnabled = state;
+  B().logErrorsEnabled = state;
 }
 
 void ProtectedPrefs::SetString(std::string_view key, std::string_view value) {

@@ -48,10 +48,24 @@ class ProtectedPrefs {
   // Hands in the store it wraps, its key settings and the source of the per-installation key; start-up
   // calls this before Init. Forgets any key in force.
   static void Bind(platform::PreferenceStore& store, ProtectedPrefsKeys keys, engine::Random& random);
-  // Drops the store; reads give defaults and writes do nothing until the next Bind.
+  // Drops the store in force; reads give defaults and writes do nothing until the next Bind.
   static void Unbind();
-  // The bound store, for the plain entries that live beside the protected ones; null before Bind.
+  // The bound store in force, for the plain entries that live beside the protected ones; null before Bind.
   static platform::PreferenceStore* BoundStore();
+
+  // Each store bound keeps its binding and key. For its life, this puts in force the binding of the given
+  // store (an application alive beside another works in its own), then the one before; a store never
+  // bound, or none, changes nothing. The last Bind is in force otherwise.
+  class Using {
+   public:
+    explicit Using(const platform::PreferenceStore* store);
+    ~Using();
+    Using(const Using&) = delete;
+    Using& operator=(const Using&) = delete;
+
+   private:
+    const platform::PreferenceStore* m_previous;
+  };
 
   // Makes or restores the store key; at the first start of the store, moves the old plain entries.
   static void Init();

@@ -17,12 +17,12 @@ namespace {
 class Record : public testing::ProtectedStore {
  protected:
   ~Record() override {
-    if (PlayerDataManager* manager = PlayerDataManager::Instance()) manager->GetObject().Destroy();
+    if (PlayerDataManager* manager = PlayerDataManager::Instance(world.engine)) manager->GetObject().Destroy();
     world.Frames(1);
   }
   // Another run of the program: a new engine, so a new record, over the same store.
   PlayerDataManager& Relaunch() {
-    if (PlayerDataManager* manager = PlayerDataManager::Instance()) manager->GetObject().Destroy();
+    if (PlayerDataManager* manager = PlayerDataManager::Instance(world.engine)) manager->GetObject().Destroy();
     world.Frames(1);
     Restart();
     return PlayerDataManager::inter(world.engine);
@@ -31,14 +31,14 @@ class Record : public testing::ProtectedStore {
 };
 
 TEST_F(Record, LivesOnOnePersistentObjectAndItsSlotEmptiesWithIt) {
-  EXPECT_EQ(PlayerDataManager::Instance(), nullptr);
+  EXPECT_EQ(PlayerDataManager::Instance(world.engine), nullptr);
   PlayerDataManager& manager = PlayerDataManager::inter(world.engine);
   EXPECT_EQ(&PlayerDataManager::inter(world.engine), &manager);
   EXPECT_EQ(manager.GetObject().Name(), "PlayerDataManager");
   EXPECT_EQ(&manager.GetObject().GetScene(), &world.engine.PersistentScene());
   manager.GetObject().Destroy();
   world.Frames(1);
-  EXPECT_EQ(PlayerDataManager::Instance(), nullptr);
+  EXPECT_EQ(PlayerDataManager::Instance(world.engine), nullptr);
   EXPECT_NE(&PlayerDataManager::inter(world.engine), nullptr);
 }
 

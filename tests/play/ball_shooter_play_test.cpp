@@ -33,7 +33,9 @@ class ShooterPlay : public ::testing::Test {
     application.reset();
     std::filesystem::remove_all(folder);
   }
-  hub_services::PlayerDataManager& Record() { return *hub_services::PlayerDataManager::Instance(); }
+  hub_services::PlayerDataManager& Record() {
+    return *hub_services::PlayerDataManager::Instance(application->Engine());
+  }
   // Opens the game from its card and closes the tutorial, with coins in the purse.
   void OpenWithCoins(int coins) {
     ASSERT_TRUE(driver->Until("home"));

@@ -35,10 +35,10 @@ TEST_F(DeadEnds, ABlockSnakeContinueForCoinsClosesItsOffer) {
   driver->Wait(1);
   driver->TapAt(0.5f, 0.75f);  // past the tap overlay; then the snake runs into the blocks by itself
   ASSERT_TRUE(driver->Until("VideoCanvas(Clone)", 90)) << driver->Error();
-  hub_services::PlayerDataManager::Instance()->SetTotalgold(500);
+  hub_services::PlayerDataManager::Instance(application->Engine())->SetTotalgold(500);
   ASSERT_TRUE(driver->Tap("Coin")) << driver->Error();
   driver->Wait(0.5);
-  EXPECT_EQ(hub_services::PlayerDataManager::Instance()->Totalgold(), 0);
+  EXPECT_EQ(hub_services::PlayerDataManager::Instance(application->Engine())->Totalgold(), 0);
   EXPECT_FALSE(driver->Until("VideoCanvas(Clone)", 0)) << "the offer stayed open";
   EXPECT_TRUE(driver->Tap("Pause")) << driver->Error();
   EXPECT_TRUE(driver->ReachHome(30)) << driver->Error();

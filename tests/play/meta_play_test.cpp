@@ -47,7 +47,9 @@ class MetaPlay : public ::testing::Test {
     ASSERT_TRUE(application) << error;
     driver = std::make_unique<Driver>(*application);
   }
-  hub_services::PlayerDataManager& Record() { return *hub_services::PlayerDataManager::Instance(); }
+  hub_services::PlayerDataManager& Record() {
+    return *hub_services::PlayerDataManager::Instance(application->Engine());
+  }
   platform::PreferenceStore& Prefs() { return application->Preferences(); }
 
   // Steers as a player would, by dragging: towards a number to eat or a diamond just ahead, else towards

@@ -109,7 +109,7 @@ TEST_F(PlayThrough, AGridSnakeDeathStoresItsBestAndPaysItsExperience) {
   driver->Wait(0.5);
   ASSERT_TRUE(driver->Tap("Left"));
   ASSERT_TRUE(driver->Until("GameOver", 30)) << driver->Error();
-  auto& record = *hub_services::PlayerDataManager::Instance();
+  auto& record = *hub_services::PlayerDataManager::Instance(application->Engine());
   EXPECT_EQ(application->Preferences().GetInt("HighScore", -1), record.Totalgold());
   EXPECT_FLOAT_EQ(record.Ranking(), static_cast<float>(record.Totalgold()));
   EXPECT_EQ(driver->CaughtErrors(), 0);
@@ -124,7 +124,7 @@ TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore)
   ASSERT_TRUE(driver->Tap("Play"));
   ASSERT_TRUE(driver->Until("VideoCanvas(Clone)", 120)) << driver->Error();
   std::int64_t score = GameController::SCORE;
-  auto& record = *hub_services::PlayerDataManager::Instance();
+  auto& record = *hub_services::PlayerDataManager::Instance(application->Engine());
   record.SetTotalgold(500);
   ASSERT_TRUE(driver->Tap("Coin")) << driver->Error();
   driver->Wait(0.5);
@@ -275,7 +275,7 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
 TEST_F(PlayThrough, ABallDropGameEndsOnItsResultWhichPaysAndLeadsHome) {
   ASSERT_TRUE(driver);
   ASSERT_TRUE(driver->Until("home"));
-  auto& record = *hub_services::PlayerDataManager::Instance();
+  auto& record = *hub_services::PlayerDataManager::Instance(application->Engine());
   int coins = record.Totalgold();
   driver->Wait(0.5);
   ASSERT_TRUE(driver->Tap("BallDrop"));

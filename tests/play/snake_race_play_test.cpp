@@ -219,7 +219,7 @@ TEST_F(RacePlay, AClimbContinueForCoinsGoesOnWithTheSnakeBack) {
   float y = me->GetTransform().Position().y;
   driver->Wait(0.5);
   EXPECT_EQ(me->GetTransform().Position().y, y);
-  auto& record = *hub_services::PlayerDataManager::Instance();
+  auto& record = *hub_services::PlayerDataManager::Instance(application->Engine());
   record.SetTotalgold(500);
   ASSERT_TRUE(driver->Tap("Coin")) << driver->Error();
   driver->Wait(0.2);

@@ -49,7 +49,7 @@ TEST_F(Rules, AttendanceComparesOnlyTheDayOfTheMonth) {
 }
 
 TEST_F(Rules, CoinsArePaidOnlyWhenThereAreEnough) {
-  hub_services::PlayerDataManager::Instance()->SetTotalgold(99);
+  hub_services::PlayerDataManager::Instance(engine)->SetTotalgold(99);
   EXPECT_FALSE(PlayerManager::ConsumeGamePoint(100));
   EXPECT_EQ(assetUpdates, 0);
   EXPECT_TRUE(PlayerManager::ConsumeGamePoint(99));

@@ -216,7 +216,7 @@ TEST_F(PayWorld, ARoundPaysAHundredthOfItsScoreOrTenToNineteenUnderAHundred) {
   auto& rank = object.Add<hub_services::RankBar>();
   ResultParts::SetRank(result, rank, object.Add<hub_services::ExperienceCounter>());
   engine.FlushCreated();
-  auto& shared = *hub_services::PlayerDataManager::Instance();
+  auto& shared = *hub_services::PlayerDataManager::Instance(engine);
   struct Case {
     int score;
     int minCoins, maxCoins;

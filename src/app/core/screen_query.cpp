@@ -40,9 +40,9 @@ std::string ObjectLabel(const engine::Object& object) {
   return {};
 }
 
-std::vector<std::pair<std::string, std::string>> RecordProperties(const Application&) {
+std::vector<std::pair<std::string, std::string>> RecordProperties(const Application& application) {
   std::vector<std::pair<std::string, std::string>> properties;
-  const hub_services::PlayerDataManager* manager = hub_services::PlayerDataManager::Instance();
+  const hub_services::PlayerDataManager* manager = hub_services::PlayerDataManager::Instance(application.Engine());
   if (!manager) return properties;
   for (const hub_services::RecordField& field : hub_services::RecordFields()) {
     hub_services::RecordValue value = hub_services::ValueOf(manager->fields, field);

@@ -38,7 +38,7 @@ int HighScoreText::Value() const {
 }
 
 int CoinText::Value() const {
-  auto* record = hub_services::PlayerDataManager::Instance();
+  auto* record = hub_services::PlayerDataManager::Instance(GetEngine());
   return record ? record->Totalgold() : 0;
 }
 

@@ -25,7 +25,7 @@ Pause* Pause::instance() {
 }
 
 void Pause::OnStart() {
-  if (!PlayerDataManager::Instance()) return;
+  if (!PlayerDataManager::Instance(GetEngine())) return;
   Slot() = engine::Ref<Pause>(*this);
   if (switches) switches->Refresh();
   if (vibrationBtn) vibrationBtn->SetSprite(VibrationOn(GetEngine()) ? vibrationOnn : vibrationOff);
@@ -44,7 +44,7 @@ void Pause::Back() {
   } else {
     GetObject().Destroy();
   }
-  if (!PlayerDataManager::Instance()) return;
+  if (!PlayerDataManager::Instance(GetEngine())) return;
   if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
   GetEngine().SetTimeScale(1);
   if (onResumed) onResumed();

@@ -65,7 +65,10 @@ void SoundManager::OnStart() {
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   record.Load();
   platform::LogDebug(engine::Format("music value is::{0}", record.Music()));
-  platform::LogDebug(engine::Format("sound value is::{0}", ProtectedPrefs::GetInt("NEW_SFX", 1)));
+  {
+    ProtectedPrefs::Using own(GetEngine().GetServices().preferences);
+    platform::LogDebug(engine::Format("sound value is::{0}", ProtectedPrefs::GetInt("NEW_SFX", 1)));
+  }
   SetMusicMuted(record.Music() == 0);
   SetSfxMuted(record.SFX() == 0);
   if (Slot()) return;  // a second "Init" keeps its copy in its own scene, unregistered

@@ -65,7 +65,8 @@ void LevelManager::addcoin() {
     if (engine::Object* panel = engine->Find("CoinNotEnough"); panel && panel->ChildCount() > 0)
       panel->Child(0).SetActive(false);
     // The reward is paid whether or not the panel is still there to hide.
-    if (auto* shared = hub_services::PlayerDataManager::Instance()) shared->SetTotalgold(shared->Totalgold() + 1000);
+    if (auto* shared = hub_services::PlayerDataManager::Instance(*engine))
+      shared->SetTotalgold(shared->Totalgold() + 1000);
     EventMessenger::Broadcast(Message::UpdateAssets);
   });
 }

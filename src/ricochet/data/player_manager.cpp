@@ -41,8 +41,10 @@ const ContentConfigure* Config() {
   return ContentConfigure::IsValidInstance() ? ContentConfigure::Instance() : nullptr;
 }
 
+// The shared record of the engine the game runs in.
 hub_services::PlayerDataManager* Shared() {
-  return hub_services::PlayerDataManager::Instance();
+  engine::Engine* engine = QIB::Sys::Context::Engine();
+  return engine ? hub_services::PlayerDataManager::Instance(*engine) : nullptr;
 }
 
 void ReportProgress(AchievementCondition condition, std::int32_t points, const std::vector<std::string>& parameters) {

@@ -51,7 +51,7 @@ void HitBoxBehavior::KeepLabel() {
 }
 
 void HitBoxBehavior::PullFood() {
-  auto* record = hub_services::PlayerDataManager::Instance();
+  auto* record = hub_services::PlayerDataManager::Instance(GetEngine());
   engine::Engine& engine = GetEngine();
   // The pull is a fixed step a frame, so it must stand still with the clock while paused.
   if (!SM || !record || record->fields.MagnetPower != 1 || engine.TimeScale() == 0) return;

@@ -57,7 +57,7 @@ engine::Routine SnakeMovement::MakeParts(int count) {
 
 engine::Color SnakeMovement::PartColour() const {
   if (Snakecolor.empty()) return engine::Color::White();
-  auto* record = hub_services::PlayerDataManager::Instance();
+  auto* record = hub_services::PlayerDataManager::Instance(GetEngine());
   int choice = record ? record->fields.Colorcount : 0;
   if (choice < 0 || choice >= static_cast<int>(Snakecolor.size())) choice = 0;
   return Snakecolor[static_cast<size_t>(choice)];
@@ -139,7 +139,7 @@ void SnakeMovement::Steer(engine::Object& head, float halfWidth) {
 }
 
 void SnakeMovement::Follow() {
-  auto* record = hub_services::PlayerDataManager::Instance();
+  auto* record = hub_services::PlayerDataManager::Instance(GetEngine());
   size_t last = std::min(BodyParts.size(), static_cast<size_t>(kFollowers) + 1);
   float acrossShare = engine::Clamp01(LerpTimeX);
   float upShare = engine::Clamp01(LerpTimeY);
@@ -153,7 +153,7 @@ void SnakeMovement::Follow() {
 }
 
 void SnakeMovement::Tint(engine::Object& part) {
-  const auto& fields = hub_services::PlayerDataManager::Instance()->fields;
+  const auto& fields = hub_services::PlayerDataManager::Instance(GetEngine())->fields;
   const engine::Color* tint = fields.MagnetPower == 1   ? &kMagnetTint
                               : fields.Dpower == 1      ? &kBombTint
                               : fields.XSpeedPower == 1 ? &kSpeedTint

@@ -82,6 +82,7 @@ void GameController::OnCreate() {
   for (auto flag : kFlags)
     record.fields.*flag = 0;
   if (Touchtoplay) Touchtoplay->SetActive(true);
+  hub_services::ProtectedPrefs::Using own(GetEngine().GetServices().preferences);
   for (const char* key : {"NEW_MagnetPower", "NEW_Dpower", "NEW_2xSpeedPower", "NEW_2xScorePower"})
     hub_services::ProtectedPrefs::DeleteKey(key);
   BindSlots();

@@ -29,8 +29,8 @@ namespace {
 void Show(const engine::Ref<engine::Object>& object) {
   if (object) object->SetActive(true);
 }
-void PayCoins(int coins) {
-  if (auto* record = hub_services::PlayerDataManager::Instance(); record && coins > 0)
+void PayCoins(const engine::Engine& engine, int coins) {
+  if (auto* record = hub_services::PlayerDataManager::Instance(engine); record && coins > 0)
     record->SetTotalgold(record->fields.Totalgold + coins);
 }
 }  // namespace
@@ -115,11 +115,11 @@ void Players::Finish(RoundResult result) {
   } else if (result == RoundResult::Win) {
     Show(win);
     XpvalueSet();
-    PayCoins(200);
+    PayCoins(GetEngine(), 200);
     LevelManager::Upgrade(GetEngine());
   } else if (result == RoundResult::Draw) {
     Show(draw);
-    PayCoins(100);
+    PayCoins(GetEngine(), 100);
   } else {
     Show(lose);
   }
@@ -133,7 +133,7 @@ void Players::Tournament(RoundResult result) {
   if (result == RoundResult::Draw) match_draw += 1, has_draw = true;
   TournamentOutcome outcome = TournamentAfter(round, match_woon, match_draw, result);
   Show(screens[static_cast<size_t>(outcome.screen)]);
-  PayCoins(outcome.coins);
+  PayCoins(GetEngine(), outcome.coins);
   if (outcome.upgrade) LevelManager::Upgrade(GetEngine());
   if (outcome.over) round = 0;
 }

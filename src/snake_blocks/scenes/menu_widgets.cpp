@@ -21,7 +21,7 @@ void BackHome::OnUpdate() {
 }
 
 void CoinLabel::OnUpdate() {
-  auto* record = hub_services::PlayerDataManager::Instance();
+  auto* record = hub_services::PlayerDataManager::Instance(GetEngine());
   if (!record || !text || record->Totalgold() == m_shown) return;
   m_shown = record->Totalgold();
   text->SetText(engine::Format("{0:n0}", m_shown));
