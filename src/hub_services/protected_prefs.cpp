@@ -176,6 +176,12 @@ void ProtectedPrefs::Unbind() {
   b.logErrorsEnabled = false;
 }
 
+void ProtectedPrefs::Unbind(const platform::PreferenceStore& store) {
+  Bindings& b = B();
+  if (b.current && b.current->store == &store) b.current = nullptr;
+  b.byStore.erase(&store);
+}
+
 ProtectedPrefs::Using::Using(const platform::PreferenceStore* store)
     : m_previous(B().current ? B().current->store : nullptr) {
   auto found = B().byStore.find(store);

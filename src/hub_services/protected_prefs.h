@@ -50,6 +50,8 @@ class ProtectedPrefs {
   static void Bind(platform::PreferenceStore& store, ProtectedPrefsKeys keys, engine::Random& random);
   // Drops the store in force; reads give defaults and writes do nothing until the next Bind.
   static void Unbind();
+  // Drops what Bind gave a store that is going away, so that a later store at its address starts afresh.
+  static void Unbind(const platform::PreferenceStore& store);
   // The bound store in force, for the plain entries that live beside the protected ones; null before Bind.
   static platform::PreferenceStore* BoundStore();
 

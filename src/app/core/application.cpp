@@ -18,6 +18,7 @@
 #include "engine/support/random.h"
 #include "engine/ui/ui_system.h"
 #include "framework/core/context.h"
+#include "hub_services/protected_prefs.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/language.h"
@@ -122,7 +123,10 @@ Application::~Application() {
   // The framework's services stay bound to the engine Ricochet last ran in; a later Application in this
   // process would otherwise read the clock and store of one that is gone.
   if (ending && QIB::Sys::Context::Engine() == ending) QIB::Sys::Context::Unbind();
-  if (m_preferences) m_preferences->Commit();
+  if (m_preferences) {
+    hub_services::ProtectedPrefs::Unbind(*m_preferences);
+    m_preferences->Commit();
+  }
 }
 
 bool Application::Frame(double seconds) {
