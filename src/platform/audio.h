@@ -7,8 +7,9 @@ namespace platform {
 // A loaded effect; 0 is none.
 using ClipId = std::uint32_t;
 
-// Music and effects. One music stream plays at a time; effects play on numbered channels, and a new
-// effect on a busy channel replaces the one before, which fades out within a few milliseconds.
+// Music and effects. One tune plays at a time: a new one starts at once while the one it replaces (or one
+// stopped) fades out within a few tens of milliseconds. Effects play on numbered channels, and a new effect
+// on a busy channel replaces the one before, which fades out within a few milliseconds.
 class Audio {
  public:
   virtual ~Audio() = default;

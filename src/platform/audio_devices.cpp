@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backend/audio_devices.h"
+#include "platform/backend/music_stream.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -63,8 +64,14 @@ int MixVolume(float volume) {
 // (tools/sound/check_mix measures both and uses this same figure).
 constexpr float kMusicBus = 0.4f;
 
-int MusicVolume(float volume) {
-  return MixVolume(std::clamp(volume, 0.0f, 1.0f) * kMusicBus);
+float MusicGain(float volume) {
+  return std::clamp(volume, 0.0f, 1.0f) * kMusicBus;
+}
+
+// The mixer adds the music first, into a silent block, then the effects over it.
+void MixMusic(void* music, Uint8* stream, int bytes) {
+  static_cast<MusicStream*>(music)->MixInto(reinterpret_cast<std::int16_t*>(stream),
+                                            bytes / static_cast<int>(sizeof(std::int16_t)));
 }
 
 // What plays where, shared by both devices so tests read the same answers.
@@ -184,11 +191,17 @@ class MixerAudio final : public Audio {
     m_canFade = format == AUDIO_S16SYS && deviceChannels > 0;
     for (Fade& fade : m_fades)
       fade.deviceChannels = std::max(deviceChannels, 1);
+    if (m_canFade) {
+      m_music = std::make_unique<MusicStream>(DeviceFormat{.rate = frequency, .channels = deviceChannels});
+      Mix_HookMusic(MixMusic, m_music.get());
+    } else {
+      LogWarning("the sound device takes no 16-bit samples; playing no music");
+    }
   }
   ~MixerAudio() override {
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (m_music) Mix_FreeMusic(m_music);
+    Mix_HookMusic(nullptr, nullptr);  // waits for a block being mixed, so the music can go
+    m_music.reset();
     m_decoder.FreeAll();
     Mix_CloseAudio();
     Mix_Quit();
@@ -231,34 +244,30 @@ class MixerAudio final : public Audio {
     return Mix_Playing(mixer) != 0 && !m_fades[static_cast<size_t>(mixer)].fading;
   }
   bool PlayMusic(const std::string& path, bool loop, float volume) override {
-    Mix_HaltMusic();
-    if (m_music) Mix_FreeMusic(m_music);
-    m_music = Mix_LoadMUS(path.c_str());
-    if (!m_music) {
-      LogWarning("cannot load music " + path + ": " + Mix_GetError());
+    std::string error = "no music on this device";
+    if (!m_music || !m_music->Play(path, loop, MusicGain(volume), error)) {
+      LogWarning("cannot load music " + path + ": " + error);
       m_log.Stop(-1);
       return false;
     }
-    Mix_VolumeMusic(MusicVolume(volume));
-    Mix_PlayMusic(m_music, loop ? -1 : 1);
-    if (m_paused) Mix_PauseMusic();
     m_log.Start(-1, path);
     return true;
   }
   void StopMusic() override {
-    Mix_HaltMusic();
+    if (m_music) m_music->Stop();
     m_log.Stop(-1);
   }
-  void SetMusicVolume(float volume) override { Mix_VolumeMusic(MusicVolume(volume)); }
-  bool IsMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+  void SetMusicVolume(float volume) override {
+    if (m_music) m_music->SetGain(MusicGain(volume));
+  }
+  bool IsMusicPlaying() const override { return m_music && m_music->IsPlaying(); }
   void SetPaused(bool paused) override {
     m_paused = paused;
+    if (m_music) m_music->SetPaused(paused);
     if (paused) {
       Mix_Pause(-1);
-      Mix_PauseMusic();
     } else {
       Mix_Resume(-1);
-      Mix_ResumeMusic();
     }
   }
   std::string PlayingOn(int channel) const override {
@@ -281,7 +290,7 @@ class MixerAudio final : public Audio {
 
   std::vector<std::string> m_paths;
   EffectDecoder m_decoder;
-  Mix_Music* m_music = nullptr;
+  std::unique_ptr<MusicStream> m_music;
   PlayLog m_log;
   bool m_paused = false;
   bool m_canFade = false;

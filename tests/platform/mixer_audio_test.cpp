@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -14,8 +15,8 @@
 namespace platform {
 namespace {
 
-// A 16-bit stereo WAV file of a loud tone.
-void WriteTone(const std::string& path, double seconds) {
+// A 16-bit stereo WAV file of a loud tone, or of silence.
+void WriteTone(const std::string& path, double seconds, double loudness = 12000) {
   const int rate = 44100;
   auto frames = static_cast<std::uint32_t>(seconds * rate);
   std::ofstream out(path, std::ios::binary);
@@ -25,7 +26,7 @@ void WriteTone(const std::string& path, double seconds) {
   u32(16), u16(1), u16(2), u32(rate), u32(rate * 4), u16(4), u16(16);
   out.write("data", 4), u32(frames * 4);
   for (std::uint32_t i = 0; i < frames; ++i) {
-    auto sample = static_cast<std::int16_t>(12000 * std::sin(static_cast<double>(i) * 0.06));
+    auto sample = static_cast<std::int16_t>(loudness * std::sin(static_cast<double>(i) * 0.06));
     u16(static_cast<std::uint16_t>(sample)), u16(static_cast<std::uint16_t>(sample));
   }
 }
@@ -148,6 +149,59 @@ TEST_F(MixerOnDisk, AnEffectReplacedOrStoppedFadesOutInsteadOfClicking) {
   EXPECT_LT(LargestStepSinceLast(), 1500);
   Wait(150);
   EXPECT_LT(LoudestSinceLast(), 10) << "the stopped effect is silent after its fade";
+}
+
+// Music at full volume moves at most about 290 between samples; a tune cut off mid-wave steps up to 4800.
+// The caller is not held back by the fade, and the next tune sounds at once.
+TEST_F(MixerOnDisk, AChangedOrStoppedTuneFadesOutWhileTheNextStartsAtOnce) {
+  std::string tone = folder.File("tone.wav"), quiet = folder.File("quiet.wav");
+  WriteTone(tone, 2.0);
+  WriteTone(quiet, 2.0, 0);
+  Audio& sound = host->Sound();
+  auto change = [&](const std::string& path) {
+    auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(sound.PlayMusic(path, true, 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(20)) << "the caller waits";
+    EXPECT_EQ(sound.PlayingOn(-1), path);
+  };
+  for (int cut = 0; cut < 4; ++cut) {  // cuts at several points of the wave, one far from a crossing
+    change(tone);
+    Wait(80);
+    EXPECT_GT(LoudestSinceLast(), 4000) << "the tune sounds within a block of being asked";
+    Wait(40 + 13 * cut);
+    LargestStepSinceLast();
+    change(quiet);
+    Wait(150);
+    EXPECT_LT(LargestStepSinceLast(), 1000) << "the tune it replaced ramps down to silence";
+    Wait(100);
+    EXPECT_LT(LoudestSinceLast(), 10);
+  }
+  change(tone);
+  Wait(150);
+  LargestStepSinceLast();
+  sound.StopMusic();
+  EXPECT_FALSE(sound.IsMusicPlaying());
+  Wait(150);
+  EXPECT_LT(LargestStepSinceLast(), 1000) << "a stopped tune ramps down too";
+  Wait(100);
+  EXPECT_LT(LoudestSinceLast(), 10);
+}
+
+// The shipped tunes are in a form the stream decodes, and each gives sound.
+TEST_F(MixerOnDisk, EveryShippedTuneStreams) {
+  const char* assets = std::getenv("PENTACADE_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  Audio& sound = host->Sound();
+  int tunes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assets) / "music")) {
+    ++tunes;
+    EXPECT_TRUE(sound.PlayMusic(entry.path().string(), true, 1)) << entry.path();
+    Wait(100);
+    LoudestSinceLast();  // past the fade of the tune before
+    Wait(300);
+    EXPECT_GT(LoudestSinceLast(), 100) << entry.path();
+  }
+  EXPECT_GT(tunes, 0);
 }
 
 }  // namespace
