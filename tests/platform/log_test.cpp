@@ -38,6 +38,7 @@ TEST(Log, ThreadsLogAtOnceWhileListenersComeAndGo) {
   });
   std::atomic<bool> go{false};
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&] {
       while (!go)
