@@ -73,16 +73,18 @@ check
 wait 0.5
 tap Right
 check
+tap Home
+until QuitDialog
+check
+tap Close
 until GameOver 30
 check
 tap Play
 until Arrows
 wait 0.5
-tap Down
+until GameOver 30
+wait 1
 tap Home
-until QuitDialog
-check
-tap Leave
 until home
 )"},
     {"block snake", R"(
