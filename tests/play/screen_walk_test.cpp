@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "engine/scene/object.h"
 #include "engine/support/ticks.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 #include "hub_services/look/type.h"
@@ -46,7 +48,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 }
 
 // A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
-// once its panels have eased in.
+// once its panels have eased in, and "solid NAME" looks at the panel of that name as the game moves beneath.
 struct Walk {
   const char* name;
   std::string script;
@@ -120,6 +122,8 @@ wait 3.2
 tap Play
 wait 1
 check
+wait 2
+solid Progress
 )" + kPauseAndGoHome},
     {"ball shooter", R"(
 until home
@@ -211,6 +215,15 @@ float UnitScale(const engine::Object& object) {
   return root ? root->ScaleFactor() : 1.0f;
 }
 
+// The pixel rects of every shown graphic beneath object: what is drawn on a panel rather than the panel itself.
+void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out) {
+  for (const auto& child : object.Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (child->Get<engine::Graphic>()) out.push_back(ui.PixelRect(*child));
+    DrawnOn(ui, *child, out);
+  }
+}
+
 class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
  protected:
   const Shape& WindowShape() const { return std::get<0>(GetParam()); }
@@ -271,6 +284,42 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return faults;
   }
 
+  // Whether the panel called name is solid: where nothing is drawn on it, each row of its face, inside its
+  // rounded rim and lip, is one colour, so nothing moving beneath can show through.
+  std::vector<std::string> SeeThrough(const std::string& name) {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* panel = engine.Find(name);
+    if (!ui || !panel || !panel->ActiveInHierarchy()) return {"no panel " + name + " is shown"};
+    constexpr float kRim = 40;  // units of a panel's rounded corners and lip
+    const float rim = kRim * UnitScale(*panel);
+    platform::RectF face = ui->PixelRect(*panel);
+    face = {face.x + rim, face.y + rim, face.w - 2 * rim, face.h - 2 * rim};
+    std::vector<platform::RectF> drawnOn;
+    DrawnOn(*ui, *panel, drawnOn);
+    const platform::Image image = application->Host().Draw().ReadPixels();
+    const auto pixel = [&](int x, int y) { return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)]; };
+    for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.h); ++y) {
+      const std::uint8_t* first = nullptr;
+      for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.w); ++x) {
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        if (std::any_of(drawnOn.begin(), drawnOn.end(), [&](const platform::RectF& r) {
+              // A glyph's edge may stray a pixel or two past its rect.
+              constexpr float kStray = 3;
+              return px >= r.x - kStray && px < r.x + r.w + kStray && py >= r.y - kStray && py < r.y + r.h + kStray;
+            }))
+          continue;
+        const std::uint8_t* here = pixel(x, y);
+        if (!first) first = here;
+        for (int c = 0; c < 3; ++c)
+          if (std::abs(here[c] - first[c]) > 3)
+            return {name + " lets what is beneath show through at (" + std::to_string(x) + ", " + std::to_string(y) +
+                    ")"};
+      }
+    }
+    return {};
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Start();
@@ -289,6 +338,11 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       // A full-screen ad that a step brought up plays out before the player goes on.
       for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
         driver->Frame();
+      if (step.starts_with("solid ")) {
+        for (const std::string& fault : SeeThrough(step.substr(6)))
+          ADD_FAILURE() << "after \"" << last << "\", " << fault;
+        continue;
+      }
       if (step != "check") {
         std::string answer = driver->Execute(step);
         ASSERT_TRUE(driver->LastOk()) << step << " -> " << answer;

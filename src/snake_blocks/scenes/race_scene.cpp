@@ -77,7 +77,7 @@ void BarCaption(engine::Object& parent, const char* name, const char* text, floa
                        .size = look::type::kCaption,
                        .colour = palette::muted,
                        .align = platform::TextAlign::Left,
-                       .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -y + 6}, .size = {80, 34}}});
+                       .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {20, -y + 6}, .size = {80, 34}}});
 }
 
 void BuildHud(engine::Object& canvas, Players& referee, PauseBehaviour& pause, const RaceSpec& spec) {
@@ -90,11 +90,11 @@ void BuildHud(engine::Object& canvas, Players& referee, PauseBehaviour& pause, c
                      .onClick = [&pause] { pause.PauseButton(); }});
   engine::Object& strip =
       look::Node(hud, "Progress", {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, 0}, .size = {560, 150}});
-  // A slab behind the bars, so the course passing beneath never muddles them.
+  // A solid slab behind the bars, so the course passing beneath never shows through or muddles them.
   auto& slab = strip.Add<engine::Image>();
   slab.SetSprite("common/slab");
   slab.SetType(engine::ImageType::Sliced);
-  slab.SetColor(palette::dusk.WithAlpha(0.92f));
+  slab.SetColor(palette::dusk);
   slab.SetRaycastTarget(false);
   engine::Object& bars = look::Node(strip, "Bars", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {470, 150}});
   BarCaption(strip, "YouCaption", "You", 8);
