@@ -48,7 +48,8 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 }
 
 // A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
-// once its panels have eased in, and "solid NAME" looks at the panel of that name as the game moves beneath.
+// once its panels have eased in; "solid NAME" looks at the panel of that name as the game moves beneath, and
+// "roomy NAME" at the room between its lines of text and its controls.
 struct Walk {
   const char* name;
   std::string script;
@@ -130,6 +131,7 @@ until home
 tap BallShooter
 until HowToPlay
 check
+roomy HowToPlay
 tap Play
 press 0.5 0.5
 move 0.52 0.8
@@ -320,6 +322,30 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return {};
   }
 
+  // Whether every line of text in the panel called name that is not a control's own caption keeps a clear
+  // margin from the panel's controls: a line that touches a button reads as part of it.
+  std::vector<std::string> Crowded(const std::string& name) {
+    constexpr float kMargin = 12;  // units
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* panel = engine.Find(name);
+    if (!ui || !panel || !panel->ActiveInHierarchy()) return {"no panel " + name + " is shown"};
+    const float margin = kMargin * UnitScale(*panel);
+    std::vector<engine::ControlInfo> controls;
+    for (const engine::ControlInfo& control : ui->Controls())
+      if (Contains(*panel, *control.object)) controls.push_back(control);
+    std::vector<std::string> faults;
+    for (const engine::TextInfo& text : ui->Texts()) {
+      if (!Contains(*panel, *text.object)) continue;
+      platform::RectF around = ui->PixelRect(*text.object);
+      around = {around.x - margin, around.y - margin, around.w + 2 * margin, around.h + 2 * margin};
+      for (const engine::ControlInfo& control : controls)
+        if (!Contains(*control.object, *text.object) && Overlap(around, ui->PixelRect(*control.object)))
+          faults.push_back(name + ": \"" + text.text + "\" crowds \"" + control.name + "\"");
+    }
+    return faults;
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Start();
@@ -338,8 +364,9 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       // A full-screen ad that a step brought up plays out before the player goes on.
       for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
         driver->Frame();
-      if (step.starts_with("solid ")) {
-        for (const std::string& fault : SeeThrough(step.substr(6)))
+      if (step.starts_with("solid ") || step.starts_with("roomy ")) {
+        const std::string panel = step.substr(6);
+        for (const std::string& fault : step.starts_with("solid ") ? SeeThrough(panel) : Crowded(panel))
           ADD_FAILURE() << "after \"" << last << "\", " << fault;
         continue;
       }
