@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -49,7 +50,8 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 // A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
 // once its panels have eased in; "solid NAME" looks at the panel of that name as the game moves beneath, and
-// "roomy NAME" at the room between its lines of text and its controls.
+// "roomy NAME" at the room between its lines of text and its controls; "compact NAME" at the dialog of that
+// name for an empty band across it.
 struct Walk {
   const char* name;
   std::string script;
@@ -66,7 +68,7 @@ constexpr const char* kPauseAndGoHome = "tap Pause\nuntil Pause\ncheck\ntap Home
 const Walk kWalks[] = {
     {"home and its panels", "until home\ncheck\n" + Visit("Missions", "tap Close") + Visit("Quests", "tap Close") +
                                 Visit("Shop", "tap Close") + "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") +
-                                "tap Settings\ncheck\n" + Visit("NextSnake", "tap Close") +
+                                "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
                                 Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") + "back\ncheck\n"},
     {"classic snake", R"(
 until home
@@ -346,6 +348,34 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return faults;
   }
 
+  // The widest band across the body of the dialog called name, in units, in which nothing is drawn: a panel
+  // with a wide empty band reads as unfinished.
+  float WidestEmptyBand(const std::string& name) {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* dialog = engine.Find(name);
+    const engine::Object* body = nullptr;
+    const std::function<void(const engine::Object&)> seek = [&](const engine::Object& at) {
+      for (const auto& child : at.Children())
+        if (!body) child->Name() == "Body" ? void(body = child.get()) : seek(*child);
+    };
+    if (dialog) seek(*dialog);
+    if (!ui || !body || !body->ActiveInHierarchy()) return -1;
+    const platform::RectF whole = ui->PixelRect(*body);
+    std::vector<platform::RectF> drawn;
+    DrawnOn(*ui, *body, drawn);
+    std::vector<std::pair<float, float>> spans{{whole.y, whole.y}, {whole.y + whole.h, whole.y + whole.h}};
+    for (const platform::RectF& r : drawn)
+      if (r.w > 0 && r.h > 0) spans.emplace_back(r.y, r.y + r.h);
+    std::sort(spans.begin(), spans.end());
+    float widest = 0, reached = spans.front().second;
+    for (const auto& [top, bottom] : spans) {
+      widest = std::max(widest, top - reached);
+      reached = std::max(reached, bottom);
+    }
+    return widest / UnitScale(*body);
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Start();
@@ -364,6 +394,13 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       // A full-screen ad that a step brought up plays out before the player goes on.
       for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
         driver->Frame();
+      if (step.starts_with("compact ")) {
+        constexpr float kWidestBand = 64;  // units: more than the space between two groups of a panel
+        float band = WidestEmptyBand(step.substr(8));
+        EXPECT_GE(band, 0) << "no dialog " << step.substr(8) << " is shown";
+        EXPECT_LE(band, kWidestBand) << step.substr(8) << " has an empty band " << band << " units high";
+        continue;
+      }
       if (step.starts_with("solid ") || step.starts_with("roomy ")) {
         const std::string panel = step.substr(6);
         for (const std::string& fault : step.starts_with("solid ") ? SeeThrough(panel) : Crowded(panel))
