@@ -22,7 +22,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "hub_services/look/palette.h"
 #include "hub_services/look/type.h"
 #include "platform/host.h"
 #include "platform/stand_ins.h"
@@ -51,7 +53,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 // A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
 // once its panels have eased in; "solid NAME" looks at the panel of that name as the game moves beneath, and
 // "roomy NAME" at the room between its lines of text and its controls; "compact NAME" at the dialog of that
-// name for an empty band across it.
+// name for an empty band across it; "plain NAME..." at the texts of those names for stars beneath them.
 struct Walk {
   const char* name;
   std::string script;
@@ -66,10 +68,13 @@ constexpr const char* kPauseAndGoHome = "tap Pause\nuntil Pause\ncheck\ntap Home
 
 // Each walk starts on a fresh data folder, as a first-time player would.
 const Walk kWalks[] = {
-    {"home and its panels", "until home\ncheck\n" + Visit("Missions", "tap Close") + Visit("Quests", "tap Close") +
-                                Visit("Shop", "tap Close") + "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") +
-                                "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
-                                Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") + "back\ncheck\n"},
+    {"home and its panels",
+     "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
+     "SettingsCaption\n" +
+         Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
+         "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") + "tap Settings\ncheck\ncompact Setting\n" +
+         Visit("NextSnake", "tap Close") + Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") +
+         "back\ncheck\n"},
     {"classic snake", R"(
 until home
 tap ClassicSnake
@@ -376,6 +381,37 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return widest / UnitScale(*body);
   }
 
+  // Whether the text called name, on the night ground, has nothing but the ground beneath it: each of its
+  // pixels is the ground, its own colour or a blend of the two, and no star breaks up its letters.
+  std::vector<std::string> Busy(const std::string& name) {
+    constexpr float kOffLine = 10;  // in colour steps: a blend's rounding, not a star
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* object = engine.Find(name);
+    auto* text = object ? object->Get<engine::Text>() : nullptr;
+    if (!ui || !text || !object->ActiveInHierarchy()) return {"no text " + name + " is shown"};
+    const platform::Rgba ground = hub_services::look::palette::night.ToRgba(), ink = text->GetColor().ToRgba();
+    const float d[3] = {float(ink.r - ground.r), float(ink.g - ground.g), float(ink.b - ground.b)};
+    const float length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const platform::RectF rect = ui->PixelRect(*object);
+    const platform::Image image = application->Host().Draw().ReadPixels();
+    for (int y = std::max(0, static_cast<int>(rect.y)); y < std::min(image.height, static_cast<int>(rect.y + rect.h));
+         ++y)
+      for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(image.width, static_cast<int>(rect.x + rect.w));
+           ++x) {
+        const std::uint8_t* p = &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+        const float v[3] = {float(p[0] - ground.r), float(p[1] - ground.g), float(p[2] - ground.b)};
+        const float t = std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2, 0.0f, 1.0f);
+        float off = 0;
+        for (int c = 0; c < 3; ++c)
+          off += (v[c] - t * d[c]) * (v[c] - t * d[c]);
+        if (off > kOffLine * kOffLine)
+          return {"something of the backdrop shows under \"" + text->String() + "\" at (" + std::to_string(x) + ", " +
+                  std::to_string(y) + ")"};
+      }
+    return {};
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Start();
@@ -399,6 +435,13 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
         float band = WidestEmptyBand(step.substr(8));
         EXPECT_GE(band, 0) << "no dialog " << step.substr(8) << " is shown";
         EXPECT_LE(band, kWidestBand) << step.substr(8) << " has an empty band " << band << " units high";
+        continue;
+      }
+      if (step.starts_with("plain ")) {
+        std::istringstream names(step.substr(6));
+        for (std::string name; names >> name;)
+          for (const std::string& fault : Busy(name))
+            ADD_FAILURE() << "after \"" << last << "\", " << fault;
         continue;
       }
       if (step.starts_with("solid ") || step.starts_with("roomy ")) {
