@@ -53,7 +53,8 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 // A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
 // once its panels have eased in; "solid NAME" looks at the panel of that name as the game moves beneath, and
 // "roomy NAME" at the room between its lines of text and its controls; "compact NAME" at the dialog of that
-// name for an empty band across it; "plain NAME..." at the texts of those names for stars beneath them.
+// name for an empty band across it; "plain NAME..." at the texts of those names for stars beneath them, and
+// "stacked NAME..." at objects that stand one below the other for an empty band between them.
 struct Walk {
   const char* name;
   std::string script;
@@ -171,6 +172,8 @@ check
 tap OK
 until "Stage 1"
 check
+wait 2
+stacked Top BoardArea Items
 tap Pause
 until Paused
 check
@@ -430,6 +433,28 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       // A full-screen ad that a step brought up plays out before the player goes on.
       for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
         driver->Frame();
+      if (step.starts_with("stacked ")) {
+        // Each named object in turn stands right below the one before, as on the reference screen.
+        constexpr float kWidestGap = 96;  // units
+        auto* ui = application->Engine().GetSystem<engine::UiSystem>();
+        std::istringstream names(step.substr(8));
+        const engine::Object* above = nullptr;
+        for (std::string name; names >> name;) {
+          const engine::Object* below = application->Engine().Find(name);
+          if (!below || !ui) {
+            ADD_FAILURE() << "no " << name << " is shown";
+            break;
+          }
+          if (above) {
+            float gap =
+                (ui->PixelRect(*below).y - ui->PixelRect(*above).y - ui->PixelRect(*above).h) / UnitScale(*below);
+            EXPECT_LE(gap, kWidestGap) << "an empty band " << gap << " units high between " << above->Name() << " and "
+                                       << name;
+          }
+          above = below;
+        }
+        continue;
+      }
       if (step.starts_with("compact ")) {
         constexpr float kWidestBand = 64;  // units: more than the space between two groups of a panel
         float band = WidestEmptyBand(step.substr(8));
