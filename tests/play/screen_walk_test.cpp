@@ -227,6 +227,11 @@ float UnitScale(const engine::Object& object) {
   return root ? root->ScaleFactor() : 1.0f;
 }
 
+// The red, green and blue of one pixel of a drawn frame.
+const std::uint8_t* PixelAt(const platform::Image& image, int x, int y) {
+  return &image.rgba[4 * (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x))];
+}
+
 // The pixel rects of every shown graphic beneath object: what is drawn on a panel rather than the panel itself.
 void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out) {
   for (const auto& child : object.Children()) {
@@ -310,7 +315,6 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     std::vector<platform::RectF> drawnOn;
     DrawnOn(*ui, *panel, drawnOn);
     const platform::Image image = application->Host().Draw().ReadPixels();
-    const auto pixel = [&](int x, int y) { return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)]; };
     for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.h); ++y) {
       const std::uint8_t* first = nullptr;
       for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.w); ++x) {
@@ -321,7 +325,7 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
               return px >= r.x - kStray && px < r.x + r.w + kStray && py >= r.y - kStray && py < r.y + r.h + kStray;
             }))
           continue;
-        const std::uint8_t* here = pixel(x, y);
+        const std::uint8_t* here = PixelAt(image, x, y);
         if (!first) first = here;
         for (int c = 0; c < 3; ++c)
           if (std::abs(here[c] - first[c]) > 3)
@@ -394,7 +398,8 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     auto* text = object ? object->Get<engine::Text>() : nullptr;
     if (!ui || !text || !object->ActiveInHierarchy()) return {"no text " + name + " is shown"};
     const platform::Rgba ground = hub_services::look::palette::night.ToRgba(), ink = text->GetColor().ToRgba();
-    const float d[3] = {float(ink.r - ground.r), float(ink.g - ground.g), float(ink.b - ground.b)};
+    const auto step = [](int to, int from) { return static_cast<float>(to - from); };
+    const float d[3] = {step(ink.r, ground.r), step(ink.g, ground.g), step(ink.b, ground.b)};
     const float length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
     const platform::RectF rect = ui->PixelRect(*object);
     const platform::Image image = application->Host().Draw().ReadPixels();
@@ -402,8 +407,8 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
          ++y)
       for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(image.width, static_cast<int>(rect.x + rect.w));
            ++x) {
-        const std::uint8_t* p = &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
-        const float v[3] = {float(p[0] - ground.r), float(p[1] - ground.g), float(p[2] - ground.b)};
+        const std::uint8_t* p = PixelAt(image, x, y);
+        const float v[3] = {step(p[0], ground.r), step(p[1], ground.g), step(p[2], ground.b)};
         const float t = std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2, 0.0f, 1.0f);
         float off = 0;
         for (int c = 0; c < 3; ++c)
