@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/core/application.h"
@@ -50,11 +53,13 @@ void PrintTo(const Shape& shape, std::ostream* out) {
   *out << shape.name << " " << shape.size.w << "x" << shape.size.h << (shape.banner ? " with a banner" : "");
 }
 
-// A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
-// once its panels have eased in; "solid NAME" looks at the panel of that name as the game moves beneath, and
-// "roomy NAME" at the room between its lines of text and its controls; "compact NAME" at the dialog of that
-// name for an empty band across it; "plain NAME..." at the texts of those names for stars beneath them, and
-// "stacked NAME..." at objects that stand one below the other for an empty band between them.
+// A path of playtest commands from the home screen, one a line, and looks at the screen as it stands:
+//   check            every control and text, once the panels have eased in
+//   solid NAME       the panel of that name, for the game moving beneath showing through
+//   roomy NAME       the room between the panel's lines of text and its controls
+//   compact NAME     the dialog of that name, for an empty band across it
+//   plain NAME...    the texts of those names, for stars beneath them
+//   stacked NAME...  objects that stand one below the other, for an empty band between them
 struct Walk {
   const char* name;
   std::string script;
@@ -360,9 +365,10 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return faults;
   }
 
-  // The widest band across the body of the dialog called name, in units, in which nothing is drawn: a panel
-  // with a wide empty band reads as unfinished.
-  float WidestEmptyBand(const std::string& name) {
+  // Whether the body of the dialog called name has a wide band across it in which nothing is drawn: a
+  // panel with one reads as unfinished.
+  std::vector<std::string> Spread(const std::string& name) {
+    constexpr float kWidestBand = 64;  // units: more than the space between two groups of a panel
     engine::Engine& engine = application->Engine();
     auto* ui = engine.GetSystem<engine::UiSystem>();
     engine::Object* dialog = engine.Find(name);
@@ -372,7 +378,7 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
         if (!body) child->Name() == "Body" ? void(body = child.get()) : seek(*child);
     };
     if (dialog) seek(*dialog);
-    if (!ui || !body || !body->ActiveInHierarchy()) return -1;
+    if (!ui || !body || !body->ActiveInHierarchy()) return {"no dialog " + name + " is shown"};
     const platform::RectF whole = ui->PixelRect(*body);
     std::vector<platform::RectF> drawn;
     DrawnOn(*ui, *body, drawn);
@@ -385,7 +391,31 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       widest = std::max(widest, top - reached);
       reached = std::max(reached, bottom);
     }
-    return widest / UnitScale(*body);
+    widest /= UnitScale(*body);
+    if (widest <= kWidestBand) return {};
+    return {name + " has an empty band " + std::to_string(static_cast<int>(widest)) + " units high"};
+  }
+
+  // Whether each named object stands right below the one before it, with no wide empty band between.
+  std::vector<std::string> Stacked(const std::vector<std::string>& names) {
+    constexpr float kWidestGap = 96;  // units
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    std::vector<std::string> faults;
+    const engine::Object* above = nullptr;
+    for (const std::string& name : names) {
+      const engine::Object* below = engine.Find(name);
+      if (!ui || !below) return {"no " + name + " is shown"};
+      if (above) {
+        const platform::RectF upper = ui->PixelRect(*above);
+        float gap = (ui->PixelRect(*below).y - upper.y - upper.h) / UnitScale(*below);
+        if (gap > kWidestGap)
+          faults.push_back("an empty band " + std::to_string(static_cast<int>(gap)) + " units high between " +
+                           above->Name() + " and " + name);
+      }
+      above = below;
+    }
+    return faults;
   }
 
   // Whether the text called name, on the night ground, has nothing but the ground beneath it: each of its
@@ -420,6 +450,27 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return {};
   }
 
+  // The faults of a walk's named look at the screen, or nothing when the step is no look but a command.
+  std::optional<std::vector<std::string>> NamedLook(const std::string& step) {
+    std::istringstream words(step);
+    std::string look;
+    words >> look;
+    const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+    if (look == "stacked") return Stacked(names);
+    using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
+    static const std::map<std::string, Check> kLooks{{"solid", &ScreenWalk::SeeThrough},
+                                                     {"roomy", &ScreenWalk::Crowded},
+                                                     {"compact", &ScreenWalk::Spread},
+                                                     {"plain", &ScreenWalk::Busy}};
+    const auto found = kLooks.find(look);
+    if (found == kLooks.end()) return std::nullopt;
+    std::vector<std::string> faults;
+    for (const std::string& name : names)
+      for (std::string& fault : (this->*found->second)(name))
+        faults.push_back(std::move(fault));
+    return faults;
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Start();
@@ -438,45 +489,8 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       // A full-screen ad that a step brought up plays out before the player goes on.
       for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
         driver->Frame();
-      if (step.starts_with("stacked ")) {
-        // Each named object in turn stands right below the one before, as on the reference screen.
-        constexpr float kWidestGap = 96;  // units
-        auto* ui = application->Engine().GetSystem<engine::UiSystem>();
-        std::istringstream names(step.substr(8));
-        const engine::Object* above = nullptr;
-        for (std::string name; names >> name;) {
-          const engine::Object* below = application->Engine().Find(name);
-          if (!below || !ui) {
-            ADD_FAILURE() << "no " << name << " is shown";
-            break;
-          }
-          if (above) {
-            float gap =
-                (ui->PixelRect(*below).y - ui->PixelRect(*above).y - ui->PixelRect(*above).h) / UnitScale(*below);
-            EXPECT_LE(gap, kWidestGap) << "an empty band " << gap << " units high between " << above->Name() << " and "
-                                       << name;
-          }
-          above = below;
-        }
-        continue;
-      }
-      if (step.starts_with("compact ")) {
-        constexpr float kWidestBand = 64;  // units: more than the space between two groups of a panel
-        float band = WidestEmptyBand(step.substr(8));
-        EXPECT_GE(band, 0) << "no dialog " << step.substr(8) << " is shown";
-        EXPECT_LE(band, kWidestBand) << step.substr(8) << " has an empty band " << band << " units high";
-        continue;
-      }
-      if (step.starts_with("plain ")) {
-        std::istringstream names(step.substr(6));
-        for (std::string name; names >> name;)
-          for (const std::string& fault : Busy(name))
-            ADD_FAILURE() << "after \"" << last << "\", " << fault;
-        continue;
-      }
-      if (step.starts_with("solid ") || step.starts_with("roomy ")) {
-        const std::string panel = step.substr(6);
-        for (const std::string& fault : step.starts_with("solid ") ? SeeThrough(panel) : Crowded(panel))
+      if (std::optional<std::vector<std::string>> faults = NamedLook(step)) {
+        for (const std::string& fault : *faults)
           ADD_FAILURE() << "after \"" << last << "\", " << fault;
         continue;
       }
