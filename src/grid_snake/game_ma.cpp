@@ -113,8 +113,10 @@ void GameMa::Steer(bool isUpPressed, bool isDownPressed, bool isRightPressed, bo
 }
 
 void GameMa::OnUpdate() {
-  if (GetEngine().GetInput().BackPressed() && qutDialogue) {
-    // The back key only ever shows the dialog; leaving or staying takes a tap.
+  if (GetEngine().GetInput().BackPressed() && isPlayerDie) {
+    homeClicked();
+  } else if (GetEngine().GetInput().BackPressed() && qutDialogue) {
+    // While the game runs the back key only ever shows the dialog; leaving or staying takes a tap.
     if (!qutDialogue->ActiveSelf()) flag = false;
     qutDialogue->SetActive(false);
     qutDialogue->SetActive(true);
@@ -300,6 +302,12 @@ void GameMa::ShowGameOver() {
 }
 
 void GameMa::homeClicked() {
+  // Once the snake has died there is no game left to play on, so home is taken without the question.
+  if (isPlayerDie) {
+    if (!m_leaving) BackButton();  // once: a second press while the ad plays must not queue another
+    m_leaving = true;
+    return;
+  }
   flag = false;
   if (qutDialogue) qutDialogue->SetActive(true);
 }

@@ -83,7 +83,7 @@ class GameMa : public engine::Component {
   void DownDirection() { Steer(false, true, false, false); }
   void RightDirection() { Steer(false, false, true, false); }
   void LeftDirection() { Steer(false, false, false, true); }
-  // The quit dialog: up and play held, or down and play on.
+  // The quit dialog: up and play held, or down and play on. After the death, home at once.
   void homeClicked();
   void QuitNo();
   // Home and replay, each after an interstitial.
@@ -121,6 +121,7 @@ class GameMa : public engine::Component {
   engine::Ref<engine::Object> m_fruit;
   bool m_awarded = false;
   bool m_gameOverShown = false;
+  bool m_leaving = false;  // home was asked for after the death
 };
 
 }  // namespace grid_snake

@@ -143,8 +143,31 @@ std::vector<HomeAction> DefaultActions() {
           {"Settings", "Settings", "common/icon_settings", [](HomeManager& home) { home.ShowSetting(); }}};
 }
 
+// Plain night under the row of controls, fading into the star field above it in plain steps: a star that
+// fell beneath a caption would break up its letters, whatever the screen's height.
+void BuildDock(engine::Object& canvas) {
+  constexpr float kSolid = kBannerBottom - 32;
+  constexpr int kSteps = 8;
+  constexpr float kStep = 4;
+  engine::Object& dock = look::Node(canvas, "Dock", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {720, kSolid}});
+  auto& ground = dock.Add<engine::Image>();
+  ground.SetColor(look::palette::night);
+  ground.SetRaycastTarget(false);
+  for (int step = 0; step < kSteps; ++step) {
+    engine::Object& band = look::Node(dock, "Fade",
+                                      {.anchor = {0.5f, 1},
+                                       .pivot = {0.5f, 0},
+                                       .position = {0, kStep * static_cast<float>(step)},
+                                       .size = {720, kStep}});
+    auto& shade = band.Add<engine::Image>();
+    shade.SetColor(look::palette::night.WithAlpha(1 - static_cast<float>(step + 1) / (kSteps + 1)));
+    shade.SetRaycastTarget(false);
+  }
+}
+
 void BuildActions(engine::Object& canvas, HomeManager& home, const HomeConfig& config) {
   const std::vector<HomeAction> actions = config.actions.empty() ? DefaultActions() : config.actions;
+  BuildDock(canvas);
   engine::Object& bar = look::Node(canvas, "BottomBar",
                                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 36}, .size = {672, 136}});
   float each = 672.0f / static_cast<float>(actions.size());

@@ -144,7 +144,7 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
   namespace look = hub_services::look;
   namespace palette = hub_services::look::palette;
   look::DialogParts dialog =
-      look::Dialog(canvas, {.name = "Setting", .title = "Settings", .size = {640, 900}, .actionsHeight = 96});
+      look::Dialog(canvas, {.name = "Setting", .title = "Settings", .size = {640, 820}, .actionsHeight = 96});
   auto& settings = dialog.root.Add<SettingManager>();
   look::Button(dialog.panel, {.name = "Close",
                               .icon = "common/close",
@@ -204,8 +204,8 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
   if (next.icon) next.icon->GetObject().GetTransform().SetLocalScale({-1, 1});
   settings.NextBtn = &next.button;
 
-  engine::Object& links =
-      look::Node(dialog.body, "Links", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {540, 110}});
+  engine::Object& links = look::Node(
+      dialog.body, "Links", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 16}, .size = {540, 110}});
   struct Link {
     const char* name;
     const char* icon;

@@ -198,5 +198,31 @@ TEST_F(GridSnake, TheBackKeyOnlyEverShowsTheQuitDialog) {
   EXPECT_TRUE(game->flag);
 }
 
+TEST_F(GridSnake, HomeAsksWhileTheGameRunsAndGoesStraightHomeOnceItIsOver) {
+  RegisterCameraOnlyScenes({"home"});
+  game->homeClicked();
+  EXPECT_TRUE(game->qutDialogue->ActiveSelf()) << "a running game asks first";
+  game->QuitNo();
+  // The panel's Home, or the back key, on a finished game: there is no "Play on" to offer.
+  for (bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "Home");
+    Engine().LoadScene("SampleScene");
+    Frames(2);
+    game = GameMa::instance();
+    ASSERT_NE(game, nullptr);
+    game->Die("Deid");
+    RunFor(2.2);
+    ASSERT_TRUE(game->gameOverPanel->ActiveSelf());
+    if (byKey) {
+      BackKey();
+    } else {
+      game->homeClicked();
+      EXPECT_FALSE(game->qutDialogue->ActiveSelf());
+    }
+    Frames(1);
+    EXPECT_EQ(Engine().ActiveScene().Name(), "home");
+  }
+}
+
 }  // namespace
 }  // namespace grid_snake

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/core/application.h"
@@ -18,8 +23,11 @@
 #include "engine/scene/object.h"
 #include "engine/support/ticks.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "hub_services/look/palette.h"
 #include "hub_services/look/type.h"
 #include "platform/host.h"
 #include "platform/stand_ins.h"
@@ -45,8 +53,13 @@ void PrintTo(const Shape& shape, std::ostream* out) {
   *out << shape.name << " " << shape.size.w << "x" << shape.size.h << (shape.banner ? " with a banner" : "");
 }
 
-// A path of playtest commands from the home screen, one a line; "check" looks over the screen as it stands
-// once its panels have eased in.
+// A path of playtest commands from the home screen, one a line, and looks at the screen as it stands:
+//   check            every control and text, once the panels have eased in
+//   solid NAME       the panel of that name, for the game moving beneath showing through
+//   roomy NAME       the room between the panel's lines of text and its controls
+//   compact NAME     the dialog of that name, for an empty band across it
+//   plain NAME...    the texts of those names, for stars beneath them
+//   stacked NAME...  objects that stand one below the other, for an empty band between them
 struct Walk {
   const char* name;
   std::string script;
@@ -61,10 +74,13 @@ constexpr const char* kPauseAndGoHome = "tap Pause\nuntil Pause\ncheck\ntap Home
 
 // Each walk starts on a fresh data folder, as a first-time player would.
 const Walk kWalks[] = {
-    {"home and its panels", "until home\ncheck\n" + Visit("Missions", "tap Close") + Visit("Quests", "tap Close") +
-                                Visit("Shop", "tap Close") + "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") +
-                                "tap Settings\ncheck\n" + Visit("NextSnake", "tap Close") +
-                                Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") + "back\ncheck\n"},
+    {"home and its panels",
+     "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
+     "SettingsCaption\n" +
+         Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
+         "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") + "tap Settings\ncheck\ncompact Setting\n" +
+         Visit("NextSnake", "tap Close") + Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") +
+         "back\ncheck\n"},
     {"classic snake", R"(
 until home
 tap ClassicSnake
@@ -73,16 +89,18 @@ check
 wait 0.5
 tap Right
 check
+tap Home
+until QuitDialog
+check
+tap Close
 until GameOver 30
 check
 tap Play
 until Arrows
 wait 0.5
-tap Down
+until GameOver 30
+wait 1
 tap Home
-until QuitDialog
-check
-tap Leave
 until home
 )"},
     {"block snake", R"(
@@ -118,12 +136,15 @@ wait 3.2
 tap Play
 wait 1
 check
+wait 2
+solid Progress
 )" + kPauseAndGoHome},
     {"ball shooter", R"(
 until home
 tap BallShooter
 until HowToPlay
 check
+roomy HowToPlay
 tap Play
 press 0.5 0.5
 move 0.52 0.8
@@ -156,6 +177,8 @@ check
 tap OK
 until "Stage 1"
 check
+wait 2
+stacked Top BoardArea Items
 tap Pause
 until Paused
 check
@@ -207,6 +230,20 @@ float UnitScale(const engine::Object& object) {
   for (const engine::Object* at = &object; at; at = at->Parent())
     if (auto* canvas = at->Get<engine::Canvas>()) root = canvas;
   return root ? root->ScaleFactor() : 1.0f;
+}
+
+// The red, green and blue of one pixel of a drawn frame.
+const std::uint8_t* PixelAt(const platform::Image& image, int x, int y) {
+  return &image.rgba[4 * (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x))];
+}
+
+// The pixel rects of every shown graphic beneath object: what is drawn on a panel rather than the panel itself.
+void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out) {
+  for (const auto& child : object.Children()) {
+    if (!child->ActiveSelf()) continue;
+    if (child->Get<engine::Graphic>()) out.push_back(ui.PixelRect(*child));
+    DrawnOn(ui, *child, out);
+  }
 }
 
 class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
@@ -269,6 +306,171 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     return faults;
   }
 
+  // Whether the panel called name is solid: where nothing is drawn on it, each row of its face, inside its
+  // rounded rim and lip, is one colour, so nothing moving beneath can show through.
+  std::vector<std::string> SeeThrough(const std::string& name) {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* panel = engine.Find(name);
+    if (!ui || !panel || !panel->ActiveInHierarchy()) return {"no panel " + name + " is shown"};
+    constexpr float kRim = 40;  // units of a panel's rounded corners and lip
+    const float rim = kRim * UnitScale(*panel);
+    platform::RectF face = ui->PixelRect(*panel);
+    face = {face.x + rim, face.y + rim, face.w - 2 * rim, face.h - 2 * rim};
+    std::vector<platform::RectF> drawnOn;
+    DrawnOn(*ui, *panel, drawnOn);
+    const platform::Image image = application->Host().Draw().ReadPixels();
+    for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.h); ++y) {
+      const std::uint8_t* first = nullptr;
+      for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.w); ++x) {
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        if (std::any_of(drawnOn.begin(), drawnOn.end(), [&](const platform::RectF& r) {
+              // A glyph's edge may stray a pixel or two past its rect.
+              constexpr float kStray = 3;
+              return px >= r.x - kStray && px < r.x + r.w + kStray && py >= r.y - kStray && py < r.y + r.h + kStray;
+            }))
+          continue;
+        const std::uint8_t* here = PixelAt(image, x, y);
+        if (!first) first = here;
+        for (int c = 0; c < 3; ++c)
+          if (std::abs(here[c] - first[c]) > 3)
+            return {name + " lets what is beneath show through at (" + std::to_string(x) + ", " + std::to_string(y) +
+                    ")"};
+      }
+    }
+    return {};
+  }
+
+  // Whether every line of text in the panel called name that is not a control's own caption keeps a clear
+  // margin from the panel's controls: a line that touches a button reads as part of it.
+  std::vector<std::string> Crowded(const std::string& name) {
+    constexpr float kMargin = 12;  // units
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* panel = engine.Find(name);
+    if (!ui || !panel || !panel->ActiveInHierarchy()) return {"no panel " + name + " is shown"};
+    const float margin = kMargin * UnitScale(*panel);
+    std::vector<engine::ControlInfo> controls;
+    for (const engine::ControlInfo& control : ui->Controls())
+      if (Contains(*panel, *control.object)) controls.push_back(control);
+    std::vector<std::string> faults;
+    for (const engine::TextInfo& text : ui->Texts()) {
+      if (!Contains(*panel, *text.object)) continue;
+      platform::RectF around = ui->PixelRect(*text.object);
+      around = {around.x - margin, around.y - margin, around.w + 2 * margin, around.h + 2 * margin};
+      for (const engine::ControlInfo& control : controls)
+        if (!Contains(*control.object, *text.object) && Overlap(around, ui->PixelRect(*control.object)))
+          faults.push_back(name + ": \"" + text.text + "\" crowds \"" + control.name + "\"");
+    }
+    return faults;
+  }
+
+  // Whether the body of the dialog called name has a wide band across it in which nothing is drawn: a
+  // panel with one reads as unfinished.
+  std::vector<std::string> Spread(const std::string& name) {
+    constexpr float kWidestBand = 64;  // units: more than the space between two groups of a panel
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* dialog = engine.Find(name);
+    const engine::Object* body = nullptr;
+    const std::function<void(const engine::Object&)> seek = [&](const engine::Object& at) {
+      for (const auto& child : at.Children())
+        if (!body) child->Name() == "Body" ? void(body = child.get()) : seek(*child);
+    };
+    if (dialog) seek(*dialog);
+    if (!ui || !body || !body->ActiveInHierarchy()) return {"no dialog " + name + " is shown"};
+    const platform::RectF whole = ui->PixelRect(*body);
+    std::vector<platform::RectF> drawn;
+    DrawnOn(*ui, *body, drawn);
+    std::vector<std::pair<float, float>> spans{{whole.y, whole.y}, {whole.y + whole.h, whole.y + whole.h}};
+    for (const platform::RectF& r : drawn)
+      if (r.w > 0 && r.h > 0) spans.emplace_back(r.y, r.y + r.h);
+    std::sort(spans.begin(), spans.end());
+    float widest = 0, reached = spans.front().second;
+    for (const auto& [top, bottom] : spans) {
+      widest = std::max(widest, top - reached);
+      reached = std::max(reached, bottom);
+    }
+    widest /= UnitScale(*body);
+    if (widest <= kWidestBand) return {};
+    return {name + " has an empty band " + std::to_string(static_cast<int>(widest)) + " units high"};
+  }
+
+  // Whether each named object stands right below the one before it, with no wide empty band between.
+  std::vector<std::string> Stacked(const std::vector<std::string>& names) {
+    constexpr float kWidestGap = 96;  // units
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    std::vector<std::string> faults;
+    const engine::Object* above = nullptr;
+    for (const std::string& name : names) {
+      const engine::Object* below = engine.Find(name);
+      if (!ui || !below) return {"no " + name + " is shown"};
+      if (above) {
+        const platform::RectF upper = ui->PixelRect(*above);
+        float gap = (ui->PixelRect(*below).y - upper.y - upper.h) / UnitScale(*below);
+        if (gap > kWidestGap)
+          faults.push_back("an empty band " + std::to_string(static_cast<int>(gap)) + " units high between " +
+                           above->Name() + " and " + name);
+      }
+      above = below;
+    }
+    return faults;
+  }
+
+  // Whether the text called name, on the night ground, has nothing but the ground beneath it: each of its
+  // pixels is the ground, its own colour or a blend of the two, and no star breaks up its letters.
+  std::vector<std::string> Busy(const std::string& name) {
+    constexpr float kOffLine = 10;  // in colour steps: a blend's rounding, not a star
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* object = engine.Find(name);
+    auto* text = object ? object->Get<engine::Text>() : nullptr;
+    if (!ui || !text || !object->ActiveInHierarchy()) return {"no text " + name + " is shown"};
+    const platform::Rgba ground = hub_services::look::palette::night.ToRgba(), ink = text->GetColor().ToRgba();
+    const auto step = [](int to, int from) { return static_cast<float>(to - from); };
+    const float d[3] = {step(ink.r, ground.r), step(ink.g, ground.g), step(ink.b, ground.b)};
+    const float length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const platform::RectF rect = ui->PixelRect(*object);
+    const platform::Image image = application->Host().Draw().ReadPixels();
+    for (int y = std::max(0, static_cast<int>(rect.y)); y < std::min(image.height, static_cast<int>(rect.y + rect.h));
+         ++y)
+      for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(image.width, static_cast<int>(rect.x + rect.w));
+           ++x) {
+        const std::uint8_t* p = PixelAt(image, x, y);
+        const float v[3] = {step(p[0], ground.r), step(p[1], ground.g), step(p[2], ground.b)};
+        const float t = std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / length2, 0.0f, 1.0f);
+        float off = 0;
+        for (int c = 0; c < 3; ++c)
+          off += (v[c] - t * d[c]) * (v[c] - t * d[c]);
+        if (off > kOffLine * kOffLine)
+          return {"something of the backdrop shows under \"" + text->String() + "\" at (" + std::to_string(x) + ", " +
+                  std::to_string(y) + ")"};
+      }
+    return {};
+  }
+
+  // The faults of a walk's named look at the screen, or nothing when the step is no look but a command.
+  std::optional<std::vector<std::string>> NamedLook(const std::string& step) {
+    std::istringstream words(step);
+    std::string look;
+    words >> look;
+    const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
+    if (look == "stacked") return Stacked(names);
+    using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
+    static const std::map<std::string, Check> kLooks{{"solid", &ScreenWalk::SeeThrough},
+                                                     {"roomy", &ScreenWalk::Crowded},
+                                                     {"compact", &ScreenWalk::Spread},
+                                                     {"plain", &ScreenWalk::Busy}};
+    const auto found = kLooks.find(look);
+    if (found == kLooks.end()) return std::nullopt;
+    std::vector<std::string> faults;
+    for (const std::string& name : names)
+      for (std::string& fault : (this->*found->second)(name))
+        faults.push_back(std::move(fault));
+    return faults;
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Start();
@@ -287,6 +489,11 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
       // A full-screen ad that a step brought up plays out before the player goes on.
       for (int frame = 0; frame < 600 && application->Ads().IsShowingFullScreen(); ++frame)
         driver->Frame();
+      if (std::optional<std::vector<std::string>> faults = NamedLook(step)) {
+        for (const std::string& fault : *faults)
+          ADD_FAILURE() << "after \"" << last << "\", " << fault;
+        continue;
+      }
       if (step != "check") {
         std::string answer = driver->Execute(step);
         ASSERT_TRUE(driver->LastOk()) << step << " -> " << answer;

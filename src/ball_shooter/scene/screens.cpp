@@ -95,7 +95,7 @@ void TutorialLine(Object& body, float y, const char* icon, engine::Color tint, c
 }
 
 void BuildTutorial(Object& canvas, GUIManager& gui) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "HowToPlay", .title = "How to play", .size = {620, 600}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "HowToPlay", .title = "How to play", .size = {620, 648}});
   auto& tutorial = dialog.root.Add<TutorialGUI>();
   TutorialLine(dialog.body, 0, "ball_shooter/arrow", look::palette::shooter, "Drag down to aim, let go to shoot.");
   TutorialLine(dialog.body, 92, "ball_shooter/brick", look::palette::alert, "Each hit takes one off a brick.");

@@ -404,13 +404,19 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
     hud.m_warningSfxClip = audio->Get("sound/ricochet/warning");
     hud.m_adRewardClip = audio->Get("sound/ricochet/reward");
   }
+  // The round's screen is laid out on the reference 720 x 1280. A taller screen cannot give the board more
+  // room, since it already spans the width, so the top bar and the control panel stay as close to it as
+  // on the reference and the spare height lies evenly beyond them, at the screen's edges.
+  engine::Object& column =
+      look::Node(root, "Column", {.size = {engine::Viewport::kReferenceWidth, engine::Viewport::kReferenceHeight}});
   // Where the board goes: below the top bar and its rows label, above the control panel; the exact shape of
   // 9 slots by 11 rows, which at 720 x 1280 under the round's camera is scale 0.875. On a taller screen the
   // board shrinks to the width, and what sits by the launcher stays by it.
-  engine::Object& boardArea = look::Node(
-      root, "BoardArea", {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {0, 22.86f}, .size = {720, 880}});
+  engine::Object& boardArea =
+      look::Node(column, "BoardArea",
+                 {.anchor = {0.5f, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {0, 22.86f}, .size = {720, 880}});
   hud.m_playBoardRect = &boardArea;
-  engine::Object& top = look::Node(root, "Top", Top(16, {688, 150}));
+  engine::Object& top = look::Node(column, "Top", Top(16, {688, 150}));
   look::Button(top, {.name = "Pause",
                      .icon = "common/icon_pause",
                      .style = Style::Round,
@@ -448,11 +454,11 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
     hud.m_ratingIndicators[i] = &marker;
     hud.m_ratingIndicatorVfxs[i] = &lit;
   }
-  hud.m_lineLabel = &look::Label(root, {.name = "RowsLeft",
-                                        .text = "",
-                                        .size = look::type::kCaption,
-                                        .colour = palette::muted,
-                                        .place = Top(172, {300, 32})});
+  hud.m_lineLabel = &look::Label(column, {.name = "RowsLeft",
+                                          .text = "",
+                                          .size = look::type::kCaption,
+                                          .colour = palette::muted,
+                                          .place = Top(172, {300, 32})});
   engine::Object& classic = look::Node(top, "ClassicInfo", Bottom(0, {420, 44}));
   hud.m_modesRoot[1] = &classic;
   hud.m_bestClassicLevelLabel =
@@ -479,7 +485,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
                   .size = look::type::kCaption,
                   .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, -50.86f}, .size = {120, 36}}});
   // The warning banner.
-  engine::Object& warning = look::Node(root, "Warning", Top(230, {560, 64}));
+  engine::Object& warning = look::Node(column, "Warning", Top(230, {560, 64}));
   warning.Add<engine::CanvasGroup>();
   Localized(look::Label(warning, {.name = "WarningText",
                                   .text = "warning_close",
@@ -488,7 +494,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
                                   .place = look::Fill()}));
   hud.m_warningCanvas = &warning;
   // The control panel: items before a volley, recall, reset and speed during one.
-  engine::Object& ready = look::Node(root, "Items", Bottom(24, {680, 130}));
+  engine::Object& ready = look::Node(column, "Items", Bottom(24, {680, 130}));
   engine::Object& readyRow = look::Node(ready, "Row", look::Fill());
   hud.m_readyGroup = &ready;
   const float xs[] = {-272, -136, 0, 136, 272};
@@ -527,7 +533,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   hud.m_lineBombButton = items[2];
   hud.m_powerBallButton = items[3];
   hud.m_reflectBallButton = items[4];
-  engine::Object& running = look::Node(root, "Volley", Bottom(24, {680, 130}));
+  engine::Object& running = look::Node(column, "Volley", Bottom(24, {680, 130}));
   hud.m_inProgressGroup = &running;
   engine::Button* controls[] = {
       &ItemButton(running, hud, "Recall", "ricochet/recover_marker", 0, &UIPlay::OnRecovery),
@@ -552,7 +558,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
                    .colour = palette::white,
                    .place = look::Fill()});
   hud.m_guideHelper1 = &hint;
-  BuildFreeItemOffer(root, hud);
+  BuildFreeItemOffer(column, hud);
 }
 
 void BuildRemove3Line(engine::Object& root) {

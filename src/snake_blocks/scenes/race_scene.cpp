@@ -77,26 +77,28 @@ void BarCaption(engine::Object& parent, const char* name, const char* text, floa
                        .size = look::type::kCaption,
                        .colour = palette::muted,
                        .align = platform::TextAlign::Left,
-                       .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -y + 6}, .size = {80, 34}}});
+                       .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {20, -y + 6}, .size = {80, 34}}});
 }
 
 void BuildHud(engine::Object& canvas, Players& referee, PauseBehaviour& pause, const RaceSpec& spec) {
+  // The clock's bar takes a row of its own; without it the panel ends below the distance labels.
+  const float height = spec.timeBased ? 150 : 122;
   engine::Object& hud =
-      look::Node(canvas, "Hud", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {680, 150}});
+      look::Node(canvas, "Hud", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -20}, .size = {680, height}});
   look::Button(hud, {.name = "Pause",
                      .icon = "common/icon_pause",
                      .style = look::Style::Round,
                      .place = {.anchor = {0, 1}, .pivot = {0, 1}, .size = {92, 92}},
                      .onClick = [&pause] { pause.PauseButton(); }});
   engine::Object& strip =
-      look::Node(hud, "Progress", {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, 0}, .size = {560, 150}});
-  // A slab behind the bars, so the course passing beneath never muddles them.
+      look::Node(hud, "Progress", {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, 0}, .size = {560, height}});
+  // A solid slab behind the bars, so the course passing beneath never shows through or muddles them.
   auto& slab = strip.Add<engine::Image>();
   slab.SetSprite("common/slab");
   slab.SetType(engine::ImageType::Sliced);
-  slab.SetColor(palette::dusk.WithAlpha(0.92f));
+  slab.SetColor(palette::dusk);
   slab.SetRaycastTarget(false);
-  engine::Object& bars = look::Node(strip, "Bars", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {470, 150}});
+  engine::Object& bars = look::Node(strip, "Bars", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {470, height}});
   BarCaption(strip, "YouCaption", "You", 8);
   BarCaption(strip, "RivalCaption", "Rival", 46);
   referee.player_fill = &FillBar(bars, "PlayerBar", 12, palette::snake);
@@ -119,7 +121,7 @@ void BuildHud(engine::Object& canvas, Players& referee, PauseBehaviour& pause, c
   for (int round = 0; round < 3 && spec.tournament; ++round) {
     engine::Object& indicator =
         look::Node(canvas, "Round" + std::to_string(round + 1),
-                   {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -184}, .size = {240, 48}});
+                   {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -34 - height}, .size = {240, 48}});
     look::Pill(indicator, {.name = "RoundPill",
                            .text = "Round " + std::to_string(round + 1) + " of 3",
                            .ground = palette::dusk,
