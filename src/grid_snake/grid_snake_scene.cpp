@@ -108,14 +108,16 @@ Field BuildField(engine::Scene& scene, GameMa& game) {
 
   engine::Object& burst = root.CreateChild("EatBurst");
   auto& particles = burst.Add<engine::ParticleSystem>();
-  engine::ParticleSettings& settings = particles.Settings();
-  settings.burst = 14;
-  settings.lifetimeMin = 0.25f, settings.lifetimeMax = 0.5f;
-  settings.speedMin = 0.8f, settings.speedMax = 2.2f;
-  settings.sizeMin = 0.05f, settings.sizeMax = 0.1f;
-  settings.drag = 2;
-  settings.startColour = engine::Color::Hex(0xFF5C7A);
-  settings.endColour = engine::Color::Hex(0x7BDC5A, 0);
+  particles.SetSettings({.burst = 14,
+                         .lifetimeMin = 0.25f,
+                         .lifetimeMax = 0.5f,
+                         .speedMin = 0.8f,
+                         .speedMax = 2.2f,
+                         .drag = 2,
+                         .sizeMin = 0.05f,
+                         .sizeMax = 0.1f,
+                         .startColour = engine::Color::Hex(0xFF5C7A),
+                         .endColour = engine::Color::Hex(0x7BDC5A, 0)});
   particles.SetSortingOrder(30);
   game.eatBurst = &particles;
   return field;

@@ -138,15 +138,18 @@ void BuildBurst(engine::Object& object, int kind) {
   auto& widget = object.Add<PSWidget>();
   widget.mType = static_cast<PSWidget::PSType>(kind);
   auto& particles = object.Add<engine::ParticleSystem>();
-  engine::ParticleSettings& settings = particles.Settings();
-  bool pickUp = kind == static_cast<int>(PSWidget::PSType::PROPS_TOUCH);
-  settings.burst = pickUp ? 12 : 18;
-  settings.lifetimeMin = 0.3f, settings.lifetimeMax = 0.6f;
-  settings.speedMin = 1.0f, settings.speedMax = pickUp ? 2.0f : 3.2f;
-  settings.sizeMin = 0.06f, settings.sizeMax = 0.16f;
-  settings.drag = 2.5f;
-  settings.gravity = pickUp ? 0.0f : 3.0f;
-  settings.spinMin = -360, settings.spinMax = 360;
+  const bool pickUp = kind == static_cast<int>(PSWidget::PSType::PROPS_TOUCH);
+  particles.SetSettings({.burst = pickUp ? 12 : 18,
+                         .lifetimeMin = 0.3f,
+                         .lifetimeMax = 0.6f,
+                         .speedMin = 1.0f,
+                         .speedMax = pickUp ? 2.0f : 3.2f,
+                         .gravity = pickUp ? 0.0f : 3.0f,
+                         .drag = 2.5f,
+                         .sizeMin = 0.06f,
+                         .sizeMax = 0.16f,
+                         .spinMin = -360,
+                         .spinMax = 360});
   particles.SetSortingOrder(kBurstOrder);
   widget.particles = &particles;
 }

@@ -111,15 +111,14 @@ void BuildBall(Object& ball, const FieldLayout& layout) {
 void BuildBurst(Object& burst) {
   auto& particles = burst.Add<engine::ParticleSystem>();
   particles.SetSortingOrder(kCellOrder + 3);
-  engine::ParticleSettings& settings = particles.Settings();
-  settings.burst = 14;
-  settings.lifetimeMin = 0.25f;
-  settings.lifetimeMax = 0.5f;
-  settings.speedMin = 1.5f;
-  settings.speedMax = 3.5f;
-  settings.sizeMin = 0.08f;
-  settings.sizeMax = 0.16f;
-  settings.drag = 2;
+  particles.SetSettings({.burst = 14,
+                         .lifetimeMin = 0.25f,
+                         .lifetimeMax = 0.5f,
+                         .speedMin = 1.5f,
+                         .speedMax = 3.5f,
+                         .drag = 2,
+                         .sizeMin = 0.08f,
+                         .sizeMax = 0.16f});
   burst.Add<HitParticle>().time = 0.6f;
 }
 

@@ -66,19 +66,17 @@ engine::SpriteRenderer& AddSprite(Object& parent, const char* name, const engine
 
 engine::ParticleSystem& AddBurst(Object& object, const engine::Sprite* spark, engine::Color colour, int burst) {
   auto& ps = object.Add<engine::ParticleSystem>();
-  engine::ParticleSettings settings;
-  settings.sprite = spark;
-  settings.burst = burst;
-  settings.speedMin = 1.5f;
-  settings.speedMax = 4;
-  settings.sizeMin = 0.12f;
-  settings.sizeMax = 0.26f;
-  settings.lifetimeMin = 0.3f;
-  settings.lifetimeMax = 0.6f;
-  settings.drag = 2;
-  settings.startColour = colour;
-  settings.endColour = colour.WithAlpha(0);
-  ps.SetSettings(settings);
+  ps.SetSettings({.sprite = spark,
+                  .burst = burst,
+                  .lifetimeMin = 0.3f,
+                  .lifetimeMax = 0.6f,
+                  .speedMin = 1.5f,
+                  .speedMax = 4,
+                  .drag = 2,
+                  .sizeMin = 0.12f,
+                  .sizeMax = 0.26f,
+                  .startColour = colour,
+                  .endColour = colour.WithAlpha(0)});
   ps.SetSortingLayer(kEffectLayer);
   return ps;
 }
