@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "engine/support/ascii_case.h"
 #include "framework/core/template_library.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/cell_functions.h"
@@ -364,12 +364,6 @@ SpawnTable Pattern(const Slot& wave) {
   return table;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 int Distance(int a, int b) {
   return a > b ? a - b : b - a;
 }
@@ -422,7 +416,7 @@ void RegisterShips(const Looks& looks) {
     root.Add<PooledEffect>().m_lifetime = 0.7f;
   });
   auto registerShip = [&](const std::string& path, const ShipLook& look, const engine::Template* ball) {
-    const engine::Sprite* picture = looks.Sprite("ships/" + Lower(look.type));
+    const engine::Sprite* picture = looks.Sprite("ships/" + engine::AsciiLower(look.type));
     SpawnTable table = Pattern(look.wave);
     engine::Color colour = engine::Color::Hex(look.colour);
     Register(path, [=](Object& root) {
@@ -440,7 +434,7 @@ void RegisterShips(const Looks& looks) {
   };
   std::vector<ShipLook> ships = ShipLooks();
   for (const ShipLook& look : ships) {
-    std::string name = Lower(look.type);
+    std::string name = engine::AsciiLower(look.type);
     registerShip(std::string("Ships/") + look.type, look,
                  RegisterBall(looks, "Ricochet/Ball_" + name, looks.Sprite("ball_" + name)));
   }

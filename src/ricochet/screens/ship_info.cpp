@@ -1,10 +1,10 @@
 #include "ricochet/screens/ship_info.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/object.h"
+#include "engine/support/ascii_case.h"
 #include "engine/support/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
@@ -29,12 +29,6 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 bool SameType(const std::shared_ptr<const Data::Ship>& a, const std::shared_ptr<const Data::Ship>& b) {
   return a && b && a->m_type == b->m_type;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -123,7 +117,7 @@ void ShipInfo::UpdateTexts() {
   if (engine::Image* image = m_categoryImage.Get()) image->SetColor(colour);
   if (engine::Text* category = m_categoryText.Get()) {
     category->SetColor(colour);
-    category->SetText(TextTable::Localize("skill_" + Lower(Ship->m_category)));
+    category->SetText(TextTable::Localize("skill_" + engine::AsciiLower(Ship->m_category)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/support/ascii_case.h"
 #include "engine/support/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -162,11 +163,7 @@ void UIPlay::OnPrepareToPlay() {
 }
 
 void UIPlay::OnStartPlay() {
-  const std::string mode = [this] {
-    std::string name = QIB::Table::EnumName(m_mode);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
-  }();
+  const std::string mode = engine::AsciiLower(QIB::Table::EnumName(m_mode));
   auto showBar = [this](bool show) {
     if (m_ratingProgressBar) m_ratingProgressBar->GetObject().SetActive(show);
   };
