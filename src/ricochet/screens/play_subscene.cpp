@@ -296,21 +296,14 @@ void PlaySubscene::LeaveForLobby() {
 }
 
 void PlaySubscene::AddListeners() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::ResultSuccess, Ricochet::Bind(*this, &PlaySubscene::OnResultSuccess));
-  EventMessenger::AddListener(Message::ResultFailed, Ricochet::Bind(*this, &PlaySubscene::OnResultFailed));
-  EventMessenger::AddListener(Message::ReplayLevel, Ricochet::Bind(*this, &PlaySubscene::OnReplay));
-  EventMessenger::AddListener(Message::NextLevel, Ricochet::Bind(*this, &PlaySubscene::OnNext));
+  m_hearing.Join({{Message::ResultSuccess, Ricochet::Bind(*this, &PlaySubscene::OnResultSuccess)},
+                  {Message::ResultFailed, Ricochet::Bind(*this, &PlaySubscene::OnResultFailed)},
+                  {Message::ReplayLevel, Ricochet::Bind(*this, &PlaySubscene::OnReplay)},
+                  {Message::NextLevel, Ricochet::Bind(*this, &PlaySubscene::OnNext)}});
 }
 
 void PlaySubscene::RemoveListeners() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::ResultSuccess, Ricochet::Bind(*this, &PlaySubscene::OnResultSuccess));
-  EventMessenger::RemoveListener(Message::ResultFailed, Ricochet::Bind(*this, &PlaySubscene::OnResultFailed));
-  EventMessenger::RemoveListener(Message::ReplayLevel, Ricochet::Bind(*this, &PlaySubscene::OnReplay));
-  EventMessenger::RemoveListener(Message::NextLevel, Ricochet::Bind(*this, &PlaySubscene::OnNext));
+  m_hearing.Leave();
 }
 
 }  // namespace Ricochet

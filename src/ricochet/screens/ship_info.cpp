@@ -51,17 +51,12 @@ void ShipInfo::OnCreate() {
 }
 
 void ShipInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo));
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts));
+  m_hearing.Join({{Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo)},
+                  {Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts)}});
 }
 
 void ShipInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo));
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts));
+  m_hearing.Leave();
 }
 
 Player::Launcher* ShipInfo::Instance() const {
@@ -204,15 +199,11 @@ void SkillInfo::UpdateTexts() {
 }
 
 void SkillInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &SkillInfo::UpdateTexts));
+  m_hearing.Join({{Message::LanguageChanged, Ricochet::Bind(*this, &SkillInfo::UpdateTexts)}});
 }
 
 void SkillInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &SkillInfo::UpdateTexts));
+  m_hearing.Leave();
 }
 
 }  // namespace Ricochet
