@@ -1,20 +1,10 @@
 #include "snake_blocks/scenes/art.h"
 
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_library.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
 
 namespace snake_blocks {
-
-engine::SpriteRenderer& Picture(engine::Object& object, const char* path, engine::Vec2 size, int order, bool sliced) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  if (auto* sprites = object.GetEngine().GetSystem<engine::SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
-  renderer.SetSize(size, sliced);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
 
 engine::WorldText& Number(engine::Object& parent, const char* name, float height, int order, engine::Color colour) {
   engine::Object& label = parent.CreateChild(name);
