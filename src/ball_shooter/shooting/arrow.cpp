@@ -10,14 +10,14 @@ engine::Vec2 ScaleStep(engine::Vec2 current, engine::Vec2 target, float step) {
   return MoveTowards(current, target, step);
 }
 
-// The owner outlives the routine: a component's routines end with it.
-engine::Routine ScaleTowards(engine::Component& owner, engine::Vec2 target, float speed) {
-  engine::Transform& transform = owner.GetTransform();
-  while ((transform.LocalScale() - target).Length() > 1e-5f) {
-    transform.SetLocalScale(ScaleStep(transform.LocalScale(), target, speed * owner.GetEngine().GetTime().deltaTime));
+engine::Routine ScaleTowards(engine::Ref<engine::Component> owner, engine::Vec2 target, float speed) {
+  while (owner) {
+    engine::Transform& transform = owner->GetTransform();
+    if ((transform.LocalScale() - target).Length() <= 1e-5f) break;
+    transform.SetLocalScale(ScaleStep(transform.LocalScale(), target, speed * owner->GetEngine().GetTime().deltaTime));
     co_await engine::NextFrame();
   }
-  transform.SetLocalScale(target);
+  if (owner) owner->GetTransform().SetLocalScale(target);
 }
 
 void Arrow::OnCreate() {

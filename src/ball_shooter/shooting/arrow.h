@@ -24,6 +24,6 @@ class Arrow : public engine::Component, public SingleInstance<Arrow> {
 engine::Vec2 ScaleStep(engine::Vec2 current, engine::Vec2 target, float step);
 // Grows or shrinks the owner's object to target at speed (scale a second of game time), a step a frame; the
 // launcher's arrow and the touch marker show and hide so.
-engine::Routine ScaleTowards(engine::Component& owner, engine::Vec2 target, float speed);
+engine::Routine ScaleTowards(engine::Ref<engine::Component> owner, engine::Vec2 target, float speed);
 
 }  // namespace ball_shooter
