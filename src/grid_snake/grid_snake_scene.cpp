@@ -6,7 +6,6 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
@@ -54,14 +53,6 @@ struct Field {
   float left, right, bottom, top;  // the play area's outer edges
 };
 
-engine::SpriteRenderer& Picture(engine::Object& object, const char* path, Vec2 size, int order, bool sliced = false) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  if (auto* sprites = object.GetEngine().GetSystem<engine::SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
-  renderer.SetSize(size, sliced);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
-
 engine::Object& Marker(engine::Object& field, const char* name, Vec2 at) {
   engine::Object& marker = field.CreateChild(name);
   marker.GetTransform().SetLocalPosition(at);
@@ -82,13 +73,13 @@ Field BuildField(engine::Scene& scene, GameMa& game) {
   Vec2 area{field.right - field.left, field.top - field.bottom};
   engine::Object& board = root.CreateChild("Board");
   board.GetTransform().SetLocalPosition(centre - Vec2{0, kLip / 2});
-  Picture(board, "grid_snake/field", area + Vec2{2 * kRim, 2 * kRim + kLip}, 0, true);
+  engine::AddPicture(board, "grid_snake/field", area + Vec2{2 * kRim, 2 * kRim + kLip}, 0, true);
   for (int row = kBottomRow; row <= kTopRow; ++row) {
     for (int column = kLeftColumn; column <= kRightColumn; ++column) {
       if ((row + column) % 2) continue;
       engine::Object& cell = root.CreateChild("Cell");
       cell.GetTransform().SetLocalPosition({CellX(column), CellY(row)});
-      Picture(cell, "grid_snake/cell", {kSpacing, kSpacing}, 1);
+      engine::AddPicture(cell, "grid_snake/cell", {kSpacing, kSpacing}, 1);
     }
   }
   // The walls are the cells just outside the play area, under the board's frame.
@@ -108,14 +99,16 @@ Field BuildField(engine::Scene& scene, GameMa& game) {
 
   engine::Object& burst = root.CreateChild("EatBurst");
   auto& particles = burst.Add<engine::ParticleSystem>();
-  engine::ParticleSettings& settings = particles.Settings();
-  settings.burst = 14;
-  settings.lifetimeMin = 0.25f, settings.lifetimeMax = 0.5f;
-  settings.speedMin = 0.8f, settings.speedMax = 2.2f;
-  settings.sizeMin = 0.05f, settings.sizeMax = 0.1f;
-  settings.drag = 2;
-  settings.startColour = engine::Color::Hex(0xFF5C7A);
-  settings.endColour = engine::Color::Hex(0x7BDC5A, 0);
+  particles.SetSettings({.burst = 14,
+                         .lifetimeMin = 0.25f,
+                         .lifetimeMax = 0.5f,
+                         .speedMin = 0.8f,
+                         .speedMax = 2.2f,
+                         .drag = 2,
+                         .sizeMin = 0.05f,
+                         .sizeMax = 0.1f,
+                         .startColour = engine::Color::Hex(0xFF5C7A),
+                         .endColour = engine::Color::Hex(0x7BDC5A, 0)});
   particles.SetSortingOrder(30);
   game.eatBurst = &particles;
   return field;

@@ -19,13 +19,6 @@
 #include "platform/preferences.h"
 
 namespace home {
-namespace {
-
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
-}  // namespace
 
 void PayFreeCoins(engine::Engine& engine) {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(engine);
@@ -81,7 +74,7 @@ void BallSelectionns::ShowCoins() {
 }
 
 void BallSelectionns::ballSelect(int ballVal) {
-  Click();
+  hub_services::ClickSound();
   if (ballVal < 0 || ballVal >= static_cast<int>(allball.size())) return;
   for (BallButton& button : allball)
     if (button.face) button.face->SetColor(normalColor);
@@ -90,7 +83,7 @@ void BallSelectionns::ballSelect(int ballVal) {
 }
 
 void BallSelectionns::selectBallNo() {
-  Click();
+  hub_services::ClickSound();
   if (ballNumber < 0 || ballNumber >= static_cast<int>(ballValue.size())) return;  // nothing picked
   size_t skin = static_cast<size_t>(ballNumber);
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
@@ -124,7 +117,7 @@ void BallSelectionns::updateValues(int val) {
 }
 
 void BallSelectionns::RewaredCoin() {
-  Click();
+  hub_services::ClickSound();
   hub_services::AdsController* ads = hub_services::AdsController::instance();
   // With no video to show there is nothing to pay; the notice says so rather than leave the button dead.
   if (!ads || !ads->IsRewardedReady()) {
@@ -144,7 +137,7 @@ void BallSelectionns::coinAdded() {
 }
 
 void BallSelectionns::Close() {
-  Click();
+  hub_services::ClickSound();
   GetObject().SetActive(false);
 }
 

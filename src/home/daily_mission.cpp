@@ -15,13 +15,6 @@
 #include "hub_services/sound/sound_manager.h"
 
 namespace home {
-namespace {
-
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
-}  // namespace
 
 using hub_services::Mission;
 
@@ -55,7 +48,7 @@ void DailyMission::OnDestroy() {
 }
 
 void DailyMission::Back() {
-  Click();
+  hub_services::ClickSound();
   GetObject().Destroy();
 }
 

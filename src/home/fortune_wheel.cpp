@@ -82,7 +82,7 @@ void FortuneWheelManager::TurnWheel() {
 
 void FortuneWheelManager::Back() {
   if (_isStarted) return;
-  if (auto* sound = Sound()) sound->ButtonClick();
+  hub_services::ClickSound();
   GetObject().Destroy();
 }
 

@@ -19,13 +19,6 @@
 #include "platform/preferences.h"
 
 namespace home {
-namespace {
-
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
-}  // namespace
 
 engine::Ref<HomeManager>& HomeManager::Slot() {
   static engine::Ref<HomeManager> live;
@@ -165,7 +158,7 @@ void HomeManager::ResetReward() {
 }
 
 void HomeManager::Play() {
-  Click();
+  hub_services::ClickSound();
   GetEngine().LoadScene("Game");
 }
 
@@ -174,12 +167,12 @@ void HomeManager::BallsPlay() {
 }
 
 void HomeManager::PlayScene(const char* scene) {
-  Click();
+  hub_services::ClickSound();
   GetEngine().LoadScene(scene);
 }
 
 void HomeManager::OpenPanel(const engine::Template* panel) {
-  Click();
+  hub_services::ClickSound();
   if (!panel) return;
   engine::Object& made = GetEngine().Instantiate(*panel, GetEngine().FindWithTag("MainCanvas"));
   made.SetAsLastSibling();
@@ -192,7 +185,7 @@ void HomeManager::RateUs() {
 }
 
 void HomeManager::ShowRewared() {
-  Click();
+  hub_services::ClickSound();
   auto* ads = hub_services::AdsController::instance();
   if (!ads) return;
   engine::Engine& engine = GetEngine();
@@ -201,7 +194,7 @@ void HomeManager::ShowRewared() {
 }
 
 void HomeManager::ShowSetting() {
-  Click();
+  hub_services::ClickSound();
   if (!SettingPrefeb) return;
   SettingPrefeb->SetAsLastSibling();
   if (SettingPrefeb->ActiveSelf()) SettingPrefeb->SetActive(false);  // shown again: it refreshes as it opens
@@ -209,7 +202,7 @@ void HomeManager::ShowSetting() {
 }
 
 void HomeManager::ShowBallSelection() {
-  Click();
+  hub_services::ClickSound();
   if (!ballselectionPanel) return;
   ballselectionPanel->SetAsLastSibling();
   if (ballselectionPanel->ActiveSelf()) ballselectionPanel->SetActive(false);
@@ -217,7 +210,7 @@ void HomeManager::ShowBallSelection() {
 }
 
 void HomeManager::ShowRank() {
-  Click();
+  hub_services::ClickSound();
   if (!RankPanel) return;
   RankPanel->SetAsLastSibling();
   if (RankPanel->ActiveSelf()) RankPanel->SetActive(false);
@@ -225,11 +218,11 @@ void HomeManager::ShowRank() {
 }
 
 void HomeManager::Leaderbord() {
-  Click();
+  hub_services::ClickSound();
 }
 
 void HomeManager::Achievement() {
-  Click();
+  hub_services::ClickSound();
 }
 
 void HomeManager::DisplayQuit() {

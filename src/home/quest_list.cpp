@@ -28,10 +28,6 @@ namespace {
 
 using namespace hub_services;
 
-void Click() {
-  if (auto* sound = SoundManager::_inter()) sound->ButtonClick();
-}
-
 constexpr float kRowHeight = 200;
 constexpr float kRowGap = 20;
 
@@ -88,7 +84,7 @@ engine::Routine QuestList::HideLoadingLater() {
 }
 
 void QuestList::Back() {
-  Click();
+  hub_services::ClickSound();
   GetObject().Destroy();
 }
 
@@ -198,7 +194,7 @@ void QuestItem::SetquestnProgress(int num) {
 
 void QuestItem::claim() {
   if (ClaimState() != 1) return;  // only a completed, unclaimed quest pays
-  Click();
+  hub_services::ClickSound();
   if (row.rewardBtn) row.rewardBtn->SetInteractable(false);
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   record.SetButtonClaimClick(record.ButtonClaimClick() + 1);

@@ -7,21 +7,14 @@
 #include "hub_services/sound/sound_manager.h"
 
 namespace home {
-namespace {
-
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
-}  // namespace
 
 void quit::Yes() {
-  Click();
+  hub_services::ClickSound();
   GetEngine().Quit();
 }
 
 void quit::No() {
-  Click();
+  hub_services::ClickSound();
   GetObject().SetActive(false);
 }
 

@@ -33,7 +33,7 @@ std::string RankPanel::ProgressText(float ranking, int rank) {
 }
 
 void RankPanel::Close() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   GetObject().SetActive(false);
 }
 

@@ -10,16 +10,9 @@
 #include "hub_services/sound/sound_manager.h"
 
 namespace home {
-namespace {
-
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
-}  // namespace
 
 void Rate::Rateus() {
-  Click();
+  hub_services::ClickSound();
   hub_services::PlayerDataManager::inter(GetEngine()).SetRate(1);
   hub_services::OpenStorePage(GetEngine());
   // Hidden, not destroyed: the home screen shows this same panel again.
@@ -27,7 +20,7 @@ void Rate::Rateus() {
 }
 
 void Rate::back() {
-  Click();
+  hub_services::ClickSound();
   GetObject().SetActive(false);
 }
 

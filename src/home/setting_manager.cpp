@@ -21,10 +21,6 @@
 namespace home {
 namespace {
 
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
 constexpr int kLastSnake = 6;
 
 }  // namespace
@@ -77,7 +73,7 @@ void SettingManager::DefaultSnakeSelection() {
 }
 
 void SettingManager::Next() {
-  Click();
+  hub_services::ClickSound();
   if (selectedsnake >= kLastSnake) return;
   ++selectedsnake;
   isMoving = true;
@@ -86,7 +82,7 @@ void SettingManager::Next() {
 }
 
 void SettingManager::Prev() {
-  Click();
+  hub_services::ClickSound();
   if (selectedsnake <= 0) return;  // never before the first picture, wherever the strip is
   --selectedsnake;
   isMovingBack = true;
@@ -120,23 +116,23 @@ void SettingManager::SetSnakePosition() {
 }
 
 void SettingManager::Share() {
-  Click();
+  hub_services::ClickSound();
   if (HomeManager* screen = HomeManager::_instance()) screen->ShareUs();
 }
 
 void SettingManager::Rate() {
-  Click();
+  hub_services::ClickSound();
   if (HomeManager* screen = HomeManager::_instance()) screen->RateUs();
 }
 
 void SettingManager::Achievement() {
-  Click();
+  hub_services::ClickSound();
   // The games service's own screen, so the control does what it says.
   if (platform::GamesService* games = GetEngine().GetServices().games) games->ShowAchievements();
 }
 
 void SettingManager::Back() {
-  Click();
+  hub_services::ClickSound();
   GetObject().SetActive(false);
 }
 

@@ -17,10 +17,6 @@ namespace {
 
 using hub_services::PlayerRecord;
 
-void Click() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
-}
-
 // The record's held count of a power, by its entry name without "NEW_".
 int PlayerRecord::*HeldCount(const std::string& name) {
   if (name == "DPowerCount") return &PlayerRecord::DPowerCount;
@@ -81,7 +77,7 @@ void Shop::SetPurchasecount() {
 }
 
 void Shop::Puchaseclick(int i) {
-  Click();
+  hub_services::ClickSound();
   if (i < 0 || i >= static_cast<int>(price.size()) || i >= static_cast<int>(Diamondprice.size()) ||
       i >= static_cast<int>(PowerName.size()))
     return;
@@ -111,7 +107,7 @@ void Shop::Play() {
 }
 
 void Shop::Back() {
-  Click();
+  hub_services::ClickSound();
   GetObject().Destroy();
 }
 

@@ -6,16 +6,15 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/backend/audio_devices.h"
+#include "platform/backend/lazy_thread.h"
 #include "platform/backend/music_stream.h"
 #include "platform/log.h"
 
@@ -93,20 +92,16 @@ class PlayLog {
 // decoded at once.
 class EffectDecoder {
  public:
-  EffectDecoder() = default;
-  EffectDecoder(const EffectDecoder&) = delete;
-  EffectDecoder& operator=(const EffectDecoder&) = delete;
   ~EffectDecoder() { FreeAll(); }
 
   void Add(const std::string& path) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_worker.mutex);
     m_effects.push_back({path, nullptr, State::Waiting, {}});
-    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
-    m_wake.notify_all();
+    m_worker.Request([this] { Run(); });
   }
   // The decoded effect, or null when it cannot be read.
   Mix_Chunk* Get(size_t index) {
-    std::unique_lock lock(m_mutex);
+    std::unique_lock lock(m_worker.mutex);
     if (index >= m_effects.size()) return nullptr;
     if (m_effects[index].state == State::Waiting) {
       m_effects[index].state = State::Decoding;
@@ -114,7 +109,7 @@ class EffectDecoder {
       Decode(index);
       lock.lock();
     }
-    m_wake.wait(lock, [&] { return m_effects[index].state == State::Done; });
+    m_worker.wake.wait(lock, [&] { return m_effects[index].state == State::Done; });
     Effect& effect = m_effects[index];
     if (!effect.chunk && !effect.error.empty()) {
       LogWarning(effect.error);
@@ -123,12 +118,7 @@ class EffectDecoder {
     return effect.chunk;
   }
   void FreeAll() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_stopping = true;
-      m_wake.notify_all();
-    }
-    if (m_thread.joinable()) m_thread.join();
+    m_worker.Stop();
     for (Effect& effect : m_effects)
       if (effect.chunk) Mix_FreeChunk(effect.chunk);
     m_effects.clear();
@@ -144,12 +134,12 @@ class EffectDecoder {
   };
 
   void Run() {
-    std::unique_lock lock(m_mutex);
-    while (!m_stopping) {
+    std::unique_lock lock(m_worker.mutex);
+    while (!m_worker.stopping) {
       auto next = std::find_if(m_effects.begin(), m_effects.end(),
                                [](const Effect& effect) { return effect.state == State::Waiting; });
       if (next == m_effects.end()) {
-        m_wake.wait(lock);
+        m_worker.wake.wait(lock);
         continue;
       }
       next->state = State::Decoding;
@@ -163,23 +153,20 @@ class EffectDecoder {
   void Decode(size_t index) {
     std::string path;
     {
-      std::lock_guard lock(m_mutex);
+      std::lock_guard lock(m_worker.mutex);
       path = m_effects[index].path;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     std::string error = chunk ? std::string{} : Mix_GetError();
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_worker.mutex);
     m_effects[index].chunk = chunk;
     m_effects[index].state = State::Done;
     if (!chunk) m_effects[index].error = "cannot load sound " + path + ": " + error;
-    m_wake.notify_all();
+    m_worker.wake.notify_all();
   }
 
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
   std::deque<Effect> m_effects;
-  std::thread m_thread;
-  bool m_stopping = false;
+  LazyThread m_worker;  // last: its thread is joined before the effects go
 };
 
 class MixerAudio final : public Audio {

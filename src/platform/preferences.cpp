@@ -1,13 +1,12 @@
 #include "platform/preferences.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <utility>
 
+#include "platform/backend/lazy_thread.h"
 #include "platform/backend/sqlite_db.h"
 #include "platform/folder_lock.h"
 #include "platform/log.h"
@@ -124,40 +123,27 @@ ReadyResult MakeReady(sqlite::Connection& db, const std::string& path, Preferenc
 // the disk twice, and the scene change that asks for one should not wait with it.
 class Checkpointer {
  public:
-  Checkpointer() = default;
-  Checkpointer(const Checkpointer&) = delete;
-  Checkpointer& operator=(const Checkpointer&) = delete;
-  ~Checkpointer() { Stop(); }
-
   void Ask(const std::string& path) {
-    std::lock_guard lock(m_mutex);
-    if (!m_thread.joinable()) m_thread = std::thread([this, path] { Run(path); });
+    std::lock_guard lock(m_worker.mutex);
     m_wanted = true;
-    m_wake.notify_all();
+    m_worker.Request([this, path] { Run(path); });
   }
   // Why the last checkpoint failed, once; "" when none did.
   std::string TakeError() {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_worker.mutex);
     return std::exchange(m_error, {});
   }
   // Waits for a checkpoint under way; one only asked for is left to the file's closing, which folds all.
-  void Stop() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_stopping = true;
-      m_wake.notify_all();
-    }
-    if (m_thread.joinable()) m_thread.join();
-  }
+  void Stop() { m_worker.Stop(); }
 
  private:
   void Run(const std::string& path) {
     sqlite::Connection db;
     int opened = db.Open(path);
-    std::unique_lock lock(m_mutex);
+    std::unique_lock lock(m_worker.mutex);
     while (true) {
-      m_wake.wait(lock, [&] { return m_wanted || m_stopping; });
-      if (m_stopping) return;
+      m_worker.wake.wait(lock, [&] { return m_wanted || m_worker.stopping; });
+      if (m_worker.stopping) return;
       m_wanted = false;
       lock.unlock();
       int rc = opened == SQLITE_OK
@@ -169,12 +155,9 @@ class Checkpointer {
     }
   }
 
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::thread m_thread;
   bool m_wanted = false;
-  bool m_stopping = false;
   std::string m_error;
+  LazyThread m_worker;  // last: its thread is joined before the state it reads goes
 };
 
 // The store on disk: reads from memory, writes what changed at Commit, in one transaction.

@@ -7,21 +7,19 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
-#include "engine/support/random.h"
+#include "engine/scene/memory_services.h"
 #include "engine/support/ticks.h"
 #include "framework/core/context.h"
 #include "framework/core/scene.h"
-#include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
 
 namespace QIB::testing {
 
 // An engine with a memory store, a manual clock and a seeded random source, bound as the framework's
 // context; it keeps every log line.
-class World : public ::testing::Test {
+class World : public ::testing::Test, protected engine::MemoryServices {
  protected:
-  World() {
+  World() : MemoryServices(*engine::ToTicks({2026, 3, 14, 21, 15, 0}), 7) {
     m_listener = platform::AddLogListener([this](const platform::LogLine& line) { lines.push_back(line); });
     Sys::Context::Bind(engine);
   }
@@ -30,13 +28,6 @@ class World : public ::testing::Test {
     Scene::InitializeSingleton();
     Sys::Context::Unbind();
     platform::RemoveLogListener(m_listener);
-  }
-  engine::Services MakeServices() {
-    engine::Services services;
-    services.clock = &clock;
-    services.preferences = store.get();
-    services.random = &random;
-    return services;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i)
@@ -56,9 +47,6 @@ class World : public ::testing::Test {
     return count;
   }
 
-  std::unique_ptr<platform::PreferenceStore> store = platform::MakeMemoryPreferences();
-  platform::ManualClock clock{*engine::ToTicks({2026, 3, 14, 21, 15, 0})};
-  engine::Random random{7};
   engine::Engine engine{MakeServices()};
   std::vector<platform::LogLine> lines;
 

@@ -149,6 +149,15 @@ class HubWorld : public ProtectedStore {
     Frames(1);
     return service;
   }
+  // Opens the first scene in a window of that size and starts what the start-up scene would: the sound, and
+  // ads with no interstitial unit, so that every way on goes at once.
+  void OpenFirstScene(platform::SizeI window) {
+    host->Resize(window);
+    Engine().LoadScene(0);
+    Frames(1);
+    StartSound();
+    StartAds(false);
+  }
   std::string Playing(int channel) { return host->Sound().PlayingOn(channel); }
 
   std::unique_ptr<platform::HeadlessHost> host;

@@ -34,7 +34,7 @@ inline Options TestOptions(const std::filesystem::path& folder, std::uint64_t se
 // each run of it, so that a test can start the program again on what the last run stored.
 class AppRun : public ::testing::Test {
  protected:
-  AppRun() { folder = testing_support::FreshTestFolder("app"); }
+  explicit AppRun(const std::string& kind = "app") { folder = testing_support::FreshTestFolder(kind); }
   ~AppRun() override {
     Stop();
     std::filesystem::remove_all(folder);
@@ -42,14 +42,25 @@ class AppRun : public ::testing::Test {
   // Starts the program on the folder; false (with a failure) when it would not start.
   // With drawPixels false, every frame is drawn to a device that keeps no pixels.
   bool Start(std::uint64_t seed = 7, bool drawPixels = true) {
-    Stop();
-    std::string error;
     Options options = TestOptions(folder, seed);
     options.drawPixels = drawPixels;
+    return Start(options);
+  }
+  // The same with options of the test's own, made from TestOptions(folder).
+  bool Start(const Options& options) {
+    Stop();
+    std::string error;
     application = Application::Create(options, error);
     EXPECT_TRUE(application) << error;
     if (application) driver = std::make_unique<Driver>(*application);
     return application != nullptr;
+  }
+  // From the home screen, once it shows, into a game by its card, until the game shows `shown`; false
+  // (with a failure saying what was last missed) when any step of that does not happen.
+  bool OpenFromHome(const std::string& card, const std::string& shown) {
+    const bool opened = driver->Until("home") && driver->Tap(card) && driver->Until(shown);
+    EXPECT_TRUE(opened) << "opening " << card << ": " << driver->Error();
+    return opened;
   }
   // Ends the run as a player closing the window would, committing what it changed.
   void Stop() {

@@ -21,9 +21,7 @@ class ApplicationsInTurn : public testing::AppRun {};
 // Ricochet binds the framework to its engine; once that engine is gone, nothing may still point at it.
 TEST_F(ApplicationsInTurn, TheFrameworkIsBoundOnlyToALiveEngine) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("Ricochet"));
-  ASSERT_TRUE(driver->Until("Ricochet"));
+  ASSERT_TRUE(OpenFromHome("Ricochet", "Ricochet"));
   EXPECT_EQ(QIB::Sys::Context::Engine(), &application->Engine());
   Stop();
   EXPECT_EQ(QIB::Sys::Context::Engine(), nullptr);
@@ -31,8 +29,7 @@ TEST_F(ApplicationsInTurn, TheFrameworkIsBoundOnlyToALiveEngine) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(driver->Until("home"));
   EXPECT_EQ(QIB::Sys::Context::Engine(), nullptr);
-  ASSERT_TRUE(driver->Tap("Ricochet"));
-  ASSERT_TRUE(driver->Until("Ricochet"));
+  ASSERT_TRUE(OpenFromHome("Ricochet", "Ricochet"));
   EXPECT_EQ(QIB::Sys::Context::Engine(), &application->Engine());
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }

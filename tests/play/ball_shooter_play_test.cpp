@@ -18,21 +18,9 @@
 namespace app {
 namespace {
 
-class ShooterPlay : public ::testing::Test {
+class ShooterPlay : public testing::AppRun {
  protected:
-  ShooterPlay() {
-    folder = testing_support::FreshTestFolder("shooter");
-    Options options = app::testing::TestOptions(folder, 11);
-    std::string error;
-    application = Application::Create(options, error);
-    EXPECT_TRUE(application) << error;
-    if (application) driver = std::make_unique<Driver>(*application);
-  }
-  ~ShooterPlay() override {
-    driver.reset();
-    application.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ShooterPlay() : AppRun("shooter") { Start(11); }
   hub_services::PlayerDataManager& Record() {
     return *hub_services::PlayerDataManager::Instance(application->Engine());
   }
@@ -50,9 +38,6 @@ class ShooterPlay : public ::testing::Test {
       if (shown.text == text) return true;
     return false;
   }
-  std::filesystem::path folder;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<Driver> driver;
 };
 
 TEST_F(ShooterPlay, APaidContinueTakesItsCoinsAndTheCounterShowsWhatIsLeft) {

@@ -11,9 +11,7 @@ class DeadEnds : public testing::AppRun {};
 
 TEST_F(DeadEnds, RicochetsConsentStaysClosableWhenItsConfirmationIsClosedByTheBackKey) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("Ricochet"));
-  ASSERT_TRUE(driver->Until("Play"));
+  ASSERT_TRUE(OpenFromHome("Ricochet", "Play"));
   ASSERT_TRUE(driver->Tap("Play"));
   ASSERT_TRUE(driver->Until("Terms and privacy", 20)) << driver->Error();
   driver->Wait(0.5);
@@ -28,9 +26,7 @@ TEST_F(DeadEnds, RicochetsConsentStaysClosableWhenItsConfirmationIsClosedByTheBa
 // anything, so neither the pause nor the way home could be reached.
 TEST_F(DeadEnds, ABlockSnakeContinueForCoinsClosesItsOffer) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("BlockSnake"));
-  ASSERT_TRUE(driver->Until("HowToPlay"));
+  ASSERT_TRUE(OpenFromHome("BlockSnake", "HowToPlay"));
   ASSERT_TRUE(driver->Tap("Play"));
   driver->Wait(1);
   driver->TapAt(0.5f, 0.75f);  // past the tap overlay; then the snake runs into the blocks by itself

@@ -27,26 +27,9 @@ namespace app {
 namespace {
 
 // The meta-game played as a player does, on one data folder across a restart.
-class MetaPlay : public ::testing::Test {
+class MetaPlay : public testing::AppRun {
  protected:
-  MetaPlay() {
-    folder = testing_support::FreshTestFolder("meta");
-    Start();
-  }
-  ~MetaPlay() override {
-    driver.reset();
-    application.reset();
-    std::filesystem::remove_all(folder);
-  }
-  void Start() {
-    driver.reset();
-    application.reset();
-    Options options = app::testing::TestOptions(folder);
-    std::string error;
-    application = Application::Create(options, error);
-    ASSERT_TRUE(application) << error;
-    driver = std::make_unique<Driver>(*application);
-  }
+  MetaPlay() : AppRun("meta") { Start(); }
   hub_services::PlayerDataManager& Record() {
     return *hub_services::PlayerDataManager::Instance(application->Engine());
   }
@@ -142,10 +125,6 @@ class MetaPlay : public ::testing::Test {
     float bar;
   };
   int QuestClaim(int id) { return static_cast<int>(Prefs().GetInt(hub_services::ClaimEntry(id), 0)); }
-
-  std::filesystem::path folder;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<Driver> driver;
 };
 
 TEST_F(MetaPlay, RunsEarnAndCompleteMissionsAndQuestsWhoseClaimsAndABoughtPowerSurviveARestart) {

@@ -27,28 +27,16 @@ namespace app {
 namespace {
 
 // A fresh headless run of the whole application on its own data folder.
-class PlayThrough : public ::testing::Test {
+class PlayThrough : public testing::AppRun {
  protected:
-  PlayThrough() {
-    folder = testing_support::FreshTestFolder("play");
-    Launch({540, 960});
-  }
-  // Starts the application afresh in a window of the given size.
+  PlayThrough() : AppRun("play") { Launch({540, 960}); }
+  // Starts the application afresh, on an empty data folder, in a window of the given size.
   void Launch(platform::SizeI size) {
-    driver.reset();
-    application.reset();
+    Stop();
     std::filesystem::remove_all(folder);
-    Options options = app::testing::TestOptions(folder);
+    Options options = testing::TestOptions(folder);
     options.size = size;
-    std::string error;
-    application = Application::Create(options, error);
-    EXPECT_TRUE(application) << error;
-    if (application) driver = std::make_unique<Driver>(*application);
-  }
-  ~PlayThrough() override {
-    driver.reset();
-    application.reset();
-    std::filesystem::remove_all(folder);
+    Start(options);
   }
   // Runs a play script line by line, stopping at the first command that fails.
   void Play(const std::string& path) {
@@ -65,9 +53,7 @@ class PlayThrough : public ::testing::Test {
   // visit's consent on to stage 1.
   void EnterRicochetFirstStage(int presses = 1) {
     ASSERT_TRUE(driver);
-    ASSERT_TRUE(driver->Until("home"));
-    ASSERT_TRUE(driver->Tap("Ricochet"));
-    ASSERT_TRUE(driver->Until("Ricochet"));
+    ASSERT_TRUE(OpenFromHome("Ricochet", "Ricochet"));
     ASSERT_TRUE(driver->Tap("Play"));
     for (int press = 1; press < presses; ++press)
       driver->Tap("Play");
@@ -75,9 +61,6 @@ class PlayThrough : public ::testing::Test {
     ASSERT_TRUE(driver->Until("OK", 10)) << driver->Error();
     ASSERT_TRUE(driver->Tap("OK"));
   }
-  std::filesystem::path folder;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<Driver> driver;
 };
 
 // One row a game: its script plays from the home screen, through a game, a result and a replay, and home.
@@ -103,9 +86,7 @@ TEST_F(PlayThrough, EveryGamePlaysFromHomeAndBackByRealInput) {
 
 TEST_F(PlayThrough, AGridSnakeDeathStoresItsBestAndPaysItsExperience) {
   ASSERT_TRUE(driver);
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("ClassicSnake"));
-  ASSERT_TRUE(driver->Until("SampleScene"));
+  ASSERT_TRUE(OpenFromHome("ClassicSnake", "SampleScene"));
   driver->Wait(0.5);
   ASSERT_TRUE(driver->Tap("Left"));
   ASSERT_TRUE(driver->Until("GameOver", 30)) << driver->Error();
@@ -118,9 +99,7 @@ TEST_F(PlayThrough, AGridSnakeDeathStoresItsBestAndPaysItsExperience) {
 TEST_F(PlayThrough, ABlockSnakeContinueForCoinsRebuildsTheSnakeAndKeepsTheScore) {
   using snake_blocks::GameController;
   ASSERT_TRUE(driver);
-  ASSERT_TRUE(driver->Until("home"));
-  ASSERT_TRUE(driver->Tap("BlockSnake"));
-  ASSERT_TRUE(driver->Until("HowToPlay"));
+  ASSERT_TRUE(OpenFromHome("BlockSnake", "HowToPlay"));
   ASSERT_TRUE(driver->Tap("Play"));
   ASSERT_TRUE(driver->Until("VideoCanvas(Clone)", 120)) << driver->Error();
   std::int64_t score = GameController::SCORE;

@@ -246,24 +246,10 @@ void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vect
   }
 }
 
-class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
+class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<std::tuple<Shape, size_t>> {
  protected:
+  ScreenWalk() : AppRun("walk") {}
   const Shape& WindowShape() const { return std::get<0>(GetParam()); }
-  void Start() {
-    folder = testing_support::FreshTestFolder("walk");
-    Options options = app::testing::TestOptions(folder);
-    options.size = WindowShape().size;
-    std::string error;
-    application = Application::Create(options, error);
-    ASSERT_TRUE(application) << error;
-    driver = std::make_unique<Driver>(*application);
-  }
-  void Stop() {
-    driver.reset();
-    application.reset();
-    std::filesystem::remove_all(folder);
-  }
-  ~ScreenWalk() override { Stop(); }
 
   platform::RectF BannerArea() const { return application->Ads().BannerArea(application->Host().OutputPixels()); }
 
@@ -473,8 +459,9 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
 
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
-    Start();
-    ASSERT_TRUE(driver);
+    Options options = testing::TestOptions(folder);
+    options.size = WindowShape().size;
+    ASSERT_TRUE(Start(options));
     // Every kind of ad loads from the start, the banner with them, and each full-screen one plays itself out.
     if (WindowShape().banner) {
       driver->Execute("ads finish");
@@ -510,10 +497,6 @@ class ScreenWalk : public ::testing::TestWithParam<std::tuple<Shape, size_t>> {
     EXPECT_EQ(bannerSeen, WindowShape().banner) << "a banner shows on some screen exactly when ads load";
     EXPECT_EQ(driver->CaughtErrors(), 0);
   }
-
-  std::filesystem::path folder;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<Driver> driver;
 };
 
 TEST_P(ScreenWalk, HasRoomyControlsOnScreenThatDoNotOverlap) {

@@ -29,29 +29,18 @@ namespace {
 
 constexpr float kScreenWidth = 5.625f;  // world units across the portrait screen
 
-class RacePlay : public ::testing::Test {
+class RacePlay : public testing::AppRun {
  protected:
-  RacePlay() {
-    folder = testing_support::FreshTestFolder("race");
-    Options options = app::testing::TestOptions(folder, 5);
+  RacePlay() : AppRun("race") {
+    Options options = testing::TestOptions(folder, 5);
     // A small window: these races are long, and the rules, not the picture, are under test here.
     options.size = {135, 240};
-    std::string error;
-    application = Application::Create(options, error);
-    EXPECT_TRUE(application) << error;
-    if (application) driver = std::make_unique<Driver>(*application);
-  }
-  ~RacePlay() override {
-    driver.reset();
-    application.reset();
-    std::filesystem::remove_all(folder);
+    Start(options);
   }
 
   // From the home screen through the race menu into a mode's scene, past its countdown or tap overlay.
   void Enter(const char* mode, const char* scene) {
-    ASSERT_TRUE(driver->Until("home"));
-    ASSERT_TRUE(driver->Tap("SnakeRace"));
-    ASSERT_TRUE(driver->Until("RaceMenu"));
+    ASSERT_TRUE(OpenFromHome("SnakeRace", "RaceMenu"));
     driver->Wait(0.5);
     ASSERT_TRUE(driver->Tap(mode)) << driver->Error();
     ASSERT_TRUE(driver->Tap("World1")) << driver->Error();
@@ -127,9 +116,6 @@ class RacePlay : public ::testing::Test {
     EXPECT_TRUE(driver->LastOk()) << answer;
   }
 
-  std::filesystem::path folder;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<Driver> driver;
   bool m_holding = false;
   float m_finger = 0.5f;
   float m_highest = -1e9f;

@@ -9,6 +9,7 @@
 
 #include "engine/animation/tween_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/support/ascii_case.h"
 #include "framework/core/template_library.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/tables/table_manager.h"
@@ -111,10 +112,7 @@ TEST_F(ShippedShips, FiveShipsOfFiveGradesEachWithItsOwnLookBallAndPattern) {
     }
     for (const std::string& tag : {first.m_nameTag, first.m_descTag, first.m_skillNameTag, "skill_" + first.m_type})
       ExpectText(tag);
-    std::string category = first.m_category;
-    for (char& c : category)
-      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    ExpectText("skill_" + category);
+    ExpectText("skill_" + engine::AsciiLower(first.m_category));
     EXPECT_NE(skills->FindRow("skill_" + first.m_type), nullptr) << first.m_type;
     engine::Object* instance = ships->Instantiate(first);
     ASSERT_NE(instance, nullptr) << first.m_type;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ricochet/data/event_messenger.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/fixture.h"
 
 namespace Ricochet {
@@ -78,6 +79,29 @@ TEST_F(Bus, CallsInOrderTwiceWhenAddedTwiceAndReportsAFaultyRemoval) {
   EventMessenger::RemoveListener(Message::LanguageChanged, Bind(ear, &Ear::Hear));
   EXPECT_THROW(EventMessenger::RemoveListener(Message::LanguageChanged, Bind(ear, &Ear::Hear)), MessengerError);
   EXPECT_THROW(EventMessenger::Broadcast(Message::Pause, MessengerMode::REQUIRE_LISTENER), MessengerError);
+}
+
+// A screen enabled twice hears once; disabled twice, or never enabled, it leaves without a fault, and what
+// it leaves is only its own listening.
+TEST_F(Bus, AHearingJoinsItsMessagesOnceAndLeavesOnlyThem) {
+  auto& ear = engine.CreateObject("ear").Add<Ear>();
+  auto& other = engine.CreateObject("other").Add<Ear>();
+  EventMessenger::AddListener(Message::UpdateAssets, Bind(other, &Ear::Hear));
+  Hearing hearing;
+  hearing.Leave();
+  for (int enabled = 0; enabled < 2; ++enabled)
+    hearing.Join({{Message::UpdateAssets, Bind(ear, &Ear::Hear)}, {Message::LanguageChanged, Bind(ear, &Ear::Hear)}});
+  EXPECT_TRUE(hearing.Joined());
+  EventMessenger::Broadcast(Message::UpdateAssets);
+  EventMessenger::Broadcast(Message::LanguageChanged);
+  EXPECT_EQ(ear.heard, 2);
+  hearing.Leave();
+  hearing.Leave();
+  EXPECT_FALSE(hearing.Joined());
+  EventMessenger::Broadcast(Message::UpdateAssets);
+  EXPECT_EQ(ear.heard, 2);
+  EXPECT_EQ(other.heard, 2);
+  EXPECT_EQ(EventMessenger::ListenerCount(Message::LanguageChanged), 0u);
 }
 
 TEST_F(Bus, ListenersOfADestroyedObjectAreNeverCalled) {

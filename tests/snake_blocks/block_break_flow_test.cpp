@@ -33,11 +33,7 @@ class BlockBreakFlow : public hub_services::testing::HubWorld {
     Engine().RegisterScene({"SnakeClimb", BuildRowClimbScene, {}});
     Engine().AddSystem<engine::PhysicsSystem>();
     Engine().AddSystem<engine::TweenSystem>();
-    host->Resize({54, 96});
-    Engine().LoadScene(0);
-    Frames(1);
-    StartSound();
-    StartAds(false);
+    OpenFirstScene({54, 96});
   }
   GameController& Controller() { return *GameController::_instance(); }
   // Opens the field and taps to play.

@@ -25,11 +25,7 @@ class RaceMenu : public hub_services::testing::HubWorld {
     Engine().RegisterScene({"RaceMenu", BuildRaceMenuScene, {}});
     RegisterCameraOnlyScenes({"DistanceRace", "TimeRace", "Tournament", "SnakeClimb"});
     Engine().AddSystem<engine::TweenSystem>();
-    host->Resize({54, 96});
-    Engine().LoadScene(0);
-    Frames(1);
-    StartSound();
-    StartAds(false);
+    OpenFirstScene({54, 96});
   }
   void Open() {
     Engine().LoadScene("RaceMenu");

@@ -56,11 +56,7 @@ class RaceWorld : public hub_services::testing::HubWorld {
     Engine().AddSystem<engine::PhysicsSystem>();
     Engine().AddSystem<engine::TweenSystem>();
     // A window of a tenth of the size: these tests read the rules, not the picture, and drawing dominates.
-    host->Resize({kWidth, kWidth * 16 / 9});
-    Engine().LoadScene(0);
-    Frames(1);
-    StartSound();
-    StartAds(false);  // no interstitial: every way on goes at once
+    OpenFirstScene({kWidth, kWidth * 16 / 9});
   }
 
   void Step(std::vector<InputEvent> events = {}) {

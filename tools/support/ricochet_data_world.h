@@ -3,15 +3,13 @@
 // engine with a memory store, a manual clock and a seeded random source, bound as the framework's context,
 // with the item, ship and achievement tables read from the texts given.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/scene/engine.h"
-#include "engine/support/random.h"
+#include "engine/scene/memory_services.h"
 #include "engine/support/ticks.h"
 #include "framework/core/context.h"
 #include "framework/tables/table_manager.h"
-#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "ricochet/data/tables.h"
 
@@ -21,9 +19,9 @@ struct TableTexts {
   std::string items, ships, achievements;
 };
 
-class DataWorld {
+class DataWorld : private engine::MemoryServices {
  public:
-  DataWorld(const TableTexts& tables, engine::Ticks now, std::uint64_t seed) : m_clock(now), m_random(seed) {
+  DataWorld(const TableTexts& tables, engine::Ticks now, std::uint64_t seed) : MemoryServices(now, seed) {
     QIB::Sys::Context::Bind(engine);
     auto& manager = engine.CreateObject("tables").Add<QIB::Table::TableManager>();
     using QIB::Table::TableAsset;
@@ -36,22 +34,9 @@ class DataWorld {
   DataWorld(const DataWorld&) = delete;
   DataWorld& operator=(const DataWorld&) = delete;
   ~DataWorld() { QIB::Sys::Context::Unbind(); }
-  platform::PreferenceStore& Store() { return *m_store; }
+  platform::PreferenceStore& Store() { return *store; }
 
- private:
-  engine::Services Services() {
-    engine::Services services;
-    services.clock = &m_clock;
-    services.preferences = m_store.get();
-    services.random = &m_random;
-    return services;
-  }
-  std::unique_ptr<platform::PreferenceStore> m_store = platform::MakeMemoryPreferences();
-  platform::ManualClock m_clock;
-  engine::Random m_random;
-
- public:
-  engine::Engine engine{Services()};
+  engine::Engine engine{MakeServices()};
 };
 
 }  // namespace Ricochet::tools

@@ -46,7 +46,7 @@ ball_drop::BallDropSeam BallDropSeam(engine::Engine& engine) {
 }
 
 void PlayBallDrop(home::HomeManager&) {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   if (BallDrop()) BallDrop()->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "ball_drop/field/res.h"
 #include "engine/resources/resources.h"
 #include "engine/support/number_text.h"
+#include "engine/support/split.h"
 
 namespace ball_drop {
 namespace {
@@ -38,24 +39,12 @@ CsvRows CSVReader::ReadCSVData(engine::Resources& resources, std::string_view re
 CsvRows CSVReader::Parse(std::string_view text, int startLine) {
   CsvRows rows;
   int line = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view row = text.substr(start, end - start);
-    if (line++ >= startLine && !row.empty()) {
-      std::vector<std::string> fields;
-      size_t from = 0;
-      while (true) {
-        size_t bar = row.find('|', from);
-        fields.emplace_back(row.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-        if (bar == std::string_view::npos) break;
-        from = bar + 1;
-      }
-      rows.push_back(std::move(fields));
-    }
-    if (end == text.size()) break;
-    start = end + 1;
+  for (std::string_view row : engine::Split(text, '\n')) {
+    if (line++ < startLine || row.empty()) continue;
+    std::vector<std::string> fields;
+    for (std::string_view field : engine::Split(row, '|'))
+      fields.emplace_back(field);
+    rows.push_back(std::move(fields));
   }
   return rows;
 }

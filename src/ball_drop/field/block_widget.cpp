@@ -101,11 +101,15 @@ void BlockWidget::Clear(bool isRemove) {
   }
 }
 
+void GlideToPlace(engine::Transform& piece, engine::Vec2 place, engine::Vec2& velocity, float dt) {
+  engine::Vec2 at = piece.LocalPosition();
+  if (at.x == place.x && at.y == place.y) return;
+  piece.SetLocalPosition(SmoothDamp(at, place, velocity, 0.16f, 2400, dt));
+}
+
 void BlockWidget::InvokeUpdate(float tim) {
   if (!game || game->status == Game::PLAYSTATUS::STOP) return;
-  engine::Vec2 at = GetTransform().LocalPosition();
-  if (at.x == targetPos.x && at.y == targetPos.y) return;
-  GetTransform().SetLocalPosition(SmoothDamp(at, targetPos, velocity, 0.16f, 2400, tim));
+  GlideToPlace(GetTransform(), targetPos, velocity, tim);
 }
 
 void BlockWidget::OnContactBegin(const engine::Contact& contact) {

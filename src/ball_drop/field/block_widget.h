@@ -6,6 +6,7 @@
 namespace engine {
 class SpriteRenderer;
 class WorldText;
+class Transform;
 struct Contact;
 struct AudioClip;
 }  // namespace engine
@@ -51,5 +52,8 @@ class BlockWidget : public Widget {
 // second, over dt; velocity carries its state between calls.
 engine::Vec2 SmoothDamp(engine::Vec2 current, engine::Vec2 target, engine::Vec2& velocity, float smoothTime,
                         float maxSpeed, float dt);
+// One step over dt of a field piece gliding to its place in the field; the blocks and props of a row glide
+// alike, so that a row arrives together.
+void GlideToPlace(engine::Transform& piece, engine::Vec2 place, engine::Vec2& velocity, float dt);
 
 }  // namespace ball_drop

@@ -68,9 +68,7 @@ void PropsWidget::Clear(bool isRemove) {
 
 void PropsWidget::InvokeUpdate(float tim) {
   if (!game || game->status == Game::PLAYSTATUS::STOP) return;
-  engine::Vec2 at = GetTransform().LocalPosition();
-  if (at.x == targetPos.x && at.y == targetPos.y) return;
-  GetTransform().SetLocalPosition(SmoothDamp(at, targetPos, velocity, 0.16f, 2400, tim));
+  GlideToPlace(GetTransform(), targetPos, velocity, tim);
 }
 
 void PropsWidget::OnTriggerEnter(const engine::TriggerContact& contact) {

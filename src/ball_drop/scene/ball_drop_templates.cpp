@@ -13,7 +13,6 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_text.h"
@@ -23,14 +22,6 @@ namespace ball_drop {
 namespace {
 
 using engine::Vec2;
-
-engine::SpriteRenderer& Picture(engine::Object& object, const char* path, Vec2 size, int order) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  if (auto* sprites = object.GetEngine().GetSystem<engine::SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
-  renderer.SetSize(size);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
 
 // The shape's collider sits on the turned part; its contacts are the block's.
 class BlockContact : public engine::Component {
@@ -60,7 +51,7 @@ void BuildDot(engine::Object& object) {
   collider.SetMaterial({.friction = 0, .restitution = 0, .density = 1});
   dot.mRigidbody = &body;
   dot.collider = &collider;
-  dot.baseDot = &Picture(object, "ball_drop/tex/0-1", {32, 32}, kBallOrder);
+  dot.baseDot = &engine::AddPicture(object, "ball_drop/tex/0-1", {32, 32}, kBallOrder);
   engine::Object& tail = object.CreateChild("trail");
   auto& trail = tail.Add<engine::TrailRenderer>();
   trail.SetSortingOrder(kTrailOrder);
@@ -82,7 +73,7 @@ void BuildBlock(engine::Object& object, int type) {
   block.mType = static_cast<BlockWidget::BlockType>(type);
   engine::Object& shape = object.CreateChild("shape");
   block.shape = &shape;
-  block.mSprite = &Picture(shape, kShapes[type].art, {76, 76}, kBlockOrder);
+  block.mSprite = &engine::AddPicture(shape, kShapes[type].art, {76, 76}, kBlockOrder);
   engine::physics::Material bounce{.friction = 0, .restitution = 0.85f, .density = 1};
   if (kShapes[type].sides == 0) {
     auto& circle = shape.Add<engine::CircleCollider>();
@@ -122,7 +113,7 @@ void BuildProp(engine::Object& object) {
   const char* looks[] = {"ball_drop/prop_double", "ball_drop/prop_extra"};
   for (size_t kind = 0; kind < 2; ++kind) {
     engine::Object& look = object.CreateChild(kind == 0 ? "double" : "extra");
-    Picture(look, looks[kind], {60, 60}, kBlockOrder);
+    engine::AddPicture(look, looks[kind], {60, 60}, kBlockOrder);
     prop.gos[kind] = &look;
   }
 }
@@ -138,15 +129,18 @@ void BuildBurst(engine::Object& object, int kind) {
   auto& widget = object.Add<PSWidget>();
   widget.mType = static_cast<PSWidget::PSType>(kind);
   auto& particles = object.Add<engine::ParticleSystem>();
-  engine::ParticleSettings& settings = particles.Settings();
-  bool pickUp = kind == static_cast<int>(PSWidget::PSType::PROPS_TOUCH);
-  settings.burst = pickUp ? 12 : 18;
-  settings.lifetimeMin = 0.3f, settings.lifetimeMax = 0.6f;
-  settings.speedMin = 1.0f, settings.speedMax = pickUp ? 2.0f : 3.2f;
-  settings.sizeMin = 0.06f, settings.sizeMax = 0.16f;
-  settings.drag = 2.5f;
-  settings.gravity = pickUp ? 0.0f : 3.0f;
-  settings.spinMin = -360, settings.spinMax = 360;
+  const bool pickUp = kind == static_cast<int>(PSWidget::PSType::PROPS_TOUCH);
+  particles.SetSettings({.burst = pickUp ? 12 : 18,
+                         .lifetimeMin = 0.3f,
+                         .lifetimeMax = 0.6f,
+                         .speedMin = 1.0f,
+                         .speedMax = pickUp ? 2.0f : 3.2f,
+                         .gravity = pickUp ? 0.0f : 3.0f,
+                         .drag = 2.5f,
+                         .sizeMin = 0.06f,
+                         .sizeMax = 0.16f,
+                         .spinMin = -360,
+                         .spinMax = 360});
   particles.SetSortingOrder(kBurstOrder);
   widget.particles = &particles;
 }

@@ -10,7 +10,6 @@
 #include "ball_drop/scene/ball_drop_templates.h"
 #include "ball_drop/screens/audio_system.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "hub_services/look/palette.h"
@@ -37,14 +36,6 @@ engine::Object& Child(engine::Object& parent, const char* name, Vec2 at) {
   return object;
 }
 
-engine::SpriteRenderer& Picture(engine::Object& object, const char* path, Vec2 size, int order, bool sliced = false) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  if (auto* sprites = object.GetEngine().GetSystem<engine::SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
-  renderer.SetSize(size, sliced);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
-
 engine::Object& Solid(engine::Object& parent, const char* name, Vec2 at, Vec2 size, float degrees = 0) {
   engine::Object& object = Child(parent, name, at);
   object.GetTransform().SetLocalRotation(degrees);
@@ -60,7 +51,7 @@ void BuildCage(engine::Object& emitter, GameSingle& game) {
   for (float side : {-1.0f, 1.0f}) {
     Vec2 middle{side * run / 2, (kFunnelRise - kFunnelDrop) / 2};
     engine::Object& bar = Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, 16}, side * degrees);
-    Picture(bar, "ball_drop/wall", {length, 16}, kRailOrder, true).SetColor(palette::drop.WithAlpha(0.8f));
+    engine::AddPicture(bar, "ball_drop/wall", {length, 16}, kRailOrder, true).SetColor(palette::drop.WithAlpha(0.8f));
     game.bounceColliders.emplace_back(&bar);
   }
   game.bounceColliders.emplace_back(&Solid(emitter, "lid", {0, kLidHeight}, {1000, 100}));
@@ -78,17 +69,17 @@ void BuildChute(engine::Object& emitter, TopWidget& top) {
   engine::Object& arrow = Child(emitter, "arrow", {0, fire});
   engine::Object& head = Child(arrow, "head", {0, -70});
   head.GetTransform().SetLocalRotation(180);
-  Picture(head, "ball_drop/arrow", {40, 46}, kBallOrder).SetColor(palette::drop);
+  engine::AddPicture(head, "ball_drop/arrow", {40, 46}, kBallOrder).SetColor(palette::drop);
   engine::Object& dots = Child(arrow, "dots", {});
   for (int i = 0; i < 6; ++i) {
     engine::Object& dot = Child(dots, "aimDot", {0, -110.0f - 34.0f * static_cast<float>(i)});
-    Picture(dot, "ball_drop/aim_dot", {10, 10}, kBallOrder).SetColor(engine::Color::White().WithAlpha(0.8f));
+    engine::AddPicture(dot, "ball_drop/aim_dot", {10, 10}, kBallOrder).SetColor(engine::Color::White().WithAlpha(0.8f));
   }
   top.dotEmiter = &arrow;
   top.dotEmiterDots = &dots;
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& rail = Child(emitter, side < 0 ? "railLeft" : "railRight", {side * kLaneX, 0});
-    Picture(rail, "ball_drop/wall", {12, 100}, kRailOrder, true).SetColor(palette::raised);
+    engine::AddPicture(rail, "ball_drop/wall", {12, 100}, kRailOrder, true).SetColor(palette::raised);
     (side < 0 ? top.spLeft : top.spRight) = &rail;
   }
 }
@@ -98,7 +89,8 @@ void BuildFloor(engine::Object& floor, BottomWidget& bottom, TopWidget& top, Gam
   collider.SetSize({900, 100});
   collider.SetOffset({0, -50});
   game.bounceColliders.emplace_back(&floor);
-  Picture(Child(floor, "line", {0, -6}), "ball_drop/wall", {700, 12}, kRailOrder, true).SetColor(palette::raised);
+  engine::AddPicture(Child(floor, "line", {0, -6}), "ball_drop/wall", {700, 12}, kRailOrder, true)
+      .SetColor(palette::raised);
   bottom.topWidget = &top;
   bottom.dotsCount = 1;
   // Balls right of the centre walk the lane named left: it climbs the right wall.
@@ -119,7 +111,7 @@ GameSingle& BuildField(engine::Object& parent) {
   game.playEffect = [](const std::string& name) { AudioSystem::PlayOneShotEffect(name); };
 
   engine::Object& frame = Child(root, "frame", {0, -40});
-  game.frame = &Picture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
+  game.frame = &engine::AddPicture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& wall = Solid(root, side < 0 ? "wallLeft" : "wallRight", {side * (kHalfWidth + 50), 0}, {100, 4200});
     game.bounceColliders.emplace_back(&wall);

@@ -4,7 +4,6 @@
 
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/screens/audio_system.h"
-#include "ball_drop/screens/key_board_listener.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
@@ -96,8 +95,7 @@ void GamePanel::OnEnable() {
   BasePanel::OnEnable();
   Show(gameVideoGo, false);
   if (field) field->GameInit();
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl)
-    m_backHandle = manager->kbl->Join([this] { OnPause(); });
+  m_backHandle = JoinBack([this] { OnPause(); });
   isRunStartVideo = false;
   gameVideoTimes = 0;
   nowScore = targetScore = 0;
@@ -124,7 +122,7 @@ void GamePanel::OnEnable() {
 }
 
 void GamePanel::OnDisable() {
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) manager->kbl->Leave(m_backHandle);
+  LeaveBack(m_backHandle);
   if (m_toPass) StopRoutine(m_toPass), m_toPass = 0;
   BasePanel::OnDisable();
 }

@@ -5,7 +5,6 @@
 #include "ball_drop/field/game_single.h"
 #include "ball_drop/screens/audio_system.h"
 #include "ball_drop/screens/game_panel.h"
-#include "ball_drop/screens/key_board_listener.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
@@ -16,15 +15,6 @@
 
 namespace ball_drop {
 namespace {
-
-int JoinBack(std::function<void()> handler) {
-  UIManager* manager = UIManager::selfInstance();
-  return manager && manager->kbl ? manager->kbl->Join(std::move(handler)) : 0;
-}
-
-void LeaveBack(int handle) {
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) manager->kbl->Leave(handle);
-}
 
 void BackToPrevious(BasePanel& panel) {
   if (UIManager* manager = UIManager::selfInstance(); manager && manager->prePanel)

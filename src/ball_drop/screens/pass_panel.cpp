@@ -7,7 +7,6 @@
 #include "ball_drop/data/tables.h"
 #include "ball_drop/screens/audio_system.h"
 #include "ball_drop/screens/game_panel.h"
-#include "ball_drop/screens/key_board_listener.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
@@ -105,7 +104,7 @@ void PassPanel::OnEnable() {
   if (!counted) user.playTimes += 1;
   GameUser::Save();
   StartRoutine(GrowTime(s));
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) m_backHandle = manager->kbl->Join([] {});
+  m_backHandle = JoinBack([] {});
   Show(goonBtn, false);
   Show(reviveBtn, false);
   Show(homeBtn, false);
@@ -116,7 +115,7 @@ void PassPanel::OnEnable() {
 
 void PassPanel::OnDisable() {
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOnn();
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) manager->kbl->Leave(m_backHandle);
+  LeaveBack(m_backHandle);
   // Hiding ends the count-up (it lives on this screen) and takes any rank-up dialog away.
   if (experience) experience->CancelInvokes();
   if (engine::Object* dialog = GetEngine().Find("LevelUp(Clone)")) dialog->Destroy();

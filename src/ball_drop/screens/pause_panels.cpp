@@ -3,7 +3,6 @@
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/data/init_script.h"
 #include "ball_drop/screens/game_panel.h"
-#include "ball_drop/screens/key_board_listener.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
 #include "hub_services/ads/ads_controller.h"
@@ -12,15 +11,6 @@
 
 namespace ball_drop {
 namespace {
-
-int JoinBack(std::function<void()> handler) {
-  UIManager* manager = UIManager::selfInstance();
-  return manager && manager->kbl ? manager->kbl->Join(std::move(handler)) : 0;
-}
-
-void LeaveBack(int handle) {
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) manager->kbl->Leave(handle);
-}
 
 engine::Object* Screen(engine::Ref<BasePanel> UIManager::*which) {
   UIManager* manager = UIManager::selfInstance();

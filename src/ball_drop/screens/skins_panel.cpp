@@ -4,7 +4,6 @@
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/field_rules.h"
 #include "ball_drop/field/game_single.h"
-#include "ball_drop/screens/key_board_listener.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
@@ -36,8 +35,7 @@ std::int64_t SkinsPanel::NowSeconds() const {
 
 void SkinsPanel::OnEnable() {
   BasePanel::OnEnable();
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl)
-    m_backHandle = manager->kbl->Join([this] { OnClose(); });
+  m_backHandle = JoinBack([this] { OnClose(); });
   cacheSelect = -1;
   GameUser& user = GameUser::Instance();
   if (labNowSP) labNowSP->SetText(std::to_string(user.curSkills));
@@ -59,7 +57,7 @@ void SkinsPanel::OnEnable() {
 }
 
 void SkinsPanel::OnDisable() {
-  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) manager->kbl->Leave(m_backHandle);
+  LeaveBack(m_backHandle);
   BasePanel::OnDisable();
 }
 

@@ -25,6 +25,15 @@ UIManager* UIManager::selfInstance() {
   return Slot().Get();
 }
 
+int JoinBack(std::function<void()> handler) {
+  UIManager* manager = UIManager::selfInstance();
+  return manager && manager->kbl ? manager->kbl->Join(std::move(handler)) : 0;
+}
+
+void LeaveBack(int handle) {
+  if (UIManager* manager = UIManager::selfInstance(); manager && manager->kbl) manager->kbl->Leave(handle);
+}
+
 void UIManager::OnCreate() {
   Slot() = engine::Ref<UIManager>(*this);
   InitScript::InitAll(GetEngine());

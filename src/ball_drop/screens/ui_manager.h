@@ -49,4 +49,9 @@ class UIManager : public engine::Component {
   bool m_hidBanner = false;  // the home screen's banner, hidden while the game is shown
 };
 
+// A shown screen's turn at the back key, through the live manager's listener: the handle to leave by, or 0
+// (nothing joined) while there is no manager or listener.
+int JoinBack(std::function<void()> handler);
+void LeaveBack(int handle);
+
 }  // namespace ball_drop

@@ -12,7 +12,7 @@ void Ask(Call call) {
 }  // namespace
 
 void ButtonClick(engine::Engine&) {
-  Ask([](hub_services::SoundManager& s) { s.ButtonClick(); });
+  hub_services::ClickSound();
 }
 void GameOver(engine::Engine&) {
   Ask([](hub_services::SoundManager& s) { s.gameover(); });

@@ -13,7 +13,6 @@
 #include "ball_shooter/scene/ball_shooter_templates.h"
 #include "ball_shooter/scene/keep_field_width.h"
 #include "ball_shooter/scene/screens.h"
-#include "ball_shooter/scene/sprites.h"
 #include "ball_shooter/screens/available_balls_text.h"
 #include "ball_shooter/shooting/arrow.h"
 #include "ball_shooter/shooting/balls_container.h"
@@ -59,14 +58,6 @@ void SetLayers(engine::Engine& engine) {
   world.SetLayersCollide(layers::kBound, layers::kCell, true);
 }
 
-engine::SpriteRenderer& Picture(Object& object, const char* path, engine::Vec2 size, int order, bool sliced = false) {
-  auto& sprite = object.Add<engine::SpriteRenderer>();
-  sprite.SetSprite(SpriteOf(object.GetEngine(), path));
-  sprite.SetSize(size, sliced);
-  sprite.SetSortingOrder(order);
-  return sprite;
-}
-
 engine::BoxCollider& Wall(Object& parent, const char* name, engine::Vec2 centre, engine::Vec2 size) {
   Object& wall = parent.CreateChild(name);
   wall.SetLayer(layers::kWall);
@@ -102,15 +93,15 @@ void BuildBackdrop(engine::Scene& scene, const FieldLayout& layout) {
     for (int column = -1; column <= 0; ++column) {
       Object& tile = night.CreateChild("Stars");
       tile.GetTransform().SetPosition({(static_cast<float>(column) + 0.5f) * 5.12f, static_cast<float>(row) * 5.12f});
-      Picture(tile, "common/night_tile", {5.12f, 5.12f}, -10);
+      engine::AddPicture(tile, "common/night_tile", {5.12f, 5.12f}, -10);
     }
   Object& field = scene.CreateObject("Field");
   const float top = layout.topEdge + 0.08f, bottom = layout.bottomEdge;
   field.GetTransform().SetPosition({0, (top + bottom) / 2});
-  Picture(field, "ball_shooter/field", {layout.innerWidth + 0.1f, top - bottom}, 0, true);
+  engine::AddPicture(field, "ball_shooter/field", {layout.innerWidth + 0.1f, top - bottom}, 0, true);
   Object& line = scene.CreateObject("GameOverLine");
   line.GetTransform().SetPosition({0, layout.gameOverLine});
-  Picture(line, "ball_shooter/over_line", {layout.innerWidth, 0.04f}, 1, true);
+  engine::AddPicture(line, "ball_shooter/over_line", {layout.innerWidth, 0.04f}, 1, true);
 }
 
 void BuildRows(engine::Scene& scene, const FieldLayout& layout) {
@@ -136,21 +127,21 @@ void BuildLauncher(engine::Scene& scene, const FieldLayout& layout) {
   pointer.Add<Pointer>();
   Object& arrow = pointer.CreateChild("Arrow");
   arrow.GetTransform().SetLocalPosition({0, layout.ballRadius + 0.1f});
-  Picture(arrow, "ball_shooter/arrow", {0.3f, 0.48f}, 20).SetColor(engine::Color::Hex(0xFF7189));
+  engine::AddPicture(arrow, "ball_shooter/arrow", {0.3f, 0.48f}, 20).SetColor(engine::Color::Hex(0xFF7189));
   arrow.Add<Arrow>();
   Object& helpLine = pointer.CreateChild("HelpLine");
   helpLine.GetTransform().SetLocalPosition({0, layout.ballRadius + 0.6f});
-  Picture(helpLine, "ball_shooter/help_line", {0.006f, 0.1f}, 19);
+  engine::AddPicture(helpLine, "ball_shooter/help_line", {0.006f, 0.1f}, 19);
   helpLine.Add<HelpLine>();
   Object& mainBall = pointer.CreateChild("MainBall");
   mainBall.Add<MainBall>();
   Object& ball = mainBall.CreateChild("Ball");
-  Picture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, 21);
+  engine::AddPicture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, 21);
   ball.Add<hub_services::BallGIvenScript>();
 
   Object& character = scene.CreateObject("Character");
   character.GetTransform().SetPosition({0, layout.pointerY - layout.ballRadius + 0.05f});
-  Picture(character, "ball_shooter/launcher", {0.56f, 0.31f}, 18);
+  engine::AddPicture(character, "ball_shooter/launcher", {0.56f, 0.31f}, 18);
   character.Add<Character>();
   Object& count = character.CreateChild("AvailableBalls");
   count.GetTransform().SetLocalPosition({0, -0.5f});
@@ -160,7 +151,7 @@ void BuildLauncher(engine::Scene& scene, const FieldLayout& layout) {
   count.Add<AvailableBallsText>().text = label;
 
   Object& touch = scene.CreateObject("TouchPoint");
-  Picture(touch, "ball_shooter/touch_point", {0.48f, 0.48f}, 19);
+  engine::AddPicture(touch, "ball_shooter/touch_point", {0.48f, 0.48f}, 19);
   touch.Add<TouchPoint>();
   scene.CreateObject("BallsContainer").Add<BallsContainer>();
 }

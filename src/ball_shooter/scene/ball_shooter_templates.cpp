@@ -10,7 +10,6 @@
 #include "ball_shooter/field/row.h"
 #include "ball_shooter/field/row_object.h"
 #include "ball_shooter/field/sorting.h"
-#include "ball_shooter/scene/sprites.h"
 #include "ball_shooter/shooting/ball.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -27,15 +26,6 @@ namespace physics = engine::physics;
 
 constexpr int kCellOrder = 10;
 
-engine::SpriteRenderer& Picture(Object& object, const char* path, engine::Vec2 size, int order = kCellOrder,
-                                bool sliced = false) {
-  auto& sprite = object.Add<engine::SpriteRenderer>();
-  sprite.SetSprite(SpriteOf(object.GetEngine(), path));
-  sprite.SetSize(size, sliced);
-  sprite.SetSortingOrder(order);
-  return sprite;
-}
-
 engine::WorldText& Label(Object& object, float size, engine::Color colour) {
   auto& text = object.Add<engine::WorldText>();
   text.SetSize(size);
@@ -48,7 +38,7 @@ void BuildBrick(Object& brick, const char* sprite, engine::Vec2 labelAt) {
   brick.SetTag("Brick");
   brick.SetLayer(layers::kBrick);
   auto& component = brick.Add<Brick>();
-  component.spriteRenderer = Picture(brick, sprite, {1, 1});
+  component.spriteRenderer = engine::AddPicture(brick, sprite, {1, 1}, kCellOrder);
   Object& life = brick.CreateChild("Life");
   life.GetTransform().SetLocalPosition(labelAt);
   component.lifeText = Label(life, 0.42f, engine::Color::Hex(0x17133A));
@@ -62,7 +52,7 @@ void AddHalfBrickOutline(Object& brick) {
 // A pick-up senses balls with its trigger, and shows the game-over line its own outline.
 template <class T>
 T& BuildPickUp(Object& cell, const char* sprite, float radius) {
-  Picture(cell, sprite, {0.8f, 0.8f});
+  engine::AddPicture(cell, sprite, {0.8f, 0.8f}, kCellOrder);
   cell.SetLayer(layers::kPickUp);
   auto& trigger = cell.Add<engine::CircleCollider>();
   trigger.SetRadius(radius);
@@ -79,7 +69,7 @@ T& BuildPickUp(Object& cell, const char* sprite, float radius) {
 LaserEffect& BuildLaser(Object& cell, float degrees, float length) {
   Object& beam = cell.CreateChild("Laser");
   beam.GetTransform().SetLocalRotation(degrees);
-  auto& sprite = Picture(beam, "ball_shooter/laser", {length, 0.3f}, kCellOrder + 2, true);
+  auto& sprite = engine::AddPicture(beam, "ball_shooter/laser", {length, 0.3f}, kCellOrder + 2, true);
   sprite.SetAdditive(true);
   auto& laser = cell.Add<LaserEffect>();
   laser.laserSprite = sprite;
@@ -96,7 +86,7 @@ void BuildPopUp(Object& popUp, PopUpText& component, const char* text, engine::C
 void BuildBall(Object& ball, const FieldLayout& layout) {
   ball.SetTag("Ball");
   ball.Add<engine::RigidBody>().SetKind(physics::BodyKind::Swept);
-  Picture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, kCellOrder + 5);
+  engine::AddPicture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, kCellOrder + 5);
   ball.Add<hub_services::BallGIvenScript>();  // the skin chosen in the home screen's skin shop
   auto& component = ball.Add<Ball>();
   component.Snakecolor = {engine::Color::White(),       engine::Color::Hex(0xFF7189), engine::Color::Hex(0xFFC93C),
@@ -111,15 +101,14 @@ void BuildBall(Object& ball, const FieldLayout& layout) {
 void BuildBurst(Object& burst) {
   auto& particles = burst.Add<engine::ParticleSystem>();
   particles.SetSortingOrder(kCellOrder + 3);
-  engine::ParticleSettings& settings = particles.Settings();
-  settings.burst = 14;
-  settings.lifetimeMin = 0.25f;
-  settings.lifetimeMax = 0.5f;
-  settings.speedMin = 1.5f;
-  settings.speedMax = 3.5f;
-  settings.sizeMin = 0.08f;
-  settings.sizeMax = 0.16f;
-  settings.drag = 2;
+  particles.SetSettings({.burst = 14,
+                         .lifetimeMin = 0.25f,
+                         .lifetimeMax = 0.5f,
+                         .speedMin = 1.5f,
+                         .speedMax = 3.5f,
+                         .drag = 2,
+                         .sizeMin = 0.08f,
+                         .sizeMax = 0.16f});
   burst.Add<HitParticle>().time = 0.6f;
 }
 

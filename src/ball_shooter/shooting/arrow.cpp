@@ -10,6 +10,16 @@ engine::Vec2 ScaleStep(engine::Vec2 current, engine::Vec2 target, float step) {
   return MoveTowards(current, target, step);
 }
 
+engine::Routine ScaleTowards(engine::Ref<engine::Component> owner, engine::Vec2 target, float speed) {
+  while (owner) {
+    engine::Transform& transform = owner->GetTransform();
+    if ((transform.LocalScale() - target).Length() <= 1e-5f) break;
+    transform.SetLocalScale(ScaleStep(transform.LocalScale(), target, speed * owner->GetEngine().GetTime().deltaTime));
+    co_await engine::NextFrame();
+  }
+  if (owner) owner->GetTransform().SetLocalScale(target);
+}
+
 void Arrow::OnCreate() {
   Register(*this);
   maxScale = GetTransform().LocalScale();
@@ -18,16 +28,7 @@ void Arrow::OnCreate() {
 
 void Arrow::Animate(engine::Vec2 target) {
   StopRoutine(m_animation);
-  m_animation = StartRoutine(ScaleTo(target));
-}
-
-engine::Routine Arrow::ScaleTo(engine::Vec2 target) {
-  engine::Transform& transform = GetTransform();
-  while ((transform.LocalScale() - target).Length() > 1e-5f) {
-    transform.SetLocalScale(ScaleStep(transform.LocalScale(), target, showVelocity * GetEngine().GetTime().deltaTime));
-    co_await engine::NextFrame();
-  }
-  transform.SetLocalScale(target);
+  m_animation = StartRoutine(ScaleTowards(*this, target, showVelocity));
 }
 
 void Arrow::OnUpdate() {

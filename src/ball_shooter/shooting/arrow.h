@@ -16,12 +16,14 @@ class Arrow : public engine::Component, public SingleInstance<Arrow> {
   void OnUpdate() override;
 
  private:
-  engine::Routine ScaleTo(engine::Vec2 target);
   void Animate(engine::Vec2 target);
   engine::RoutineId m_animation = 0;
 };
 
 // Scales its object towards a target at a speed, by the same step on both axes' straight line.
 engine::Vec2 ScaleStep(engine::Vec2 current, engine::Vec2 target, float step);
+// Grows or shrinks the owner's object to target at speed (scale a second of game time), a step a frame; the
+// launcher's arrow and the touch marker show and hide so.
+engine::Routine ScaleTowards(engine::Ref<engine::Component> owner, engine::Vec2 target, float speed);
 
 }  // namespace ball_shooter

@@ -14,16 +14,7 @@ void TouchPoint::OnCreate() {
 
 void TouchPoint::Animate(engine::Vec2 target) {
   StopRoutine(m_animation);
-  m_animation = StartRoutine(ScaleTo(target));
-}
-
-engine::Routine TouchPoint::ScaleTo(engine::Vec2 target) {
-  engine::Transform& transform = GetTransform();
-  while ((transform.LocalScale() - target).Length() > 1e-5f) {
-    transform.SetLocalScale(ScaleStep(transform.LocalScale(), target, spawnVelocity * GetEngine().GetTime().deltaTime));
-    co_await engine::NextFrame();
-  }
-  transform.SetLocalScale(target);
+  m_animation = StartRoutine(ScaleTowards(*this, target, spawnVelocity));
 }
 
 void TouchPoint::OnUpdate() {

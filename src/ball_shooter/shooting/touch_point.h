@@ -16,7 +16,6 @@ class TouchPoint : public engine::Component {
   void OnUpdate() override;
 
  private:
-  engine::Routine ScaleTo(engine::Vec2 target);
   void Animate(engine::Vec2 target);
   engine::RoutineId m_animation = 0;
 };

@@ -23,34 +23,32 @@ TweenSpec<Vec2> Uniform(const TweenSpec<float>& spec) {
   return both;
 }
 
+// A one-shot effect (a punch, a shake, a jump): its own track over the target, played once as its spec times it.
+template <typename V, typename Spec>
+Tween LaunchEffect(TweenTarget<V> target, const Spec& spec,
+                   std::unique_ptr<detail::Track> (*make)(TweenTarget<V>, const Spec&)) {
+  Object& object = target.object.Checked();
+  Animated property = target.property;
+  auto track = make(std::move(target), spec);
+  return Tween(detail::Launch(object, property, std::move(track), TimingOf(spec.seconds, spec.delay, spec.unscaled)));
+}
+
 }  // namespace
 
 Tween Punch(TweenTarget<Vec2> target, const PunchSpec& spec) {
-  Object& object = target.object.Checked();
-  Animated property = target.property;
-  auto track = detail::MakePunchTrack(std::move(target), spec);
-  return Tween(detail::Launch(object, property, std::move(track), TimingOf(spec.seconds, spec.delay, spec.unscaled)));
+  return LaunchEffect(std::move(target), spec, detail::MakePunchTrack);
 }
 
 Tween Shake(TweenTarget<Vec2> target, const ShakeSpec& spec) {
-  Object& object = target.object.Checked();
-  Animated property = target.property;
-  auto track = detail::MakeShakeTrack(std::move(target), spec);
-  return Tween(detail::Launch(object, property, std::move(track), TimingOf(spec.seconds, spec.delay, spec.unscaled)));
+  return LaunchEffect(std::move(target), spec, detail::MakeShakeTrack);
 }
 
 Tween Shake(TweenTarget<float> target, const ShakeSpec& spec) {
-  Object& object = target.object.Checked();
-  Animated property = target.property;
-  auto track = detail::MakeShakeTrack(std::move(target), spec);
-  return Tween(detail::Launch(object, property, std::move(track), TimingOf(spec.seconds, spec.delay, spec.unscaled)));
+  return LaunchEffect(std::move(target), spec, detail::MakeShakeTrack);
 }
 
 Tween Jump(TweenTarget<Vec2> target, const JumpSpec& spec) {
-  Object& object = target.object.Checked();
-  Animated property = target.property;
-  auto track = detail::MakeJumpTrack(std::move(target), spec);
-  return Tween(detail::Launch(object, property, std::move(track), TimingOf(spec.seconds, spec.delay, spec.unscaled)));
+  return LaunchEffect(std::move(target), spec, detail::MakeJumpTrack);
 }
 
 Tween TweenMove(Object& object, const TweenSpec<Vec2>& spec) {

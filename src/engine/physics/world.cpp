@@ -21,6 +21,19 @@ float AngleBetween(float a, float b) {
   return d;
 }
 
+// The index of a record to fill: the last one freed, or a new one at the end. The record keeps what it held, so
+// that its generation can go on from the last.
+template <typename Record>
+std::uint32_t TakeSlot(std::vector<Record>& records, std::vector<std::uint32_t>& free) {
+  if (free.empty()) {
+    records.emplace_back();
+    return static_cast<std::uint32_t>(records.size() - 1);
+  }
+  const std::uint32_t index = free.back();
+  free.pop_back();
+  return index;
+}
+
 }  // namespace
 
 World::World(WorldSettings settings) : m_impl(std::make_unique<WorldImpl>(settings)) {}
@@ -104,14 +117,7 @@ bool World::IsPairIgnored(ColliderId a, ColliderId b) const {
 
 BodyId World::CreateBody(const BodyDef& def) {
   WorldImpl& w = *m_impl;
-  std::uint32_t index = 0;
-  if (!w.freeBodies.empty()) {
-    index = w.freeBodies.back();
-    w.freeBodies.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(w.bodies.size());
-    w.bodies.emplace_back();
-  }
+  const std::uint32_t index = TakeSlot(w.bodies, w.freeBodies);
   BodyRec& body = w.bodies[index];
   const std::uint32_t generation = body.generation + 1;
   body = BodyRec{};
@@ -367,14 +373,7 @@ ColliderId World::AddCollider(BodyId bodyId, const ColliderDef& def) {
   WorldImpl& w = *m_impl;
   BodyRec* body = w.Body(bodyId);
   if (!body) return {};
-  std::uint32_t index = 0;
-  if (!w.freeColliders.empty()) {
-    index = w.freeColliders.back();
-    w.freeColliders.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(w.colliders.size());
-    w.colliders.emplace_back();
-  }
+  const std::uint32_t index = TakeSlot(w.colliders, w.freeColliders);
   ColliderRec& collider = w.colliders[index];
   const std::uint32_t generation = collider.generation + 1;
   const std::uint32_t epoch = collider.switchEpoch + 1;

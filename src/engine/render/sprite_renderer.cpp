@@ -1,8 +1,19 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/render/quad.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
 
 namespace engine {
+
+SpriteRenderer& AddPicture(Object& object, std::string_view path, Vec2 size, int order, bool sliced) {
+  auto& renderer = object.Add<SpriteRenderer>();
+  if (auto* sprites = object.GetEngine().GetSystem<SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
+  renderer.SetSize(size, sliced);
+  renderer.SetSortingOrder(order);
+  return renderer;
+}
 
 void SpriteRenderer::SetColor(Color colour) {
   GetObject().PropertySet(Animated::Colour);

@@ -1,8 +1,12 @@
 #pragma once
+#include <string_view>
+
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
+
+class Object;
 
 // Draws a sprite at its object, tinted, in its own size in world units unless a size is set.
 class SpriteRenderer : public Drawable {
@@ -33,5 +37,10 @@ class SpriteRenderer : public Drawable {
   bool m_flipY = false;
   bool m_additive = false;
 };
+
+// A renderer added to the object showing the sprite library's picture at path (nothing, where there is no
+// library or no such picture), at size in world units, sliced or not, in the sorting order: the way a game's
+// builder sets out its pictures.
+SpriteRenderer& AddPicture(Object& object, std::string_view path, Vec2 size, int order, bool sliced = false);
 
 }  // namespace engine

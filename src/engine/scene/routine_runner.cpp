@@ -136,21 +136,19 @@ void RoutineRunner::ResumeFrameWaits() {
 }
 
 void RoutineRunner::ResumeEndOfFrame() {
-  size_t count = m_entries.size();
-  for (size_t i = 0; i < count; ++i) {
-    detail::RoutineEntry& entry = *m_entries[i];
-    if (!entry.cancelled && !entry.finished && !entry.running && entry.kind == WaitKind::EndOfFrame && entry.owner)
-      Resume(entry);
-  }
-  Reap();
+  ResumeWaitingFor(WaitKind::EndOfFrame);
 }
 
 void RoutineRunner::ResumePhysicsStep() {
+  ResumeWaitingFor(WaitKind::PhysicsStep);
+}
+
+// Only the routines there at the start: one started while these run waits for the next such moment.
+void RoutineRunner::ResumeWaitingFor(WaitKind kind) {
   size_t count = m_entries.size();
   for (size_t i = 0; i < count; ++i) {
     detail::RoutineEntry& entry = *m_entries[i];
-    if (!entry.cancelled && !entry.finished && !entry.running && entry.kind == WaitKind::PhysicsStep && entry.owner)
-      Resume(entry);
+    if (!entry.cancelled && !entry.finished && !entry.running && entry.kind == kind && entry.owner) Resume(entry);
   }
   Reap();
 }

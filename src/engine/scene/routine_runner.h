@@ -64,6 +64,8 @@ class RoutineRunner {
     bool cancelled = false;
   };
   void Resume(detail::RoutineEntry& entry);
+  // Resumes the routines that wait for a moment that needs no check (the end of the frame, a physics step).
+  void ResumeWaitingFor(WaitKind kind);
   void Reap();
   bool Due(const detail::RoutineEntry& entry) const;
 

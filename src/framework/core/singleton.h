@@ -23,10 +23,10 @@ inline void WarnDuplicate(const std::string& type) {
 }
 }  // namespace detail
 
-// A scene object with one live instance per type, which lives and dies with its scene. It registers at
-// creation and is initialised by the scene's initialisation pass, in ascending InitializeOrder.
+// A component of which one instance of T lives at a time: the first made claims the slot and a later one
+// only warns; the slot reads as empty once its holder is gone. What claiming it does is the kind's own.
 template <class T>
-class SingletonBehaviour : public engine::Component {
+class SoleInstance : public engine::Component {
  public:
   // The live instance, or null with a warning.
   static T* Instance() {
@@ -38,11 +38,9 @@ class SingletonBehaviour : public engine::Component {
   static bool IsValidInstance() { return Slot().Get() != nullptr; }
   // Resets the live instance, if any.
   static void ResetSystem() {
-    if (T* live = Slot().Get()) static_cast<SingletonBehaviour*>(live)->Reset();
+    if (T* live = Slot().Get()) static_cast<SoleInstance*>(live)->Reset();
   }
 
-  std::int32_t InitializeOrder() const { return m_initializeOrder; }
-  void SetInitializeOrder(std::int32_t order) { m_initializeOrder = order; }
   virtual bool IsValidStatus() { return true; }
   void Reset() { OnResetSingleton(); }
   // True when this object holds the slot.
@@ -61,7 +59,27 @@ class SingletonBehaviour : public engine::Component {
   }
 
  protected:
-  virtual void OnAwakeSingleton() {
+  virtual void OnAwakeSingleton() = 0;
+  virtual void OnResetSingleton() {}
+  virtual void OnDestroySingleton() {}
+
+ private:
+  static engine::Ref<T>& Slot() {
+    static engine::Ref<T> slot;
+    return slot;
+  }
+};
+
+// A scene object with one live instance per type, which lives and dies with its scene. It registers at
+// creation and is initialised by the scene's initialisation pass, in ascending InitializeOrder.
+template <class T>
+class SingletonBehaviour : public SoleInstance<T> {
+ public:
+  std::int32_t InitializeOrder() const { return m_initializeOrder; }
+  void SetInitializeOrder(std::int32_t order) { m_initializeOrder = order; }
+
+ protected:
+  void OnAwakeSingleton() override {
     engine::Ref<T> self(static_cast<T*>(this));
     Scene::RegisterSingleton(
         m_initializeOrder,
@@ -71,62 +89,23 @@ class SingletonBehaviour : public engine::Component {
         engine::Ref<engine::Component>(this));
   }
   virtual void OnInitialize() = 0;
-  virtual void OnResetSingleton() { Log::Trace("Reset singletone - " + Name()); }
-  virtual void OnDestroySingleton() { Log::Trace("Destroyed singletone - " + Name()); }
+  void OnResetSingleton() override { Log::Trace("Reset singletone - " + this->Name()); }
+  void OnDestroySingleton() override { Log::Trace("Destroyed singletone - " + this->Name()); }
 
   std::int32_t m_initializeOrder = -1;
-
- private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T> slot;
-    return slot;
-  }
 };
 
 // A system object with one live instance per type that survives scene loads when it sits at the root.
 // Its owner calls Initialize; it does not register with the scene.
 template <class T>
-class SystemBehaviour : public engine::Component {
+class SystemBehaviour : public SoleInstance<T> {
  public:
-  static T* Instance() {
-    T* live = Slot().Get();
-    if (!live) detail::WarnInvalid(TypeName<T>());
-    return live;
-  }
-  static bool IsValidInstance() { return Slot().Get() != nullptr; }
-  static void ResetSystem() {
-    if (T* live = Slot().Get()) static_cast<SystemBehaviour*>(live)->Reset();
-  }
-
-  virtual bool IsValidStatus() { return true; }
   // Readies the system; done reports success. Callers pass none.
   virtual void Initialize(std::function<void(bool)> done = {}) = 0;
-  void Reset() { OnResetSingleton(); }
-  bool IsTheInstance() const { return Slot().Get() == static_cast<const T*>(this); }
-
-  void OnCreate() override {
-    if (Slot().Get()) {
-      detail::WarnDuplicate(TypeName<T>());
-      return;
-    }
-    Slot() = engine::Ref<T>(static_cast<T*>(this));
-    OnAwakeSingleton();
-  }
-  void OnDestroy() override {
-    if (IsTheInstance()) OnDestroySingleton();
-  }
 
  protected:
-  virtual void OnAwakeSingleton() {
-    if (!GetObject().Parent()) GetEngine().KeepAcrossLoads(GetObject());
-  }
-  virtual void OnResetSingleton() {}
-  virtual void OnDestroySingleton() {}
-
- private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T> slot;
-    return slot;
+  void OnAwakeSingleton() override {
+    if (!this->GetObject().Parent()) this->GetEngine().KeepAcrossLoads(this->GetObject());
   }
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/support/split.h"
 #include "framework/core/fault.h"
 #include "framework/core/log.h"
 #include "framework/core/type_name.h"
@@ -10,18 +11,6 @@
 
 namespace QIB::Table {
 namespace {
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> cells;
-  size_t start = 0;
-  while (true) {
-    size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) break;
-    start = tab + 1;
-  }
-  return cells;
-}
 
 // Cells may hold "\n", "\t" and "\\" for a line break, a tab and a backslash.
 std::string Unescape(std::string_view cell) {
@@ -109,7 +98,7 @@ bool Table::Load(std::string_view text, std::string_view source) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (detail::Trim(line).empty() || line.front() == '#') continue;
-    std::vector<std::string_view> cells = SplitTabs(line);
+    std::vector<std::string_view> cells = engine::Split(line, '\t');
     if (!haveHeader) {
       haveHeader = true;
       for (size_t i = 0; i < cells.size(); ++i) {

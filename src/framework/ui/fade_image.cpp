@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
+#include "framework/ui/group_alpha.h"
 
 namespace QIB::UI {
 
@@ -27,16 +28,9 @@ void FadeImage::SetAlpha(float alpha) {
 void FadeImage::CrossFadeAlpha(float alpha, float seconds) {
   engine::Image* image = TargetImage();
   if (!image) return;
-  engine::Ref<engine::Image> ref(image);
-  engine::TweenTarget<float> target{.object = engine::Ref<engine::Object>(&image->GetObject()),
-                                    .property = engine::Animated::Alpha,
-                                    .get = [ref] { return ref ? ref->Alpha() : 0.0f; },
-                                    .set =
-                                        [ref](float value) {
-                                          if (ref) ref->SetAlphaRaw(value);
-                                        }};
-  engine::Animate(target, engine::TweenSpec<float>{
-                              .to = alpha, .seconds = seconds, .ease = engine::Ease::Linear, .unscaled = true});
+  engine::Animate(
+      GraphicAlphaOf(*image),
+      engine::TweenSpec<float>{.to = alpha, .seconds = seconds, .ease = engine::Ease::Linear, .unscaled = true});
 }
 
 }  // namespace QIB::UI

@@ -15,7 +15,7 @@ void Insufficentcoin::OnCreate() {
 }
 
 void Insufficentcoin::Back() {
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   GetObject().Destroy();
 }
 

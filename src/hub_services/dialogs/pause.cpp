@@ -45,7 +45,7 @@ void Pause::Back() {
     GetObject().Destroy();
   }
   if (!PlayerDataManager::Instance(GetEngine())) return;
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   GetEngine().SetTimeScale(1);
   if (onResumed) onResumed();
 }
@@ -63,7 +63,7 @@ void Pause::VibrationChange() {
 }
 
 void Pause::Home() {
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   engine::Engine& engine = GetEngine();
   auto goHome = [&engine] {
     engine.SetTimeScale(1);

@@ -63,7 +63,7 @@ void VideoButton::Continue() {
 }
 
 void VideoButton::Watchvideo() {
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   if (m_resolved) return;
   if (!isOnline()) {
     if (offlineNotice) offlineNotice->SetActive(true);
@@ -73,7 +73,7 @@ void VideoButton::Watchvideo() {
 }
 
 void VideoButton::Coin() {
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   if (m_resolved) return;
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   if (record.Totalgold() < kCoinPrice) {
@@ -85,7 +85,7 @@ void VideoButton::Coin() {
 }
 
 void VideoButton::Skip() {
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   Seconds = 0;
 }
 

@@ -12,10 +12,7 @@ namespace hub_services::look {
 
 CardParts Card(engine::Object& parent, const CardSpec& spec) {
   engine::Object& root = Node(parent, spec.name, spec.place);
-  auto& face = root.Add<engine::Image>();
-  face.SetSprite("common/slab");
-  face.SetType(engine::ImageType::Sliced);
-  face.SetColor(palette::panel);
+  SlicedGround(root, "common/slab", palette::panel, true);
   auto& button = root.Add<engine::Button>();
   if (spec.onClick) button.onClick.AddListener(spec.onClick);
 

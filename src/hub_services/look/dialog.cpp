@@ -35,11 +35,7 @@ DialogParts Dialog(engine::Object& canvas, const DialogSpec& spec) {
                  ? Place{.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -spec.fromTop}, .size = spec.size}
                  : Place{.position = {0, spec.offsetY}, .size = spec.size};
   engine::Object& panel = Node(root, "Panel", at);
-  auto& face = panel.Add<engine::Image>();
-  face.SetSprite("common/dialog_panel");
-  face.SetType(engine::ImageType::Sliced);
-  face.SetColor(spec.ground);
-  face.SetRaycastTarget(spec.blocks);
+  SlicedGround(panel, "common/dialog_panel", spec.ground, spec.blocks);
   panel.Add<engine::CanvasGroup>();
   panel.Add<PanelIntro>();
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 
 namespace hub_services::look {
 
@@ -23,6 +24,15 @@ engine::Object& Node(engine::Object& parent, std::string name, const Place& plac
   engine::Object& object = parent.CreateChild(std::move(name));
   Apply(object, place);
   return object;
+}
+
+engine::Image& SlicedGround(engine::Object& object, std::string_view sprite, engine::Color colour, bool hit) {
+  auto& image = object.Add<engine::Image>();
+  image.SetSprite(sprite);
+  image.SetType(engine::ImageType::Sliced);
+  image.SetColor(colour);
+  image.SetRaycastTarget(hit);
+  return image;
 }
 
 }  // namespace hub_services::look

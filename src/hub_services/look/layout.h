@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/support/math.h"
 
 namespace engine {
+class Image;
 class Object;
-}
+}  // namespace engine
 
 namespace hub_services::look {
 
@@ -29,5 +31,8 @@ inline Place Fill(float inset = 0) {
 engine::Object& Node(engine::Object& parent, std::string name, const Place& place);
 // Places an interface object again.
 void Apply(engine::Object& object, const Place& place);
+// A nine-sliced picture over the whole object, in the colour. With hit false, presses pass through it to
+// what lies behind, as a ground that only shows should let them.
+engine::Image& SlicedGround(engine::Object& object, std::string_view sprite, engine::Color colour, bool hit);
 
 }  // namespace hub_services::look

@@ -11,11 +11,7 @@ namespace hub_services::look {
 
 PillParts Pill(engine::Object& parent, const PillSpec& spec) {
   engine::Object& root = Node(parent, spec.name, spec.place);
-  auto& ground = root.Add<engine::Image>();
-  ground.SetSprite("common/pill");
-  ground.SetType(engine::ImageType::Sliced);
-  ground.SetColor(spec.ground);
-  ground.SetRaycastTarget(false);
+  SlicedGround(root, "common/pill", spec.ground, false);
   float height = spec.place.size.y;
   engine::Image* icon = nullptr;
   if (!spec.icon.empty()) {

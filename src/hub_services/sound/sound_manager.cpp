@@ -21,6 +21,10 @@ SoundManager* SoundManager::_inter() {
   return Slot().Get();
 }
 
+void ClickSound() {
+  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+}
+
 void SoundManager::Playsfx(const engine::AudioClip* clip) {
   if (!clip || !sfxsound) return;
   sfxsound->SetClip(clip);

@@ -89,6 +89,9 @@ class SoundManager : public engine::Component {
   engine::Routine LoadDeferredClips();
 };
 
+// The button click, from the live sound service; nothing before it has started.
+void ClickSound();
+
 // Silences the music while the object it sits on is shown.
 class sciptforsound : public engine::Component {
  public:

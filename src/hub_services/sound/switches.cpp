@@ -63,7 +63,7 @@ void SoundSwitches::SetSfx() {
 }
 
 void SoundSwitches::VibrationChange() {
-  if (SoundManager* sound = SoundManager::_inter()) sound->ButtonClick();
+  ClickSound();
   bool on = !VibrationOn(GetEngine());
   GetEngine().Preferences().SetInt("Vibrate", on ? 1 : 0);
   ShowVibration(on);

@@ -1,9 +1,9 @@
 #include "ricochet/data/player_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/scene/engine.h"
+#include "engine/support/ascii_case.h"
 #include "engine/support/guid.h"
 #include "engine/support/ticks.h"
 #include "framework/core/context.h"
@@ -29,12 +29,6 @@ std::int32_t DayOfMonth() {
 }
 std::int32_t DayOfYear() {
   return engine::DayOfYear(Now());
-}
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 const ContentConfigure* Config() {
@@ -163,11 +157,11 @@ void PlayerManager::AddReward(const Data::Reward& reward) {
 
 bool PlayerManager::IsRewardClaimed(std::string_view id) {
   const auto& rewarded = Rec().m_rewarded;
-  return std::find(rewarded.begin(), rewarded.end(), Lower(id)) != rewarded.end();
+  return std::find(rewarded.begin(), rewarded.end(), engine::AsciiLower(id)) != rewarded.end();
 }
 
 void PlayerManager::SaveRewardClaimed(std::string_view id) {
-  if (!IsRewardClaimed(id)) Rec().m_rewarded.push_back(Lower(id));
+  if (!IsRewardClaimed(id)) Rec().m_rewarded.push_back(engine::AsciiLower(id));
 }
 
 void PlayerManager::AddItem(const std::string& id, std::int32_t count) {
@@ -253,7 +247,7 @@ void PlayerManager::AddLauncher(const std::string& typeId) {
   std::int32_t same = 0;
   for (auto& owned : Rec().m_launcherInventory)
     if (owned->Reference && owned->Reference->Category == first->Category) ++same;
-  ReportProgress(AchievementCondition::ACQUIRE, same, {"launcher", Lower(first->m_category)});
+  ReportProgress(AchievementCondition::ACQUIRE, same, {"launcher", engine::AsciiLower(first->m_category)});
 }
 
 void PlayerManager::UpgradeLauncher(std::string_view typeId, const std::string& shipId) {

@@ -50,16 +50,14 @@ void WallFlash(Object& wall, Vec2 lineSize) {
   sprite.SetColor(engine::Color::Hex(0x9478FF));
   Object& flash = wall.CreateChild("Flash");
   auto& ps = flash.Add<engine::ParticleSystem>();
-  engine::ParticleSettings settings;
-  settings.sprite = Picture(wall.GetEngine(), "spark");
-  settings.burst = 0;
-  settings.sizeMin = 0.3f;
-  settings.sizeMax = 0.5f;
-  settings.speedMin = 0.2f;
-  settings.speedMax = 0.6f;
-  settings.startColour = engine::Color::Hex(0xB8A6FF);
-  settings.endColour = engine::Color::Hex(0xB8A6FF, 0);
-  ps.SetSettings(settings);
+  ps.SetSettings({.sprite = Picture(wall.GetEngine(), "spark"),
+                  .burst = 0,
+                  .speedMin = 0.2f,
+                  .speedMax = 0.6f,
+                  .sizeMin = 0.3f,
+                  .sizeMax = 0.5f,
+                  .startColour = engine::Color::Hex(0xB8A6FF),
+                  .endColour = engine::Color::Hex(0xB8A6FF, 0)});
   ps.SetSortingLayer(4);
 }
 
@@ -165,31 +163,27 @@ BrickPlayBoard& BuildPlayBoard(Object& parent, const BoardSpec& spec) {
   Object& effects = base.CreateChild("Effects");
   Object& speed = effects.CreateChild("SpeedUp");
   auto& speedFx = speed.Add<engine::ParticleSystem>();
-  engine::ParticleSettings streaks;
-  streaks.sprite = Picture(engine, "spark");
-  streaks.burst = 0;
-  streaks.rate = 30;
-  streaks.loop = true;
-  streaks.direction = 180;
-  streaks.spread = 10;
-  streaks.speedMin = 8;
-  streaks.speedMax = 12;
-  streaks.startColour = engine::Color::Hex(0x5CE1FF, 0.6f);
-  speedFx.SetSettings(streaks);
+  speedFx.SetSettings({.sprite = Picture(engine, "spark"),
+                       .burst = 0,
+                       .rate = 30,
+                       .loop = true,
+                       .speedMin = 8,
+                       .speedMax = 12,
+                       .direction = 180,
+                       .spread = 10,
+                       .startColour = engine::Color::Hex(0x5CE1FF, 0.6f)});
   speed.GetTransform().SetLocalPosition({0, 6});
   Object& helper = effects.CreateChild("Helper");
   auto& helperFx = helper.Add<engine::ParticleSystem>();
-  engine::ParticleSettings hint;
-  hint.sprite = Picture(engine, "spark");
-  hint.burst = 0;
-  hint.rate = 6;
-  hint.loop = true;
-  hint.sizeMin = 0.4f;
-  hint.sizeMax = 0.6f;
-  hint.speedMin = 0.1f;
-  hint.speedMax = 0.3f;
-  hint.startColour = engine::Color::Hex(0xFFC93C, 0.8f);
-  helperFx.SetSettings(hint);
+  helperFx.SetSettings({.sprite = Picture(engine, "spark"),
+                        .burst = 0,
+                        .rate = 6,
+                        .loop = true,
+                        .speedMin = 0.1f,
+                        .speedMax = 0.3f,
+                        .sizeMin = 0.4f,
+                        .sizeMax = 0.6f,
+                        .startColour = engine::Color::Hex(0xFFC93C, 0.8f)});
   auto& board = root.Add<BrickPlayBoard>();
   board.m_baseTransform = base;
   board.m_effectGroup = base;

@@ -59,11 +59,8 @@ void Launcher::OnDestroy() {
 void Launcher::OnEnable() {
   Log::Trace("Enable launcher.");
   m_paused = false;
-  if (!m_listening) {
-    EventMessenger::AddListener(Message::Pause, Ricochet::Bind(*this, &Launcher::OnPause));
-    EventMessenger::AddListener(Message::Resume, Ricochet::Bind(*this, &Launcher::OnResume));
-    m_listening = true;
-  }
+  m_hearing.Join({{Message::Pause, Ricochet::Bind(*this, &Launcher::OnPause)},
+                  {Message::Resume, Ricochet::Bind(*this, &Launcher::OnResume)}});
 }
 
 void Launcher::OnDisable() {
@@ -71,11 +68,7 @@ void Launcher::OnDisable() {
   m_isLaunching = false;
   CleanupInvalidBalls();
   CleanupBalls();
-  if (m_listening) {
-    EventMessenger::RemoveListener(Message::Pause, Ricochet::Bind(*this, &Launcher::OnPause));
-    EventMessenger::RemoveListener(Message::Resume, Ricochet::Bind(*this, &Launcher::OnResume));
-    m_listening = false;
-  }
+  m_hearing.Leave();
   StateMachine::OnDisable();
 }
 

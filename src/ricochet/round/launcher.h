@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "framework/core/state_machine.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/round/ball.h"
 
 namespace Ricochet {
@@ -126,7 +127,7 @@ class Launcher : public QIB::StateMachine {
   std::int32_t m_spawnIndex = 0;
   bool m_isLaunching = false;
   bool m_fireToggle = false;
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "engine/support/ascii_case.h"
 #include "framework/core/template_library.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/cell_functions.h"
@@ -66,19 +66,17 @@ engine::SpriteRenderer& AddSprite(Object& parent, const char* name, const engine
 
 engine::ParticleSystem& AddBurst(Object& object, const engine::Sprite* spark, engine::Color colour, int burst) {
   auto& ps = object.Add<engine::ParticleSystem>();
-  engine::ParticleSettings settings;
-  settings.sprite = spark;
-  settings.burst = burst;
-  settings.speedMin = 1.5f;
-  settings.speedMax = 4;
-  settings.sizeMin = 0.12f;
-  settings.sizeMax = 0.26f;
-  settings.lifetimeMin = 0.3f;
-  settings.lifetimeMax = 0.6f;
-  settings.drag = 2;
-  settings.startColour = colour;
-  settings.endColour = colour.WithAlpha(0);
-  ps.SetSettings(settings);
+  ps.SetSettings({.sprite = spark,
+                  .burst = burst,
+                  .lifetimeMin = 0.3f,
+                  .lifetimeMax = 0.6f,
+                  .speedMin = 1.5f,
+                  .speedMax = 4,
+                  .drag = 2,
+                  .sizeMin = 0.12f,
+                  .sizeMax = 0.26f,
+                  .startColour = colour,
+                  .endColour = colour.WithAlpha(0)});
   ps.SetSortingLayer(kEffectLayer);
   return ps;
 }
@@ -366,12 +364,6 @@ SpawnTable Pattern(const Slot& wave) {
   return table;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 int Distance(int a, int b) {
   return a > b ? a - b : b - a;
 }
@@ -424,7 +416,7 @@ void RegisterShips(const Looks& looks) {
     root.Add<PooledEffect>().m_lifetime = 0.7f;
   });
   auto registerShip = [&](const std::string& path, const ShipLook& look, const engine::Template* ball) {
-    const engine::Sprite* picture = looks.Sprite("ships/" + Lower(look.type));
+    const engine::Sprite* picture = looks.Sprite("ships/" + engine::AsciiLower(look.type));
     SpawnTable table = Pattern(look.wave);
     engine::Color colour = engine::Color::Hex(look.colour);
     Register(path, [=](Object& root) {
@@ -442,7 +434,7 @@ void RegisterShips(const Looks& looks) {
   };
   std::vector<ShipLook> ships = ShipLooks();
   for (const ShipLook& look : ships) {
-    std::string name = Lower(look.type);
+    std::string name = engine::AsciiLower(look.type);
     registerShip(std::string("Ships/") + look.type, look,
                  RegisterBall(looks, "Ricochet/Ball_" + name, looks.Sprite("ball_" + name)));
   }

@@ -7,17 +7,12 @@
 namespace Ricochet {
 
 void AchievementIndicator::OnEnable() {
-  if (!m_listening) {
-    m_listening = true;
-    EventMessenger::AddListener(Message::UpdateAchievements, Ricochet::Bind(*this, &AchievementIndicator::Refresh));
-  }
+  m_hearing.Join({{Message::UpdateAchievements, Ricochet::Bind(*this, &AchievementIndicator::Refresh)}});
   Refresh();
 }
 
 void AchievementIndicator::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::UpdateAchievements, Ricochet::Bind(*this, &AchievementIndicator::Refresh));
+  m_hearing.Leave();
 }
 
 void AchievementIndicator::Refresh() {

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "ricochet/data/data_enums.h"
+#include "ricochet/data/hearing.h"
 
 namespace Ricochet {
 
@@ -18,7 +19,7 @@ class AchievementIndicator : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

@@ -16,15 +16,11 @@ namespace Ricochet {
 using State = Player::Achievement::State;
 
 void AchievementInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &AchievementInfo::UpdateText));
+  m_hearing.Join({{Message::LanguageChanged, Ricochet::Bind(*this, &AchievementInfo::UpdateText)}});
 }
 
 void AchievementInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &AchievementInfo::UpdateText));
+  m_hearing.Leave();
 }
 
 void AchievementInfo::SetInfo(const Data::Achievement& row, ClaimCallback callback) {

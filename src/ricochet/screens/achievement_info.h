@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/data/player.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ class AchievementInfo : public engine::Component {
   const Data::Achievement* m_data = nullptr;
   Player::Achievement* m_entry = nullptr;
   ClaimCallback m_onClaim;
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

@@ -26,23 +26,18 @@ using Next = QIB::Sys::Sequencer::NextTriggerCallback;
 
 void IntroSubscene::OnEnable() {
   Subscene::OnEnable();
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::GameStart, Ricochet::Bind(*this, &IntroSubscene::OnGameStart));
+  m_hearing.Join({{Message::GameStart, Ricochet::Bind(*this, &IntroSubscene::OnGameStart)}});
 }
 
 void IntroSubscene::OnDisable() {
-  if (m_listening) {
-    m_listening = false;
-    EventMessenger::RemoveListener(Message::GameStart, Ricochet::Bind(*this, &IntroSubscene::OnGameStart));
-  }
+  m_hearing.Leave();
   Subscene::OnDisable();
 }
 
 void IntroSubscene::OnActive(QIB::UI::ArgumentList arguments) {
   m_loaded = false;
   m_starting = false;
-  if (!m_listening) OnEnable();
+  if (!m_hearing.Joined()) OnEnable();
   Subscene::OnActive(std::move(arguments));
   RegisterSequencer([](QIB::Sys::Sequencer&, const Next& next) {
     if (Options::TermsAndPrivacyAgreed() || !QIB::UI::UiManag::IsValidInstance()) return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_layer.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/screens/subscene.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class IntroSubscene : public Subscene {
   void StartFirstPlay();
   bool m_loaded = false;
   bool m_starting = false;
-  bool m_listening = false;
+  Hearing m_hearing;
   engine::Ref<SpaceShip> m_spaceShip;
 };
 

@@ -52,17 +52,12 @@ void ItemInfo::OnStart() {
 }
 
 void ItemInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::UpdateAssets, Ricochet::Bind(*this, &ItemInfo::UpdataData));
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &ItemInfo::OnUpdateText));
+  m_hearing.Join({{Message::UpdateAssets, Ricochet::Bind(*this, &ItemInfo::UpdataData)},
+                  {Message::LanguageChanged, Ricochet::Bind(*this, &ItemInfo::OnUpdateText)}});
 }
 
 void ItemInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::UpdateAssets, Ricochet::Bind(*this, &ItemInfo::UpdataData));
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &ItemInfo::OnUpdateText));
+  m_hearing.Leave();
 }
 
 void ItemInfo::SetItem(std::shared_ptr<const Data::Item> item) {
@@ -152,17 +147,12 @@ void Inventory::OnCreate() {
 }
 
 void Inventory::OnEnable() {
-  if (!m_listening) {
-    m_listening = true;
-    EventMessenger::AddListener(Message::UpdateAssets, Ricochet::Bind(*this, &Inventory::Refresh));
-  }
+  m_hearing.Join({{Message::UpdateAssets, Ricochet::Bind(*this, &Inventory::Refresh)}});
   Refresh();
 }
 
 void Inventory::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::UpdateAssets, Ricochet::Bind(*this, &Inventory::Refresh));
+  m_hearing.Leave();
 }
 
 void Inventory::Refresh() {

@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/support/math.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/data/player.h"
 #include "ricochet/data/reward.h"
 #include "ricochet/screens/reward_info.h"
@@ -62,7 +63,7 @@ class ItemInfo : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 // An item with the player's owned count, looked up afresh at every refresh.
@@ -110,7 +111,7 @@ class Inventory : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 // One row of an item list.

@@ -82,11 +82,8 @@ void UILobby::OnEnable() {
 
 void UILobby::OnOpen() {
   UILayer::OnOpen();
-  if (!m_listening) {
-    m_listening = true;
-    EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &UILobby::OnLanguageChanged));
-    EventMessenger::AddListener(Message::UpdateAssets, Ricochet::Bind(*this, &UILobby::UpdateAssetInfo));
-  }
+  m_hearing.Join({{Message::LanguageChanged, Ricochet::Bind(*this, &UILobby::OnLanguageChanged)},
+                  {Message::UpdateAssets, Ricochet::Bind(*this, &UILobby::UpdateAssetInfo)}});
   UpdateAssetInfo();
   OnLanguageChanged();
   UpdateRouletteStatus();
@@ -97,11 +94,7 @@ void UILobby::OnOpen() {
 }
 
 void UILobby::OnClose() {
-  if (m_listening) {
-    m_listening = false;
-    EventMessenger::RemoveListener(Message::UpdateAssets, Ricochet::Bind(*this, &UILobby::UpdateAssetInfo));
-    EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &UILobby::OnLanguageChanged));
-  }
+  m_hearing.Leave();
   UILayer::OnClose();
 }
 

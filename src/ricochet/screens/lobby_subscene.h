@@ -3,6 +3,7 @@
 
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_layer.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/screens/subscene.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ class UILobby : public QIB::UI::UILayer {
  private:
   void UpdateAssetInfo();
   void OnLanguageChanged();
-  bool m_listening = false;
+  Hearing m_hearing;
   bool m_seenOnce = false;
 };
 

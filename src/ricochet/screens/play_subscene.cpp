@@ -1,11 +1,11 @@
 #include "ricochet/screens/play_subscene.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/support/ascii_case.h"
 #include "framework/core/log.h"
 #include "framework/tables/enum_parse.h"
 #include "framework/ui/ui_manag.h"
@@ -25,11 +25,6 @@
 namespace Ricochet {
 
 namespace {
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 std::int32_t IntArgument(const QIB::UI::ArgumentList& arguments, size_t index, std::int32_t fallback) {
   if (const auto* value = QIB::UI::ArgumentAt<std::int32_t>(arguments, index)) return *value;
   if (const auto* value = QIB::UI::ArgumentAt<int64_t>(arguments, index)) return static_cast<std::int32_t>(*value);
@@ -70,7 +65,7 @@ void PlaySubscene::OnActive(QIB::UI::ArgumentList arguments) {
   Subscene::OnActive(std::move(arguments));
   CurrentLevel = IntArgument(m_args, 0, 1);
   const std::string* modeName = QIB::UI::ArgumentAt<std::string>(m_args, 1);
-  Mode = Lower(modeName ? *modeName : QIB::Table::EnumName(m_playMode));
+  Mode = engine::AsciiLower(modeName ? *modeName : QIB::Table::EnumName(m_playMode));
   QIB::Log::Trace("Activate level - " + std::to_string(CurrentLevel));
   m_playHud = dynamic_cast<UIPlay*>(Hud());
   if (UIPlay* hud = m_playHud.Get()) hud->m_playBoard = m_playBoard;
@@ -301,21 +296,14 @@ void PlaySubscene::LeaveForLobby() {
 }
 
 void PlaySubscene::AddListeners() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::ResultSuccess, Ricochet::Bind(*this, &PlaySubscene::OnResultSuccess));
-  EventMessenger::AddListener(Message::ResultFailed, Ricochet::Bind(*this, &PlaySubscene::OnResultFailed));
-  EventMessenger::AddListener(Message::ReplayLevel, Ricochet::Bind(*this, &PlaySubscene::OnReplay));
-  EventMessenger::AddListener(Message::NextLevel, Ricochet::Bind(*this, &PlaySubscene::OnNext));
+  m_hearing.Join({{Message::ResultSuccess, Ricochet::Bind(*this, &PlaySubscene::OnResultSuccess)},
+                  {Message::ResultFailed, Ricochet::Bind(*this, &PlaySubscene::OnResultFailed)},
+                  {Message::ReplayLevel, Ricochet::Bind(*this, &PlaySubscene::OnReplay)},
+                  {Message::NextLevel, Ricochet::Bind(*this, &PlaySubscene::OnNext)}});
 }
 
 void PlaySubscene::RemoveListeners() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::ResultSuccess, Ricochet::Bind(*this, &PlaySubscene::OnResultSuccess));
-  EventMessenger::RemoveListener(Message::ResultFailed, Ricochet::Bind(*this, &PlaySubscene::OnResultFailed));
-  EventMessenger::RemoveListener(Message::ReplayLevel, Ricochet::Bind(*this, &PlaySubscene::OnReplay));
-  EventMessenger::RemoveListener(Message::NextLevel, Ricochet::Bind(*this, &PlaySubscene::OnNext));
+  m_hearing.Leave();
 }
 
 }  // namespace Ricochet

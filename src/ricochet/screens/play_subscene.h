@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/data/level.h"
 #include "ricochet/data/level_data.h"
 #include "ricochet/screens/subscene.h"
@@ -90,7 +91,7 @@ class PlaySubscene : public Subscene {
   void LeaveForLobby();
 
   bool m_isDecided = false;
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

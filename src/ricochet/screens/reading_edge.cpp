@@ -33,15 +33,11 @@ void ReadingEdge::Apply() {
 
 void ReadingEdge::OnEnable() {
   Apply();
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &ReadingEdge::Apply));
+  m_hearing.Join({{Message::LanguageChanged, Ricochet::Bind(*this, &ReadingEdge::Apply)}});
 }
 
 void ReadingEdge::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &ReadingEdge::Apply));
+  m_hearing.Leave();
 }
 
 }  // namespace Ricochet

@@ -2,6 +2,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "framework/tables/system_language.h"
+#include "ricochet/data/hearing.h"
 
 namespace engine {
 class Object;
@@ -30,7 +31,7 @@ class ReadingEdge : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

@@ -20,15 +20,11 @@ void RewardInfo::OnCreate() {
 }
 
 void RewardInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &RewardInfo::OnUpdateText));
+  m_hearing.Join({{Message::LanguageChanged, Ricochet::Bind(*this, &RewardInfo::OnUpdateText)}});
 }
 
 void RewardInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &RewardInfo::OnUpdateText));
+  m_hearing.Leave();
 }
 
 void RewardInfo::SetReward(const Data::Reward& reward) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/data/reward.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ class RewardInfo : public engine::Component {
  private:
   std::optional<Data::Reward> m_reward;
   engine::Ref<engine::Button> m_collectButton;
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

@@ -1,10 +1,10 @@
 #include "ricochet/screens/ship_info.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/object.h"
+#include "engine/support/ascii_case.h"
 #include "engine/support/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
@@ -31,12 +31,6 @@ bool SameType(const std::shared_ptr<const Data::Ship>& a, const std::shared_ptr<
   return a && b && a->m_type == b->m_type;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 }  // namespace
 
 void ShipInfo::OnCreate() {
@@ -57,17 +51,12 @@ void ShipInfo::OnCreate() {
 }
 
 void ShipInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo));
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts));
+  m_hearing.Join({{Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo)},
+                  {Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts)}});
 }
 
 void ShipInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::UpdateLauncher, Ricochet::Bind(*this, &ShipInfo::UpdateInfo));
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &ShipInfo::UpdateTexts));
+  m_hearing.Leave();
 }
 
 Player::Launcher* ShipInfo::Instance() const {
@@ -123,7 +112,7 @@ void ShipInfo::UpdateTexts() {
   if (engine::Image* image = m_categoryImage.Get()) image->SetColor(colour);
   if (engine::Text* category = m_categoryText.Get()) {
     category->SetColor(colour);
-    category->SetText(TextTable::Localize("skill_" + Lower(Ship->m_category)));
+    category->SetText(TextTable::Localize("skill_" + engine::AsciiLower(Ship->m_category)));
   }
 }
 
@@ -210,15 +199,11 @@ void SkillInfo::UpdateTexts() {
 }
 
 void SkillInfo::OnEnable() {
-  if (m_listening) return;
-  m_listening = true;
-  EventMessenger::AddListener(Message::LanguageChanged, Ricochet::Bind(*this, &SkillInfo::UpdateTexts));
+  m_hearing.Join({{Message::LanguageChanged, Ricochet::Bind(*this, &SkillInfo::UpdateTexts)}});
 }
 
 void SkillInfo::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  EventMessenger::RemoveListener(Message::LanguageChanged, Ricochet::Bind(*this, &SkillInfo::UpdateTexts));
+  m_hearing.Leave();
 }
 
 }  // namespace Ricochet

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/support/math.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/data/player.h"
 #include "ricochet/data/rows.h"
 
@@ -65,7 +66,7 @@ class ShipInfo : public engine::Component {
   std::int32_t m_index = -1;
   SelectedCallback OnSelectedCallback;
   engine::Ref<SpaceShip> m_shipEntity;
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 // Unused by the hangar; kept for a list of messages with pictures.
@@ -109,7 +110,7 @@ class SkillInfo : public engine::Component {
   void OnDisable() override;
 
  private:
-  bool m_listening = false;
+  Hearing m_hearing;
 };
 
 }  // namespace Ricochet

@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/support/ascii_case.h"
 #include "engine/support/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -128,28 +129,21 @@ void UIPlay::OnClose() {
 }
 
 void UIPlay::Listen(bool on) {
-  if (on == m_listening) return;
-  m_listening = on;
-  using M = Message;
-  const std::pair<M, void (UIPlay::*)()> table[] = {
-      {M::UpdateAssets, &UIPlay::UpdateAssetInfo},
-      {M::PrepareToPlay, &UIPlay::OnPrepareToPlay},
-      {M::StartPlay, &UIPlay::OnStartPlay},
-      {M::LaunchCompleted, &UIPlay::OnLaunchCompleted},
-      {M::ScrollDown, &UIPlay::OnScrollDown},
-      {M::ReplayLevel, &UIPlay::OnReplayLevel},
-      {M::StartPhase, &UIPlay::OnStartPhase},
-      {M::EndPhase, &UIPlay::OnEndPhase},
-      {M::StartAiming, &UIPlay::OnStartAiming},
-      {M::LaunchTheBall, &UIPlay::OnLaunchTheBall},
-      {M::SpeedUp, &UIPlay::OnSpeedUp},
-  };
-  for (const auto& [message, method] : table) {
-    if (on)
-      EventMessenger::AddListener(message, Ricochet::Bind(*this, method));
-    else
-      EventMessenger::RemoveListener(message, Ricochet::Bind(*this, method));
+  if (!on) {
+    m_hearing.Leave();
+    return;
   }
+  m_hearing.Join({{Message::UpdateAssets, Ricochet::Bind(*this, &UIPlay::UpdateAssetInfo)},
+                  {Message::PrepareToPlay, Ricochet::Bind(*this, &UIPlay::OnPrepareToPlay)},
+                  {Message::StartPlay, Ricochet::Bind(*this, &UIPlay::OnStartPlay)},
+                  {Message::LaunchCompleted, Ricochet::Bind(*this, &UIPlay::OnLaunchCompleted)},
+                  {Message::ScrollDown, Ricochet::Bind(*this, &UIPlay::OnScrollDown)},
+                  {Message::ReplayLevel, Ricochet::Bind(*this, &UIPlay::OnReplayLevel)},
+                  {Message::StartPhase, Ricochet::Bind(*this, &UIPlay::OnStartPhase)},
+                  {Message::EndPhase, Ricochet::Bind(*this, &UIPlay::OnEndPhase)},
+                  {Message::StartAiming, Ricochet::Bind(*this, &UIPlay::OnStartAiming)},
+                  {Message::LaunchTheBall, Ricochet::Bind(*this, &UIPlay::OnLaunchTheBall)},
+                  {Message::SpeedUp, Ricochet::Bind(*this, &UIPlay::OnSpeedUp)}});
 }
 
 void UIPlay::UpdateAssetInfo() {
@@ -162,11 +156,7 @@ void UIPlay::OnPrepareToPlay() {
 }
 
 void UIPlay::OnStartPlay() {
-  const std::string mode = [this] {
-    std::string name = QIB::Table::EnumName(m_mode);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
-  }();
+  const std::string mode = engine::AsciiLower(QIB::Table::EnumName(m_mode));
   auto showBar = [this](bool show) {
     if (m_ratingProgressBar) m_ratingProgressBar->GetObject().SetActive(show);
   };

@@ -6,6 +6,7 @@
 
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_layer.h"
+#include "ricochet/data/hearing.h"
 #include "ricochet/data/level_data.h"
 
 namespace engine {
@@ -139,7 +140,7 @@ class UIPlay : public QIB::UI::UILayer {
   std::int32_t m_rating = -1;
   ControlPanelState m_controlPanelState = ControlPanelState::None;
   bool m_isWarning = false;
-  bool m_listening = false;
+  Hearing m_hearing;
   engine::Vec2 m_scoreHome{};
   bool m_scoreHomeKnown = false;
   bool m_adRewardShown = false;

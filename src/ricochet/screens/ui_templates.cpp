@@ -706,25 +706,23 @@ void RegisterStarBurst(engine::Engine& engine) {
                                                                      int count, float sizeMin, float sizeMax) {
                                                   engine::Object& part = look::Node(root, name, look::Fill());
                                                   auto& system = part.Add<engine::ParticleSystem>();
-                                                  engine::ParticleSettings settings;
-                                                  settings.sprite = sprite;
-                                                  settings.burst = count;
-                                                  settings.duration = 0.9f;
-                                                  settings.lifetimeMin = 0.45f;
-                                                  settings.lifetimeMax = 0.9f;
-                                                  settings.speedMin = 260;
-                                                  settings.speedMax = 560;
-                                                  settings.drag = 2.5f;
-                                                  settings.gravity = 420;
-                                                  settings.sizeMin = sizeMin;
-                                                  settings.sizeMax = sizeMax;
-                                                  settings.spinMin = -360;
-                                                  settings.spinMax = 360;
-                                                  settings.startColour = palette::coin;
-                                                  settings.endColour = palette::coin.WithAlpha(0);
-                                                  settings.useRealTime = true;
-                                                  settings.localSpace = true;
-                                                  system.SetSettings(settings);
+                                                  system.SetSettings({.sprite = sprite,
+                                                                      .burst = count,
+                                                                      .duration = 0.9f,
+                                                                      .lifetimeMin = 0.45f,
+                                                                      .lifetimeMax = 0.9f,
+                                                                      .speedMin = 260,
+                                                                      .speedMax = 560,
+                                                                      .gravity = 420,
+                                                                      .drag = 2.5f,
+                                                                      .sizeMin = sizeMin,
+                                                                      .sizeMax = sizeMax,
+                                                                      .spinMin = -360,
+                                                                      .spinMax = 360,
+                                                                      .startColour = palette::coin,
+                                                                      .endColour = palette::coin.WithAlpha(0),
+                                                                      .useRealTime = true,
+                                                                      .localSpace = true});
                                                   part.Add<engine::UiParticles>();
                                                 };
                                                 burst("Sparks", spark, 18, 14, 30);

@@ -130,7 +130,7 @@ engine::Routine GameController::StartAfterDelay() {
 }
 
 void GameController::Pause() {
-  if (auto* sound = Sound()) sound->ButtonClick();
+  hub_services::ClickSound();
   GetEngine().SetTimeScale(0);
   if (!Pauseprefeb || GetEngine().Find(Pauseprefeb->name + "(Clone)")) return;
   engine::Object& panel = GetEngine().Instantiate(*Pauseprefeb, GetEngine().FindWithTag("MainCanvas"));

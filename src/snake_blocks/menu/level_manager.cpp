@@ -31,7 +31,7 @@ int LevelManager::DrawRaceLevel(engine::Engine& engine, int wins) {
 
 void LevelManager::LoadLevel() {
   engine::Engine& engine = GetEngine();
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   int wins = static_cast<int>(engine.Preferences().GetInt("count", 0));
   CurruntLevel = DrawRaceLevel(engine, wins);
   platform::LogDebug("current level is:" + std::to_string(CurruntLevel));
@@ -65,7 +65,7 @@ bool LevelManager::GetState() const {
 void LoadMultiplayer::Load() {
   Players::round = 0;
   level = scene;
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
 }
 
 }  // namespace snake_blocks

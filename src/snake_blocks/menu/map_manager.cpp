@@ -41,7 +41,7 @@ void MapManager::OnUpdate() {
 
 void MapManager::Select() {
   index = world;
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   if (_screen) _screen->SetActive(true);
 }
 

@@ -78,7 +78,7 @@ void SelectSnake::Select() {
 
 void SelectSnake::Buy() {
   auto& record = hub_services::PlayerDataManager::inter(GetEngine());
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   // Balance and ownership as they are now: another purchase may have spent the coins since the menu opened.
   if (!Owned()) {
     if (record.fields.Totalgold < cost) {

@@ -15,7 +15,7 @@ void PauseBehaviour::OnCreate() {
 
 void PauseBehaviour::PauseButton() {
   if (pause_screen) pause_screen->Activate();
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
 }
 
 void PauseBehaviour::OnUpdate() {
@@ -28,7 +28,7 @@ void PauseBehaviour::OnUpdate() {
   } else if (pause_screen) {
     pause_screen->Activate();
   }
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
 }
 
 void HideDialog::OnUpdate() {

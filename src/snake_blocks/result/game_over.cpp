@@ -33,7 +33,7 @@ void GameOver::OnDisable() {
 }
 
 void GameOver::Home() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   engine::Engine& engine = GetEngine();
   auto go = [&engine] { engine.LoadScene(1); };
   if (auto* ads = hub_services::AdsController::instance())
@@ -43,7 +43,7 @@ void GameOver::Home() {
 }
 
 void GameOver::Replay() {
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   engine::Engine& engine = GetEngine();
   int played = engine.ActiveScene().BuildIndex();
   auto go = [&engine, played] { engine.LoadScene(played); };

@@ -1,20 +1,10 @@
 #include "snake_blocks/scenes/art.h"
 
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_library.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
 
 namespace snake_blocks {
-
-engine::SpriteRenderer& Picture(engine::Object& object, const char* path, engine::Vec2 size, int order, bool sliced) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  if (auto* sprites = object.GetEngine().GetSystem<engine::SpriteLibrary>()) renderer.SetSprite(sprites->Get(path));
-  renderer.SetSize(size, sliced);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
 
 engine::WorldText& Number(engine::Object& parent, const char* name, float height, int order, engine::Color colour) {
   engine::Object& label = parent.CreateChild(name);
@@ -28,14 +18,16 @@ engine::WorldText& Number(engine::Object& parent, const char* name, float height
 engine::ParticleSystem& Burst(engine::Object& parent, const char* name, engine::Color colour, int count, int order) {
   engine::Object& object = parent.CreateChild(name);
   auto& burst = object.Add<engine::ParticleSystem>();
-  engine::ParticleSettings& settings = burst.Settings();
-  settings.burst = count;
-  settings.lifetimeMin = 0.3f, settings.lifetimeMax = 0.6f;
-  settings.speedMin = 1, settings.speedMax = 3.5f;
-  settings.sizeMin = 0.06f, settings.sizeMax = 0.14f;
-  settings.drag = 2;
-  settings.startColour = colour;
-  settings.endColour = colour.WithAlpha(0);
+  burst.SetSettings({.burst = count,
+                     .lifetimeMin = 0.3f,
+                     .lifetimeMax = 0.6f,
+                     .speedMin = 1,
+                     .speedMax = 3.5f,
+                     .drag = 2,
+                     .sizeMin = 0.06f,
+                     .sizeMax = 0.14f,
+                     .startColour = colour,
+                     .endColour = colour.WithAlpha(0)});
   burst.SetSortingOrder(order);
   return burst;
 }

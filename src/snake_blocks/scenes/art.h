@@ -3,16 +3,12 @@
 
 namespace engine {
 class Object;
-class SpriteRenderer;
 class WorldText;
 class ParticleSystem;
 }  // namespace engine
 
 namespace snake_blocks {
 
-// A sprite on object, size world units, drawn at order.
-engine::SpriteRenderer& Picture(engine::Object& object, const char* path, engine::Vec2 size, int order,
-                                bool sliced = false);
 // A number label in the world, of a line height in world units.
 engine::WorldText& Number(engine::Object& parent, const char* name, float height, int order,
                           engine::Color colour = engine::Color::White());

@@ -23,7 +23,7 @@ constexpr float kPartRadius = 0.15f;
 
 void BuildPart(engine::Object& part) {
   part.SetLayer(kPartLayer);
-  Picture(part, "snake_blocks/ball", {2 * kPartRadius, 2 * kPartRadius}, kSnakeOrder);
+  engine::AddPicture(part, "snake_blocks/ball", {2 * kPartRadius, 2 * kPartRadius}, kSnakeOrder);
   auto& body = part.Add<engine::RigidBody>();
   body.SetKind(engine::physics::BodyKind::Dynamic);
   body.SetGravityScale(0);
@@ -38,7 +38,7 @@ void BuildBlock(engine::Object& block) {
   Columns columns = ColumnsOf(block.GetEngine());
   float side = 2 * columns.step * 0.96f;
   block.SetTag("SimpleBox");
-  Picture(block, "snake_blocks/block", {side, side}, kBlockOrder, true);
+  engine::AddPicture(block, "snake_blocks/block", {side, side}, kBlockOrder, true);
   block.Add<engine::BoxCollider>().SetSize({side, side});
   engine::WorldText& label = Number(block, "Text", side * 0.42f, kBlockOrder + 1, palette::ink);
   label.GetObject().GetTransform().SetLocalPosition({0, 0.02f});
@@ -51,7 +51,7 @@ void BuildBlock(engine::Object& block) {
   engine::Object& bar = block.CreateChild("Bar");
   bar.SetTag("Bar");
   bar.GetTransform().SetLocalPosition({columns.step, -side * 0.5f - length * 0.5f});
-  Picture(bar, "snake_blocks/wall", {2 * half, length}, kBlockOrder, true).SetColor(palette::muted);
+  engine::AddPicture(bar, "snake_blocks/wall", {2 * half, length}, kBlockOrder, true).SetColor(palette::muted);
   // Its lower end comes to a point a little off its middle: a head that climbs into it square is turned aside,
   // where a flat end would hold it there for good.
   bar.Add<engine::PolygonCollider>().SetPoints({{-half, -length * 0.5f + half},
@@ -65,7 +65,7 @@ void BuildBlock(engine::Object& block) {
 
 void BuildFood(engine::Object& food) {
   food.SetTag("Food");
-  Picture(food, "snake_blocks/ball", {0.32f, 0.32f}, kPickUpOrder).SetColor(palette::snake);
+  engine::AddPicture(food, "snake_blocks/ball", {0.32f, 0.32f}, kPickUpOrder).SetColor(palette::snake);
   auto& trigger = food.Add<engine::CircleCollider>();
   trigger.SetRadius(0.18f);
   trigger.SetTrigger(true);
@@ -76,7 +76,7 @@ void BuildFood(engine::Object& food) {
 
 void BuildPickUp(engine::Object& pickUp, const char* tag, const char* art, float size) {
   pickUp.SetTag(tag);
-  Picture(pickUp, art, {size, size}, kPickUpOrder);
+  engine::AddPicture(pickUp, art, {size, size}, kPickUpOrder);
   auto& trigger = pickUp.Add<engine::CircleCollider>();
   trigger.SetRadius(size * 0.5f);
   trigger.SetTrigger(true);

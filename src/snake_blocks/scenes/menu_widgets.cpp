@@ -16,7 +16,7 @@ void HideOnStart::OnStart() {
 void BackHome::OnUpdate() {
   engine::Engine& engine = GetEngine();
   if (!engine.GetInput().BackPressed() || engine.FindComponent<HideDialog>()) return;
-  if (auto* sound = hub_services::SoundManager::_inter()) sound->ButtonClick();
+  hub_services::ClickSound();
   engine.LoadScene("home");
 }
 

@@ -30,7 +30,7 @@ constexpr float kWallWidth = 0.16f;
 void BuildBlock(engine::Object& slot, bool round) {
   engine::Object& block = slot.CreateChild("Block");
   float width = round ? kCircleSize : kBlockWidth;
-  Picture(block, round ? "snake_blocks/ball" : "snake_blocks/block", {width, width}, kBlockOrder, !round);
+  engine::AddPicture(block, round ? "snake_blocks/ball" : "snake_blocks/block", {width, width}, kBlockOrder, !round);
   auto& piece = block.Add<RowPiece>();
   piece.width = width;
   engine::WorldText& label = Number(block, "Text", round ? 0.34f : 0.36f, kBlockOrder + 1, palette::ink);
@@ -47,7 +47,7 @@ void BuildBlock(engine::Object& slot, bool round) {
 // A wall: thin, with round ends, so a snake that meets its end slides off to one side.
 void BuildWall(engine::Object& slot) {
   engine::Object& wall = slot.CreateChild("Wall");
-  Picture(wall, "snake_blocks/wall", {kWallWidth, 1}, kBlockOrder, true).SetColor(palette::muted);
+  engine::AddPicture(wall, "snake_blocks/wall", {kWallWidth, 1}, kBlockOrder, true).SetColor(palette::muted);
   auto& piece = wall.Add<RowPiece>();
   piece.width = kWallWidth;
   piece.roundEnds = true;
@@ -75,12 +75,12 @@ void BuildRow(engine::Object& row, RowKind kind) {
 }
 
 void BuildSegment(engine::Object& segment, engine::Color colour) {
-  Picture(segment, "snake_blocks/ball", {0.36f, 0.36f}, kSnakeOrder).SetColor(colour);
+  engine::AddPicture(segment, "snake_blocks/ball", {0.36f, 0.36f}, kSnakeOrder).SetColor(colour);
 }
 
 void BuildFood(engine::Object& food) {
   food.SetTag("Food");
-  Picture(food, "snake_blocks/ball", {0.3f, 0.3f}, kPickUpOrder).SetColor(palette::coin);
+  engine::AddPicture(food, "snake_blocks/ball", {0.3f, 0.3f}, kPickUpOrder).SetColor(palette::coin);
   auto& trigger = food.Add<engine::CircleCollider>();
   trigger.SetRadius(0.2f);
   trigger.SetTrigger(true);
@@ -91,7 +91,7 @@ void BuildFood(engine::Object& food) {
 
 void BuildPower(engine::Object& power, const char* art) {
   power.SetTag("Food");
-  Picture(power, art, {0.5f, 0.5f}, kPickUpOrder);
+  engine::AddPicture(power, art, {0.5f, 0.5f}, kPickUpOrder);
   auto& trigger = power.Add<engine::CircleCollider>();
   trigger.SetRadius(0.25f);
   trigger.SetTrigger(true);

@@ -57,7 +57,7 @@ Slither& BuildHead(engine::Scene& scene, const char* name, bool computer, float 
   circle.SetRadius(kHeadRadius);
   circle.SetMaterial({.friction = 0, .restitution = 0, .density = kHeadDensity});
   engine::Object& sprite = head.CreateChild("HeadSprite");
-  Picture(sprite, "snake_blocks/head", {0.46f, 0.46f}, computer ? kBlockOrder + 40 : kSnakeOrder + 60)
+  engine::AddPicture(sprite, "snake_blocks/head", {0.46f, 0.46f}, computer ? kBlockOrder + 40 : kSnakeOrder + 60)
       .SetColor(computer ? palette::race : palette::snake);
   engine::Object& count = head.CreateChild("Count");
   count.GetTransform().SetLocalPosition({0, 0.44f});
@@ -86,10 +86,10 @@ void BuildGround(engine::Scene& scene, engine::Object& camera) {
       // one more line closes the right-hand lane.
       engine::Object& lanes = piece.CreateChild("Tile");
       lanes.GetTransform().SetLocalPosition({-0.5f, 0});
-      Picture(lanes, "snake_blocks/lane", {5.6f, 4.02f}, kGroundOrder).SetColor(look.lanes);
+      engine::AddPicture(lanes, "snake_blocks/lane", {5.6f, 4.02f}, kGroundOrder).SetColor(look.lanes);
       engine::Object& edge = piece.CreateChild("Edge");
       edge.GetTransform().SetLocalPosition({2.5f, 0});
-      Picture(edge, "snake_blocks/wall", {0.04f, 4.02f}, kGroundOrder + 1, true).SetColor(look.lanes);
+      engine::AddPicture(edge, "snake_blocks/wall", {0.04f, 4.02f}, kGroundOrder + 1, true).SetColor(look.lanes);
       piece.Add<Slide>().cam = camera;
     }
   }
@@ -147,7 +147,7 @@ RowClimbWorld BuildRowClimbWorld(engine::Scene& scene, const RowClimbSpec& spec)
   if (spec.finish) {
     engine::Object& line = scene.CreateObject("FinishLine");
     line.GetTransform().SetPosition({0, 1000});
-    Picture(line, "snake_blocks/finish", {5.7f, 0.36f}, kBlockOrder - 1);
+    engine::AddPicture(line, "snake_blocks/finish", {5.7f, 0.36f}, kBlockOrder - 1);
   }
 
   engine::Object& canvas = look::ScreenCanvas(scene, {.sortingOrder = 10, .backdrop = false});

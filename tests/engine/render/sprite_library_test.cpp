@@ -7,6 +7,7 @@
 
 #include "engine/render/draw_context.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "platform/host.h"
 
@@ -28,6 +29,19 @@ class Pictures : public ::testing::Test {
 
   void NextFrame() { sprites.OnBeforeDraw(engine); }
 };
+
+// A builder's picture shows the library's sprite at its size and order; an unknown path, or an engine with
+// no library, leaves a renderer that draws nothing rather than a fault.
+TEST_F(Pictures, APictureShowsTheLibrarysSpriteOrNothing) {
+  Object& object = engine.CreateObject("Coin");
+  SpriteRenderer& shown = AddPicture(object, "common/coin", {2, 1}, 7, true);
+  EXPECT_EQ(shown.GetSprite(), coin);
+  EXPECT_EQ(shown.Size(), (Vec2{2, 1}));
+  EXPECT_EQ(shown.SortingOrder(), 7);
+  EXPECT_EQ(AddPicture(engine.CreateObject("Missing"), "common/no_such_picture", {1, 1}, 0).GetSprite(), nullptr);
+  Engine bare{Services{}};
+  EXPECT_EQ(AddPicture(bare.CreateObject("Bare"), "common/coin", {1, 1}, 0).GetSprite(), nullptr);
+}
 
 TEST_F(Pictures, ASizeInMotionMakesDoWithTheClosestPictureAndALastingOneIsRasterised) {
   ASSERT_NE(coin, nullptr);

@@ -1,21 +1,16 @@
 // The shipped asset folder as a whole.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/support/ascii_case.h"
+
 namespace engine {
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // Pictures are looked up by name whatever its case, and a folder copied to a disk that ignores case keeps
 // only one of two such files, so which of them shows would depend on the machine.
@@ -26,7 +21,7 @@ TEST(ShippedAssets, NoTwoFilesDifferOnlyInCase) {
   std::vector<std::string> clashes;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     std::string path = std::filesystem::relative(entry.path(), root).generic_string();
-    auto [seen, added] = byLowerName.emplace(Lower(path), path);
+    auto [seen, added] = byLowerName.emplace(engine::AsciiLower(path), path);
     if (!added) clashes.push_back(seen->second + " and " + path);
   }
   EXPECT_GT(byLowerName.size(), 100u) << "the whole folder was read";

@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "framework/ui/group_alpha.h"
 
 namespace QIB::UI {
 
@@ -22,16 +23,9 @@ void ToggleImage::ShowState(bool on) {
     image->GetObject().SetActive(!on);
     return;
   }
-  engine::Ref<engine::Image> ref(image);
-  engine::TweenTarget<float> alpha{.object = engine::Ref<engine::Object>(&image->GetObject()),
-                                   .property = engine::Animated::Alpha,
-                                   .get = [ref] { return ref ? ref->Alpha() : 0.0f; },
-                                   .set =
-                                       [ref](float value) {
-                                         if (ref) ref->SetAlphaRaw(value);
-                                       }};
-  engine::Animate(alpha, engine::TweenSpec<float>{
-                             .to = on ? 0.0f : 1.0f, .seconds = 0.1f, .ease = engine::Ease::Linear, .unscaled = true});
+  engine::Animate(GraphicAlphaOf(*image),
+                  engine::TweenSpec<float>{
+                      .to = on ? 0.0f : 1.0f, .seconds = 0.1f, .ease = engine::Ease::Linear, .unscaled = true});
 }
 
 }  // namespace QIB::UI
