@@ -1,9 +1,11 @@
 #pragma once
 // The Ricochet data layer on its own, for the tools that drive the player manager without a scene: an
-// engine with a memory store, a manual clock and a seeded random source, bound as the framework's context,
-// with the item, ship and achievement tables read from the texts given.
+// engine with a memory store, a manual clock stopped at the date given and a seeded random source, bound as the
+// framework's context, with the item, ship and achievement tables read from the texts given.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -23,7 +25,8 @@ struct TableTexts {
 
 class DataWorld {
  public:
-  DataWorld(const TableTexts& tables, engine::Ticks now, std::uint64_t seed) : m_clock(now), m_random(seed) {
+  DataWorld(const TableTexts& tables, const engine::CivilTime& now, std::uint64_t seed)
+      : m_clock(TicksOf(now)), m_random(seed) {
     QIB::Sys::Context::Bind(engine);
     auto& manager = engine.CreateObject("tables").Add<QIB::Table::TableManager>();
     using QIB::Table::TableAsset;
@@ -39,6 +42,12 @@ class DataWorld {
   platform::PreferenceStore& Store() { return *m_store; }
 
  private:
+  // A tool's date is fixed in its code: one that is no date is a mistake to stop at, not an input to survive.
+  static engine::Ticks TicksOf(const engine::CivilTime& time) {
+    const std::optional<engine::Ticks> ticks = engine::ToTicks(time);
+    if (!ticks) throw std::logic_error("a tool's start date is no date");
+    return *ticks;
+  }
   engine::Services Services() {
     engine::Services services;
     services.clock = &m_clock;
