@@ -1,5 +1,7 @@
 #include "ricochet/screens/ricochet_scenes.h"
 
+#include <utility>
+
 #include "engine/audio/audio_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
@@ -178,8 +180,9 @@ engine::Object& HiddenPanel(engine::Object& canvas, const char* name, const char
                         {.name = "Message", .text = message, .size = look::type::kBody, .colour = palette::muted}));
   Localized(look::Button(dialog.actions, {.name = "Close", .caption = "close", .onClick = close}).caption);
   Localized(
-      look::Button(dialog.actions,
-                   {.name = actionName, .caption = actionCaption, .style = look::Style::Primary, .onClick = action})
+      look::Button(
+          dialog.actions,
+          {.name = actionName, .caption = actionCaption, .style = look::Style::Primary, .onClick = std::move(action)})
           .caption);
   dialog.root.SetActive(false);
   return holder;
