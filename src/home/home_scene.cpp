@@ -80,8 +80,7 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
 }
 
 void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& config, CardGrid& grid) {
-  for (size_t i = 0; i < config.games.size(); ++i) {
-    const HomeGame& game = config.games[i];
+  for (const HomeGame& game : config.games) {
     look::CardParts card = look::Card(canvas, {.name = game.name,
                                                .caption = game.caption,
                                                .subtitle = game.subtitle,
