@@ -13,16 +13,21 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "svg_check.h"
@@ -62,6 +67,16 @@ std::optional<SDL_Color> ParseColour(const std::string& text) {
   return SDL_Color{static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8), static_cast<Uint8>(value), 0xFF};
 }
 
+// A number that is the whole of the text, or nothing.
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
 std::vector<fs::path> SvgFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -89,7 +104,8 @@ int OpaquePixels(SDL_Surface* surface) {
   int count = 0;
   SDL_LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x)
       count += (row[x] >> 24) > 0 ? 1 : 0;
   }
@@ -281,10 +297,7 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   if (SDL_Init(0) != 0 || TTF_Init() != 0) return 1;
   if (!args.empty() && args[0] == "--check") {
     if (args.size() < 2) return Usage();
@@ -295,7 +308,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--scale" && hasValue) {
-      options.scale = std::stof(args[++i]);
+      const auto scale = ParseNumber<float>(args[++i]);
+      if (!scale) return Usage();
+      options.scale = *scale;
     } else if (args[i] == "--tint" && hasValue) {
       options.tint = ParseColour(args[++i]);
       if (!options.tint) return Usage();
@@ -306,16 +321,30 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--match" && hasValue) {
       options.match = args[++i];
     } else if (args[i] == "--columns" && hasValue) {
-      options.columns = std::max(1, std::stoi(args[++i]));
+      const auto columns = ParseNumber<int>(args[++i]);
+      if (!columns) return Usage();
+      options.columns = std::max(1, *columns);
     } else {
       positional.push_back(args[i]);
     }
   }
-  if (positional.size() != 2 || options.scale <= 0) return Usage();
+  if (positional.size() != 2 || !std::isfinite(options.scale) || options.scale <= 0) return Usage();
   options.folder = positional[0];
   options.output = positional[1];
   const int status = MakeSheet(options);
   TTF_Quit();
   SDL_Quit();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A folder that cannot be read or a pattern that is no pattern: say so, rather than abort.
+  try {
+    return Run({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "sheet: %s\n", error.what());
+    return 1;
+  }
 }
