@@ -297,6 +297,31 @@ int Usage() {
   return 2;
 }
 
+// Reads an option and its value into options; false for an option the tool lacks or a value it does not take.
+bool ReadOption(const std::string& name, const std::string& value, Options& options) {
+  if (name == "--scale") {
+    const auto scale = ParseNumber<float>(value);
+    if (!scale) return false;
+    options.scale = *scale;
+  } else if (name == "--tint") {
+    options.tint = ParseColour(value);
+    if (!options.tint) return false;
+  } else if (name == "--ground") {
+    const auto ground = ParseColour(value);
+    if (!ground) return false;
+    options.ground = *ground;
+  } else if (name == "--match") {
+    options.match = value;
+  } else if (name == "--columns") {
+    const auto columns = ParseNumber<int>(value);
+    if (!columns) return false;
+    options.columns = std::max(1, *columns);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (SDL_Init(0) != 0 || TTF_Init() != 0) return 1;
   if (!args.empty() && args[0] == "--check") {
@@ -305,25 +330,12 @@ int Run(const std::vector<std::string>& args) {
   }
   Options options;
   std::vector<std::string> positional;
+  // Each option is read apart from this loop: clang-tidy's optional-access analysis takes many minutes over a
+  // loop whose branches set optionals, and seconds without it.
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--scale" && hasValue) {
-      const auto scale = ParseNumber<float>(args[++i]);
-      if (!scale) return Usage();
-      options.scale = *scale;
-    } else if (args[i] == "--tint" && hasValue) {
-      options.tint = ParseColour(args[++i]);
-      if (!options.tint) return Usage();
-    } else if (args[i] == "--ground" && hasValue) {
-      const auto ground = ParseColour(args[++i]);
-      if (!ground) return Usage();
-      options.ground = *ground;
-    } else if (args[i] == "--match" && hasValue) {
-      options.match = args[++i];
-    } else if (args[i] == "--columns" && hasValue) {
-      const auto columns = ParseNumber<int>(args[++i]);
-      if (!columns) return Usage();
-      options.columns = std::max(1, *columns);
+    if (args[i].starts_with("--") && i + 1 < args.size()) {
+      if (!ReadOption(args[i], args[i + 1], options)) return Usage();
+      ++i;
     } else {
       positional.push_back(args[i]);
     }
