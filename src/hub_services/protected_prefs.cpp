@@ -79,14 +79,14 @@ bool IsPlainInRecord(std::string_view newName) {
 
 void MigratePlain(const OldKey& row, bool deleteOldKeys) {
   platform::PreferenceStore& store = *S().store;
+  // Missing reads as a number below any int, so one range check refuses both it and what the record cannot hold.
   constexpr std::int64_t kMissing = std::numeric_limits<std::int64_t>::min();
+  auto usable = [](std::int64_t value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+  };
   std::int64_t value = store.GetInt(row.oldName, kMissing);
-  if (value == kMissing || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    value = store.GetInt(row.newName, kMissing);
-  }
-  if (value == kMissing || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-    value = std::string_view(row.newName) == "NEW_TotalGold" ? 0 : 1;
-  }
+  if (!usable(value)) value = store.GetInt(row.newName, kMissing);
+  if (!usable(value)) value = std::string_view(row.newName) == "NEW_TotalGold" ? 0 : 1;
   if (deleteOldKeys) store.DeleteKey(row.oldName);
   store.SetInt(row.newName, value);
 }

@@ -14,12 +14,28 @@ constexpr size_t kMaxUnderway = 2;
 }  // namespace
 
 void BackgroundRasters::Start(const Sprite& sprite, int width, int height) {
-  Key key{&sprite, width, height};
-  if (m_jobs.size() >= kMaxUnderway || m_jobs.count(key)) return;
+  if (m_jobs.size() < kMaxUnderway) Launch({&sprite, width, height});
+}
+
+void BackgroundRasters::Prepare(const Sprite& sprite, int width, int height) {
+  Launch({&sprite, width, height});
+}
+
+void BackgroundRasters::Launch(const Key& key) {
+  if (m_jobs.count(key)) return;
+  auto [sprite, width, height] = key;
   // The job holds its own copy of the document, so nothing it reads can go while it runs.
-  m_jobs.emplace(key, std::async(std::launch::async, [document = sprite.document, width, height] {
+  m_jobs.emplace(key, std::async(std::launch::async, [document = sprite->document, width, height] {
                    return platform::RasteriseSvg(document, width, height);
                  }));
+}
+
+platform::Image BackgroundRasters::Take(const Key& key) {
+  auto job = m_jobs.find(key);
+  if (job == m_jobs.end()) return {};
+  platform::Image image = job->second.get();
+  m_jobs.erase(job);
+  return image;
 }
 
 std::vector<std::pair<BackgroundRasters::Key, platform::Image>> BackgroundRasters::TakeFinished() {

@@ -124,12 +124,22 @@ std::vector<const Sprite*> SpriteLibrary::LoadAll(std::string_view folder) {
   return all;
 }
 
+SpriteLibrary::Key SpriteLibrary::SizeKey(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  return {&sprite, Quantise(std::min(pixelWidth, 4096.0f)), Quantise(std::min(pixelHeight, 4096.0f))};
+}
+
+void SpriteLibrary::Prepare(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+  if (!m_engine.GetServices().host || !m_engine.Renderer().DrawsPixels()) return;
+  Key key = SizeKey(sprite, pixelWidth, pixelHeight);
+  if (!m_index.count(key)) m_background.Prepare(sprite, std::get<1>(key), std::get<2>(key));
+}
+
 platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidth, float pixelHeight) {
   if (!m_engine.GetServices().host) return 0;
-  int width = Quantise(std::min(pixelWidth, 4096.0f));
-  int height = Quantise(std::min(pixelHeight, 4096.0f));
   ++m_useClock;
-  auto key = std::make_tuple(&sprite, width, height);
+  Key key = SizeKey(sprite, pixelWidth, pixelHeight);
+  int width = std::get<1>(key);
+  int height = std::get<2>(key);
   if (auto found = m_index.find(key); found != m_index.end()) {
     auto it = found->second;
     it->lastUsed = m_useClock;
@@ -152,8 +162,10 @@ platform::TextureId SpriteLibrary::Texture(const Sprite& sprite, float pixelWidt
   }
   m_missed.erase(key);
   // A device that keeps no pixels needs only the size, so the document is not rasterised for it.
-  platform::Image image = renderer.DrawsPixels() ? platform::RasteriseSvg(sprite.document, width, height)
-                                                 : platform::Image{width, height, {}};
+  // One being readied for this frame is waited for rather than begun again.
+  platform::Image image = !renderer.DrawsPixels()      ? platform::Image{width, height, {}}
+                          : m_background.Underway(key) ? m_background.Take(key)
+                                                       : platform::RasteriseSvg(sprite.document, width, height);
   if (image.Empty()) {
     m_engine.ReportError("cannot rasterise sprite: " + sprite.path);
     return 0;
@@ -181,10 +193,16 @@ bool SpriteLibrary::BeginRehearsal(Engine&) {
 void SpriteLibrary::EndRehearsal(Engine&) {
   m_rehearsing = false;
   std::vector<platform::Image> images(m_wanted.size());
-  RasteriseAll(m_wanted.size(), [&](size_t i) {
-    auto [sprite, width, height] = m_wanted[i];
-    images[i] = platform::RasteriseSvg(sprite->document, width, height);
+  // What is rasterising already, as a loading screen asked, is waited for rather than begun again.
+  std::vector<size_t> fresh;
+  for (size_t i = 0; i < m_wanted.size(); ++i)
+    if (!m_background.Underway(m_wanted[i])) fresh.push_back(i);
+  RasteriseAll(fresh.size(), [&](size_t n) {
+    auto [sprite, width, height] = m_wanted[fresh[n]];
+    images[fresh[n]] = platform::RasteriseSvg(sprite->document, width, height);
   });
+  for (size_t i = 0; i < m_wanted.size(); ++i)
+    if (m_background.Underway(m_wanted[i])) images[i] = m_background.Take(m_wanted[i]);
   ++m_useClock;
   for (size_t i = 0; i < m_wanted.size(); ++i) {
     // One that failed is left to the frame itself, which reports it as it always has.

@@ -29,6 +29,9 @@ class SpriteLibrary : public System {
   std::vector<const Sprite*> LoadAll(std::string_view folder);
   // The texture for drawing at about this many pixels; 0 when it cannot be made.
   platform::TextureId Texture(const Sprite& sprite, float pixelWidth, float pixelHeight);
+  // Starts rasterising a picture, away from the frame, at about the size a scene still to come will draw it,
+  // so that scene's first frame finds it held: a loading screen readies the next scene's largest pictures.
+  void Prepare(const Sprite& sprite, float pixelWidth, float pixelHeight);
   // Frees every texture, as after the window's pixel density changed.
   void DropTextures();
   size_t TextureCount() const { return m_textures.size(); }
@@ -50,6 +53,7 @@ class SpriteLibrary : public System {
   };
   using Key = std::tuple<const Sprite*, int, int>;
   static std::string Normalise(std::string_view path);
+  static Key SizeKey(const Sprite& sprite, float pixelWidth, float pixelHeight);
   void Keep(const Key& key, platform::TextureId texture);
   const Sprite* Load(const std::string& key, bool reportMissing);
   void Evict();

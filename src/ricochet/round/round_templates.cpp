@@ -362,7 +362,7 @@ SpawnTable Pattern(const Slot& wave) {
   SpawnTable table{};
   for (int row = 0; row < 11; ++row)
     for (int column = 0; column < 9; ++column)
-      table[static_cast<size_t>(row * 9 + column)] = wave(row, column);
+      table[static_cast<size_t>(row) * 9 + static_cast<size_t>(column)] = wave(row, column);
   return table;
 }
 

@@ -136,6 +136,10 @@ engine::Object& MakeCamera(engine::Scene& scene) {
   return camera;
 }
 
+// The night sky behind the board, one square page of this many world units repeated as it scrolls.
+constexpr const char* kBackdropPicture = "common/night_tile";
+constexpr float kBackdropPage = 16;
+
 void BuildBackdrop(engine::Scene& scene) {
   engine::Engine& engine = scene.GetEngine();
   auto* sprites = engine.GetSystem<engine::SpriteLibrary>();
@@ -147,11 +151,11 @@ void BuildBackdrop(engine::Scene& scene) {
   tiles.m_speed = 0.3f;
   engine::Object& first = pages.CreateChild("Page");
   auto& page = first.Add<engine::SpriteRenderer>();
-  if (sprites) page.SetSprite(sprites->Get("common/night_tile"));
-  page.SetSize({16, 16});
+  if (sprites) page.SetSprite(sprites->Get(kBackdropPicture));
+  page.SetSize({kBackdropPage, kBackdropPage});
   page.SetSortingOrder(-100);
   tiles.m_spriteRenderer = &page;
-  tiles.m_pageSize = 16;
+  tiles.m_pageSize = kBackdropPage;
   tiles.m_page = 2;
   first.GetTransform().SetLocalPosition({0, 0});
   engine::Object& drift = root.CreateChild("Sparks");
@@ -164,6 +168,16 @@ void BuildBackdrop(engine::Scene& scene) {
   elements.m_maxScale = 0.35f;
   elements.m_minSpawnInterval = 0.3f;
   elements.m_maxSpawnInterval = 1.2f;
+}
+
+// The backdrop page is larger than the screen and takes a tenth of a second to rasterise, too long for the
+// change into the game to wait for; the loader, whose camera is the game's, has it rasterised while it shows.
+void PrepareBackdrop(engine::Engine& engine, const engine::Camera& camera) {
+  auto* sprites = engine.GetSystem<engine::SpriteLibrary>();
+  const engine::Sprite* picture = sprites ? sprites->Get(kBackdropPicture) : nullptr;
+  if (!picture) return;
+  float pixels = kBackdropPage * camera.PixelsPerWorldUnit(engine.GetViewport());
+  sprites->Prepare(*picture, pixels, pixels);
 }
 
 // A scene object that stays active with its panel as a hidden first child, as the game's screens expect.
@@ -196,7 +210,7 @@ void BuildLoaderScene(engine::Scene& scene, int mainScene) {
   // The card's own labels are in the player's language, so the texts are read before it shows.
   if (engine::Object* object = engine.Find("TableManager"))
     if (auto* tables = object->Get<QIB::Table::TableManager>()) tables->Initialize();
-  MakeCamera(scene);
+  PrepareBackdrop(engine, *MakeCamera(scene).Get<engine::Camera>());
   engine::Object& canvas = look::ScreenCanvas(scene, {.sortingOrder = 10});
   engine::Object& controller = scene.CreateObject("Loader");
   auto& loader = controller.Add<IntroScene>();

@@ -229,8 +229,8 @@ void BuildSkinKey(engine::Object& grid, int place) {
   float y = -static_cast<float>(place / 4) * 272.0f;
   engine::Object& key = look::Node(grid, "SkinKey", At({0.5f, 1}, {x, y}, {148, 262}));
   struct Entry {
-    const char* name = nullptr;
-    const char* text = nullptr;
+    const char* name = "";
+    const char* text = "";
     Color colour;
   };
   const Entry entries[] = {{"SpeedKey", "Speed", kSpeedColour}, {"RecoveryKey", "Recovery", kRecoveryColour}};

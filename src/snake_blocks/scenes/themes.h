@@ -7,7 +7,7 @@ namespace snake_blocks {
 
 // A ground a race can be run on. The menu's swatch is the ground itself, so what is chosen is what is seen.
 struct ThemeLook {
-  const char* name = nullptr;
+  const char* name = "";
   engine::Color ground;  // behind everything
   engine::Color lanes;   // the lane lines and the course's edge
 };

@@ -59,6 +59,25 @@ TEST_F(Pictures, ASizeInMotionMakesDoWithTheClosestPictureAndALastingOneIsRaster
   EXPECT_NE(small, still);
 }
 
+TEST_F(Pictures, APicturePreparedForAComingSceneIsHeldWithoutAFrameDrawingIt) {
+  ASSERT_NE(coin, nullptr);
+  sprites.Prepare(*coin, 296, 296);
+  int frames = 0;
+  for (; frames < 500 && sprites.TextureCount() == 0; ++frames) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    NextFrame();
+  }
+  ASSERT_EQ(sprites.TextureCount(), 1u);
+  // The size drawn later finds it, rounded as any other.
+  platform::TextureId texture = sprites.Texture(*coin, 295, 295);
+  EXPECT_EQ(host->Draw().TextureSize(texture).w, 296);
+  EXPECT_EQ(sprites.TextureCount(), 1u);
+  // One held already is not rasterised again.
+  sprites.Prepare(*coin, 296, 296);
+  NextFrame();
+  EXPECT_EQ(sprites.TextureCount(), 1u);
+}
+
 // Draws the given pictures at growing sizes, as a scene's interface would, and counts its passes.
 class PictureDrawer : public System {
  public:
@@ -118,6 +137,23 @@ TEST_F(Pictures, ANewScenesFirstFrameIsRehearsedAndFindsEveryPictureRasterised) 
   EXPECT_EQ(engine.LastDrawnScene(), "second");
   EXPECT_EQ(drawer.passes, 5);
   EXPECT_EQ(sprites.TextureCount(), pictures.size());
+}
+
+TEST_F(Pictures, ANewScenesFirstFrameTakesWhatALoadingScreenBeganRasterising) {
+  std::vector<const Sprite*> pictures = sprites.LoadAll("common");
+  ASSERT_GE(pictures.size(), 2u);
+  pictures.resize(2);
+  auto& drawer = engine.AddSystem<PictureDrawer>(sprites, pictures);
+  engine.RegisterScene({"first", [](Scene&) {}, {}});
+  // The first is still rasterising when the frame comes: the frame waits for it and draws it, at its size.
+  sprites.Prepare(*pictures[0], 40, 40);
+  engine.StartWith(0);
+  engine.RunFrame(1.0 / 60, {});
+  ASSERT_EQ(drawer.drawn.size(), 2u);
+  for (platform::TextureId texture : drawer.drawn)
+    EXPECT_NE(texture, 0u);
+  EXPECT_EQ(host->Draw().TextureSize(drawer.drawn[0]).w, 40);
+  EXPECT_EQ(sprites.TextureCount(), 2u);
 }
 
 }  // namespace
