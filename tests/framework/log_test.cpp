@@ -42,7 +42,8 @@ TEST_F(LogTest, StampsMinuteSecondAndMillisecondWithoutLeadingZeros) {
   engine::Ticks at = engine::ToTicks({2026, 1, 1, 10, 3, 7, 9 * engine::kTicksPerMillisecond}).value();
   EXPECT_EQ(Log::FormatLine(Log::Level::Warn, "hello {0}", at),
             "<b><color=orange>[Marmote]</color></b> 3:7:9) - Warn] <color=FFFFFF>hello {0}</color>");
-  EXPECT_EQ(Log::FormatLine(Log::Level::Info, "m", engine::ToTicks({2026, 1, 1, 0, 12, 5, 40 * 10000}).value()),
+  EXPECT_EQ(Log::FormatLine(Log::Level::Info, "m",
+                            engine::ToTicks({2026, 1, 1, 0, 12, 5, 40 * engine::kTicksPerMillisecond}).value()),
             "<color=cyan><b><color=orange>[Marmote]</color></b> 12:5:40) - Info] <color=00FFFF>m</color></color>");
 }
 

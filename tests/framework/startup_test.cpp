@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "framework/core/scene.h"
 #include "framework/core/sequencer.h"
 #include "framework/core/singleton.h"
@@ -67,17 +71,17 @@ TEST_F(Startup, StepsRunInTurnAndALateStepHoldsTheNext) {
   auto& scene = root.Add<Scene>();
   root.Add<Piece<7>>();
   Sys::Sequencer::NextTriggerCallback later;
-  scene.RegisterSequencer([&](Sys::Sequencer&, Sys::Sequencer::NextTriggerCallback) {
-    order.push_back("a");
+  scene.RegisterSequencer([&](Sys::Sequencer&, const Sys::Sequencer::NextTriggerCallback&) {
+    order.emplace_back("a");
     return true;
   });
   scene.RegisterSequencer([&](Sys::Sequencer&, Sys::Sequencer::NextTriggerCallback next) {
-    order.push_back("b");
-    later = next;
+    order.emplace_back("b");
+    later = std::move(next);
     return false;
   });
-  scene.RegisterSequencer([&](Sys::Sequencer&, Sys::Sequencer::NextTriggerCallback) {
-    order.push_back("c");
+  scene.RegisterSequencer([&](Sys::Sequencer&, const Sys::Sequencer::NextTriggerCallback&) {
+    order.emplace_back("c");
     return true;
   });
   engine.FlushCreated();
@@ -96,7 +100,7 @@ class Machine : public StateMachine {
   void PreInitialize() override {
     StateMachine::PreInitialize();
     AddState(
-        "idle", {}, [this] { log.push_back("enter idle"); }, [this] { log.push_back("leave idle"); });
+        "idle", {}, [this] { log.emplace_back("enter idle"); }, [this] { log.emplace_back("leave idle"); });
     AddState("run", [this](double t) {
       time = t;
       return true;

@@ -96,6 +96,7 @@ TEST_F(GridSnake, ADeathEndsTheMoveAndIsAwardedOnce) {
 TEST_F(GridSnake, ADeathLetsEverySegmentLooseToFlyApartAndFall) {
   Grow({kUp, kUp, kRight});
   std::vector<std::pair<engine::Object*, engine::Vec2>> segments;
+  segments.reserve(game->snakeSegments.size());
   for (const auto& segment : game->snakeSegments)
     segments.emplace_back(segment.Get(), segment->GetTransform().Position());
   ASSERT_EQ(segments.size(), 4u);

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "hub_services/player_record.h"
 #include "hub_services/protected_fixture.h"
@@ -17,17 +19,20 @@ namespace hub_services {
 namespace {
 
 // A value for each field that no default has: integers from 100, decimals from 0.5, dates as text.
-RecordValue Progress(size_t index) {
-  const RecordField& field = RecordFields()[index];
-  if (std::holds_alternative<int PlayerRecord::*>(field.member)) return static_cast<int>(100 + index);
-  if (std::holds_alternative<float PlayerRecord::*>(field.member)) return 0.5f + static_cast<float>(index);
-  return "2026-03-" + std::to_string(10 + index);
+template <class T>
+T Progress(size_t index) {
+  if constexpr (std::is_same_v<T, int>)
+    return static_cast<int>(100 + index);
+  else if constexpr (std::is_same_v<T, float>)
+    return 0.5f + static_cast<float>(index);
+  else
+    return "2026-03-" + std::to_string(10 + index);
 }
 
 PlayerRecord WithProgress() {
   PlayerRecord record;
   for (size_t i = 0; i < RecordFields().size(); ++i)
-    std::visit([&](auto member) { record.*member = std::get<std::decay_t<decltype(record.*member)>>(Progress(i)); },
+    std::visit([&](auto member) { record.*member = Progress<std::decay_t<decltype(record.*member)>>(i); },
                RecordFields()[i].member);
   return record;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -62,7 +63,7 @@ Image PlainStretch(const Image& picture, const SDL_FRect& target, Rgba tint) {
   SDL_SetRenderDrawColor(renderer, kNight.r, kNight.g, kNight.b, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopyF(renderer, texture, nullptr, &target);
-  Image shot{96, 64, std::vector<std::uint8_t>(96 * 64 * 4)};
+  Image shot{96, 64, std::vector<std::uint8_t>(std::size_t{96} * 64 * 4)};
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot.rgba.data(), 96 * 4);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);

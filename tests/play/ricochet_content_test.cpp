@@ -65,11 +65,11 @@ std::set<std::string> MissingContent(const std::filesystem::path& assets, const 
     auto expectIcon = [&](const std::string& name, QIB::Table::IconTable::Category category) {
       if (!name.empty() && icons->GetIcon(name, category) == &icons->DefaultSprite()) missing.insert("icon " + name);
     };
-    for (const auto& item : tables->Get<Ricochet::Data::ItemTable>()->Rows())
+    for (const auto& item : tables->GetInstance<Ricochet::Data::ItemTable>()->Rows())
       expectIcon(item->m_icon, QIB::Table::IconTable::Category::Icon);
-    for (const auto& ship : tables->Get<Ricochet::Data::ShipTable>()->Rows())
+    for (const auto& ship : tables->GetInstance<Ricochet::Data::ShipTable>()->Rows())
       expectIcon(ship->m_spriteName, QIB::Table::IconTable::Category::Ship);
-    for (const auto& episode : tables->Get<Ricochet::Data::EpisodeTable>()->Rows()) {
+    for (const auto& episode : tables->GetInstance<Ricochet::Data::EpisodeTable>()->Rows()) {
       expectIcon(episode->m_icon, QIB::Table::IconTable::Category::Icon);
       expectIcon(episode->m_image, QIB::Table::IconTable::Category::Icon);
     }

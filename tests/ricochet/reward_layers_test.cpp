@@ -261,7 +261,7 @@ TEST_F(RewardLayers, ToastsShowTheirTextAndCloseAfterTheirTimeOfGameTime) {
 }
 
 TEST_F(RewardLayers, ACompletedGoalOpensItsNoticeWithItsRowAndNoClaimButton) {
-  achievements->m_openNotice = [this](std::shared_ptr<Player::Achievement> entry, std::function<void()> closed) {
+  achievements->m_openNotice = [this](const std::shared_ptr<Player::Achievement>& entry, std::function<void()> closed) {
     QIB::UI::UILayer* layer = manager->Open("MissionNoti", QIB::UI::MakeArguments(entry));
     if (layer) layer->OnClosedCallback = std::move(closed);
     return layer != nullptr;

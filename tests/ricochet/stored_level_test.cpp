@@ -104,7 +104,7 @@ TEST_F(StoredLevel, ReadsAStreamOfAnotherConformingWriter) {
 
 TEST_F(StoredLevel, RefusesDamagedOrHostileStreams) {
   struct Case {
-    const char* what;
+    const char* what = nullptr;
     Fields fields;
   };
   Fields dangling, wrongType, shortRow, negative, phase, balls, scroll;

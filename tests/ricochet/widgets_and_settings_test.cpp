@@ -11,7 +11,9 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_fixture.h"
 #include "engine/ui/ui_system.h"
+#include "framework/core/event_table.h"
 #include "framework/core/template_library.h"
+#include "framework/tables/enum_parse.h"
 #include "framework/ui/ui_manag.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/rewards_fixture.h"
@@ -41,9 +43,10 @@ class ScreenWorld : public InterfaceWorld {
     listened.emplace_back(message, &count);
     return count;
   }
+  // Straight from the table: the bus throws for a message left without listeners, and a destructor must not.
   ~ScreenWorld() override {
     for (auto& [message, tag] : listened)
-      EventMessenger::RemoveListener(message, QIB::Sys::Listener::Tagged(tag, {}));
+      QIB::Sys::EventTable::Remove(QIB::Table::EnumName(message), QIB::Sys::Listener::Tagged(tag, {}));
   }
   std::vector<std::pair<Message, int*>> listened;
   std::map<int, int> heard;
@@ -78,7 +81,7 @@ TEST_F(ScreenWorld, AnOwnedItemSwitchesFromPriceToCountAndARequiredOneTurnsRed) 
   required.m_countText = &Label(other, "Count");
   engine.FlushCreated();
   owned.SetItem("part");
-  required.SetItem(tables->Get<Data::ItemTable>()->FindShared("part"), 5);
+  required.SetItem(tables->GetInstance<Data::ItemTable>()->FindShared("part"), 5);
   EXPECT_TRUE(owned.m_priceText->GetObject().ActiveSelf());
   EXPECT_EQ(owned.m_priceText->String(), "50");
   EXPECT_FALSE(owned.m_countText->GetObject().ActiveSelf());

@@ -27,8 +27,8 @@ TEST(Tournament, ScreensAndPayouts) {
   using R = RoundResult;
   struct Case {
     std::initializer_list<RoundResult> results;
-    int screen, coins;
-    bool upgrade, over;
+    int screen = 0, coins = 0;
+    bool upgrade = false, over = false;
   } const cases[] = {
       {{R::Win}, 0, 0, false, false},
       {{R::Draw}, 8, 0, false, false},

@@ -59,13 +59,13 @@ class RaceWorld : public hub_services::testing::HubWorld {
     OpenFirstScene({kWidth, kWidth * 16 / 9});
   }
 
-  void Step(std::vector<InputEvent> events = {}) {
+  void Step(const std::vector<InputEvent>& events = {}) {
     Engine().FlushCreated();
     clock.Advance(kFrame);
     Engine().RunFrame(kFrame, events);
   }
   void RunFor(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i)
+    for (long i = 0; i < std::lround(seconds / kFrame); ++i)
       Step();
   }
   // Loads a race at level 1 from seed, and taps through its countdown.

@@ -13,16 +13,21 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "svg_check.h"
@@ -62,6 +67,16 @@ std::optional<SDL_Color> ParseColour(const std::string& text) {
   return SDL_Color{static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8), static_cast<Uint8>(value), 0xFF};
 }
 
+// A number that is the whole of the text, or nothing.
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
 std::vector<fs::path> SvgFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -89,7 +104,8 @@ int OpaquePixels(SDL_Surface* surface) {
   int count = 0;
   SDL_LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x)
       count += (row[x] >> 24) > 0 ? 1 : 0;
   }
@@ -281,10 +297,32 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
+// Reads an option and its value into options; false for an option the tool lacks or a value it does not take.
+bool ReadOption(const std::string& name, const std::string& value, Options& options) {
+  if (name == "--scale") {
+    const auto scale = ParseNumber<float>(value);
+    if (!scale) return false;
+    options.scale = *scale;
+  } else if (name == "--tint") {
+    options.tint = ParseColour(value);
+    if (!options.tint) return false;
+  } else if (name == "--ground") {
+    const auto ground = ParseColour(value);
+    if (!ground) return false;
+    options.ground = *ground;
+  } else if (name == "--match") {
+    options.match = value;
+  } else if (name == "--columns") {
+    const auto columns = ParseNumber<int>(value);
+    if (!columns) return false;
+    options.columns = std::max(1, *columns);
+  } else {
+    return false;
+  }
+  return true;
+}
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   if (SDL_Init(0) != 0 || TTF_Init() != 0) return 1;
   if (!args.empty() && args[0] == "--check") {
     if (args.size() < 2) return Usage();
@@ -292,30 +330,33 @@ int main(int argc, char** argv) {
   }
   Options options;
   std::vector<std::string> positional;
+  // Each option is read apart from this loop: clang-tidy's optional-access analysis takes many minutes over a
+  // loop whose branches set optionals, and seconds without it.
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--scale" && hasValue) {
-      options.scale = std::stof(args[++i]);
-    } else if (args[i] == "--tint" && hasValue) {
-      options.tint = ParseColour(args[++i]);
-      if (!options.tint) return Usage();
-    } else if (args[i] == "--ground" && hasValue) {
-      const auto ground = ParseColour(args[++i]);
-      if (!ground) return Usage();
-      options.ground = *ground;
-    } else if (args[i] == "--match" && hasValue) {
-      options.match = args[++i];
-    } else if (args[i] == "--columns" && hasValue) {
-      options.columns = std::max(1, std::stoi(args[++i]));
+    if (args[i].starts_with("--") && i + 1 < args.size()) {
+      if (!ReadOption(args[i], args[i + 1], options)) return Usage();
+      ++i;
     } else {
       positional.push_back(args[i]);
     }
   }
-  if (positional.size() != 2 || options.scale <= 0) return Usage();
+  if (positional.size() != 2 || !std::isfinite(options.scale) || options.scale <= 0) return Usage();
   options.folder = positional[0];
   options.output = positional[1];
   const int status = MakeSheet(options);
   TTF_Quit();
   SDL_Quit();
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A folder that cannot be read or a pattern that is no pattern: say so, rather than abort.
+  try {
+    return Run({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "sheet: %s\n", error.what());
+    return 1;
+  }
 }

@@ -53,7 +53,7 @@ class LongPlayedRecord : public tools::DataWorld {
                             "part\tConsume\tPart\tpart\titem_part\t10\n",
                    .ships = ShipRows(),
                    .achievements = AchievementRows()},
-                  engine::ToTicks({2026, 3, 14, 21, 15, 0}).value(), 3) {
+                  engine::CivilTime{2026, 3, 14, 21, 15, 0}, 3) {
     engine.CreateObject("main").Add<AchievementsManager>();
     engine.FlushCreated();
     PlayerManager::Load();

@@ -26,7 +26,7 @@ class HarnessWorld : public tools::DataWorld {
                    .ships = "m_id\tm_type\tm_category\tm_upgrade\tm_requiredCount\n"
                             "falcon_1\tfalcon\tNormal\t1\t0\nfalcon_2\tfalcon\tNormal\t2\t0\n",
                    .achievements = "m_id\tm_category\tm_goal\tm_condition\nclear\tNormal\t5\tLEVEL_CLEAR\n"},
-                  engine::ToTicks({2026, 3, 14, 21, 15, 0}).value(), 1) {
+                  engine::CivilTime{2026, 3, 14, 21, 15, 0}, 1) {
     QIB::Log::SetLevel(QIB::Log::Level::Fatal);  // refusals are expected by the million; keep the runs fast
   }
   HarnessWorld(const HarnessWorld&) = delete;

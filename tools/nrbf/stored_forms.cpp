@@ -43,7 +43,7 @@ class World : public Ricochet::tools::DataWorld {
       : DataWorld({.items = ReadFile(assets + "/ricochet/tables/items.tsv"),
                    .ships = ReadFile(assets + "/ricochet/tables/ships.tsv"),
                    .achievements = ReadFile(assets + "/ricochet/tables/achievements.tsv")},
-                  *engine::ToTicks({2026, 12, 30, 3, 4, 5}), 1) {
+                  engine::CivilTime{2026, 12, 30, 3, 4, 5}, 1) {
     QIB::Log::SetLevel(QIB::Log::Level::Fatal);
   }
 };

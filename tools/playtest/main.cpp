@@ -1,7 +1,6 @@
 // playtest: runs the whole application with no window on a simulated clock, one command a line.
-#include <stdlib.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,14 @@ constexpr const char* kUsage =
 int Usage(const char* problem) {
   std::fprintf(stderr, "playtest: %s\n%s", problem, kUsage);
   return 2;
+}
+
+// Sets the simulated clock from a time like 2026-03-14T21:15:00; false when the text is no such time. Kept out
+// of the argument loop: clang-tidy's optional-access analysis takes many minutes over a loop whose branches set
+// an optional, and a second without it.
+bool ReadClock(const char* text, app::Options& options) {
+  options.localTicks = engine::ParseDateTimeText(text);
+  return options.localTicks.has_value();
 }
 
 }  // namespace
@@ -52,8 +59,7 @@ int main(int argc, char** argv) {
           options.size.h <= 0)
         return Usage("--size takes WIDTHxHEIGHT");
     } else if (arg == "--clock" && hasValue) {
-      options.localTicks = engine::ParseDateTimeText(argv[++i]);
-      if (!options.localTicks) return Usage("--clock takes a time like 2026-03-14T21:15:00");
+      if (!ReadClock(argv[++i], options)) return Usage("--clock takes a time like 2026-03-14T21:15:00");
     } else if (arg.starts_with("--")) {
       return Usage(("unknown option " + arg).c_str());
     } else {

@@ -1,8 +1,10 @@
 #pragma once
 // The Ricochet data layer on its own, for the tools that drive the player manager without a scene: an
-// engine with a memory store, a manual clock and a seeded random source, bound as the framework's context,
-// with the item, ship and achievement tables read from the texts given.
+// engine with a memory store, a manual clock stopped at the date given and a seeded random source, bound as the
+// framework's context, with the item, ship and achievement tables read from the texts given.
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -21,7 +23,8 @@ struct TableTexts {
 
 class DataWorld : private engine::MemoryServices {
  public:
-  DataWorld(const TableTexts& tables, engine::Ticks now, std::uint64_t seed) : MemoryServices(now, seed) {
+  DataWorld(const TableTexts& tables, const engine::CivilTime& now, std::uint64_t seed)
+      : MemoryServices(TicksOf(now), seed) {
     QIB::Sys::Context::Bind(engine);
     auto& manager = engine.CreateObject("tables").Add<QIB::Table::TableManager>();
     using QIB::Table::TableAsset;
@@ -37,6 +40,14 @@ class DataWorld : private engine::MemoryServices {
   platform::PreferenceStore& Store() { return *store; }
 
   engine::Engine engine{MakeServices()};
+
+ private:
+  // A tool's date is fixed in its code: one that is no date is a mistake to stop at, not an input to survive.
+  static engine::Ticks TicksOf(const engine::CivilTime& time) {
+    const std::optional<engine::Ticks> ticks = engine::ToTicks(time);
+    if (!ticks) throw std::logic_error("a tool's start date is no date");
+    return *ticks;
+  }
 };
 
 }  // namespace Ricochet::tools

@@ -27,13 +27,13 @@ class Animators : public testing::TweenFixture {
         .name = "In",
         .length = 0.5f,
         .tracks = {ScaleTrack({{0, {0, 0}}, {0.5f, {1, 1}}})},
-        .events = {{0, [this] { log.push_back("in starts"); }}, {0.5f, [this] { log.push_back("in ends"); }}}};
+        .events = {{0, [this] { log.emplace_back("in starts"); }}, {0.5f, [this] { log.emplace_back("in ends"); }}}};
     AnimationClip out{
         .name = "Out",
         .length = 0.25f,
         .tracks = {ScaleTrack({{0, {1, 1}}, {0.25f, {0, 0}}}), RotationTrack({{0, 0}, {0.25f, 90}}, "Icon")}};
     AnimationClip idle{
-        .name = "Idle", .length = 0.5f, .loop = true, .events = {{0.25f, [this] { log.push_back("beat"); }}}};
+        .name = "Idle", .length = 0.5f, .loop = true, .events = {{0.25f, [this] { log.emplace_back("beat"); }}}};
     auto& animator = object.Add<Animator>();
     animator.AddState(in, 0);
     animator.AddState(out, 1);

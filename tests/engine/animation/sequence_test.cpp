@@ -17,10 +17,10 @@ TEST_F(Sequences, PartsRunInTurnAndChainedPartsOfOnePropertyHandOver) {
   grow.Append(TweenScale(box, {.to = 1.5f, .seconds = 0.25f, .ease = Ease::Linear}))
       .Join(TweenRotation(box, {.to = 90, .seconds = 0.5f, .ease = Ease::Linear}))
       .Append(TweenScale(box, {.to = 1.0f, .seconds = 0.25f, .ease = Ease::Linear}))
-      .AppendCallback([&] { steps.push_back("shrunk"); })
+      .AppendCallback([&] { steps.emplace_back("shrunk"); })
       .AppendInterval(0.25f)
-      .InsertCallback(0.1f, [&] { steps.push_back("early"); })
-      .OnComplete([&] { steps.push_back("done"); });
+      .InsertCallback(0.1f, [&] { steps.emplace_back("early"); })
+      .OnComplete([&] { steps.emplace_back("done"); });
   EXPECT_NEAR(grow.Length(), 1.0, 1e-6);
   RunFor(0.25);
   EXPECT_NEAR(box.GetTransform().LocalScale().x, 1.5f, 1e-4f);

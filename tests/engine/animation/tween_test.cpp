@@ -48,16 +48,16 @@ TEST_F(Tweens, StartFromTheCurrentValueAfterTheDelayAndMoveRelatively) {
 
 TEST_F(Tweens, ANewTweenOrADirectSetReplacesTheRunningOneWithoutItsCompletion) {
   std::vector<std::string> done;
-  Tween first = TweenScale(box, {.to = 3.0f, .seconds = 1}).OnComplete([&] { done.push_back("first"); });
-  TweenRotation(box, {.to = 90, .seconds = 0.5f}).OnComplete([&] { done.push_back("turn"); });
+  Tween first = TweenScale(box, {.to = 3.0f, .seconds = 1}).OnComplete([&] { done.emplace_back("first"); });
+  TweenRotation(box, {.to = 90, .seconds = 0.5f}).OnComplete([&] { done.emplace_back("turn"); });
   RunFor(0.25);
-  TweenScaleY(box, {.to = 0.5f, .seconds = 0.5f}).OnComplete([&] { done.push_back("second"); });
+  TweenScaleY(box, {.to = 0.5f, .seconds = 0.5f}).OnComplete([&] { done.emplace_back("second"); });
   EXPECT_FALSE(first.IsActive());
   RunFor(1);
   EXPECT_EQ(done, (std::vector<std::string>{"turn", "second"})) << "only the same property is replaced";
   EXPECT_FLOAT_EQ(ScaleOfBox(box).y, 0.5f);
 
-  Tween moving = TweenLocalMove(box, {.to = {10, 0}, .seconds = 1}).OnComplete([&] { done.push_back("move"); });
+  Tween moving = TweenLocalMove(box, {.to = {10, 0}, .seconds = 1}).OnComplete([&] { done.emplace_back("move"); });
   RunFor(0.5);
   box.GetTransform().SetLocalPosition({-1, -1});
   RunFor(1);
@@ -142,15 +142,15 @@ TEST_F(Tweens, LoopsRestartOrYoyoAndEndlessOnesCompleteAtTheEndOfAPass) {
 
 TEST_F(Tweens, KillByTargetOrPropertyAndCompleteNow) {
   std::vector<std::string> done;
-  TweenScale(box, {.to = 2.0f, .seconds = 1}).OnComplete([&] { done.push_back("scale"); });
-  TweenRotation(box, {.to = 90, .seconds = 1}).OnComplete([&] { done.push_back("turn"); });
+  TweenScale(box, {.to = 2.0f, .seconds = 1}).OnComplete([&] { done.emplace_back("scale"); });
+  TweenRotation(box, {.to = 90, .seconds = 1}).OnComplete([&] { done.emplace_back("turn"); });
   KillTweens(box, Animated::Rotation);
   EXPECT_TRUE(IsTweening(box));
   KillTweens(box, true);
   EXPECT_EQ(done, (std::vector<std::string>{"scale"}));
   EXPECT_EQ(ScaleOfBox(box), Vec2(2, 2));
   EXPECT_FALSE(IsTweening(box));
-  TweenLocalMove(box, {.to = {3, 3}, .seconds = 1}).OnComplete([&] { done.push_back("move"); });
+  TweenLocalMove(box, {.to = {3, 3}, .seconds = 1}).OnComplete([&] { done.emplace_back("move"); });
   KillTweens(box);
   RunFor(2);
   EXPECT_EQ(done.size(), 1u);

@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 using testing::FixedWidthText;
-using testing::Must;
 using testing::Of;
 using testing::UiFixture;
 
@@ -17,7 +16,7 @@ class Layout : public ::testing::Test, public UiFixture {};
 
 TEST_F(Layout, AnchorsAndPivotsPlaceRectsInTheirParent) {
   struct Case {
-    const char* what;
+    const char* what = nullptr;
     Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
     Rect expected;  // on the reference screen, inside a parent at (100, 200) of 400 x 300
   };
@@ -55,11 +54,11 @@ TEST_F(Layout, AnchorsAndPivotsPlaceRectsInTheirParent) {
 
 TEST(CanvasScaler, KeepsTheWidthFrom9By16To9By21AndBarsWiderWindows) {
   struct Case {
-    const char* what;
+    const char* what = nullptr;
     platform::SizeI window;
-    float match;
+    float match = 0;
     Vec2 canvasSize;
-    float scale;
+    float scale = 0;
   };
   const Case cases[] = {
       {"9:16", {1080, 1920}, 0, {720, 1280}, 1.5f},

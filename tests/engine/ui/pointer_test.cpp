@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-using testing::Must;
 using testing::Of;
 using testing::UiFixture;
 
@@ -169,9 +168,9 @@ TEST_F(Pointer, ListenersEndWithTheirOwnerAndOneThatFailsEndsAlone) {
   Object& owner = engine.CreateObject("Owner");
   auto& listener = owner.Add<Component>();
   button.onClick.AddListener([] { throw std::runtime_error("a broken listener"); });
-  button.onClick.AddListener(listener, [&] { heard.push_back("owned"); });
-  int removed = button.onClick.AddListener([&] { heard.push_back("removed"); });
-  button.onClick.AddListener([&] { heard.push_back("last"); });
+  button.onClick.AddListener(listener, [&] { heard.emplace_back("owned"); });
+  int removed = button.onClick.AddListener([&] { heard.emplace_back("removed"); });
+  button.onClick.AddListener([&] { heard.emplace_back("last"); });
   button.onClick.RemoveListener(removed);
   Frames(1);
   heard.clear();
