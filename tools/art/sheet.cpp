@@ -330,8 +330,7 @@ int Run(const std::vector<std::string>& args) {
   }
   Options options;
   std::vector<std::string> positional;
-  // Each option is read apart from this loop: clang-tidy's optional-access analysis takes many minutes over a
-  // loop whose branches set optionals, and seconds without it.
+  // Each option is read apart from this loop, which only tells options from the folders and files named.
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i].starts_with("--") && i + 1 < args.size()) {
       if (!ReadOption(args[i], args[i + 1], options)) return Usage();

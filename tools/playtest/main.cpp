@@ -25,9 +25,7 @@ int Usage(const char* problem) {
   return 2;
 }
 
-// Sets the simulated clock from a time like 2026-03-14T21:15:00; false when the text is no such time. Kept out
-// of the argument loop: clang-tidy's optional-access analysis takes many minutes over a loop whose branches set
-// an optional, and a second without it.
+// Sets the simulated clock from a time like 2026-03-14T21:15:00; false when the text is no such time.
 bool ReadClock(const char* text, app::Options& options) {
   options.localTicks = engine::ParseDateTimeText(text);
   return options.localTicks.has_value();
