@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -436,6 +437,26 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
+  // Whether a band beside the drawn area of a wide window lies flat, as if the screen stopped short of the window.
+  std::vector<std::string> FlatBands() {
+    const platform::RectF area = application->Engine().GetViewport().Area();
+    if (area.x < 2) return {};
+    const platform::Image image = application->Host().Draw().ReadPixels();
+    const auto flat = [&image](int from, int to) {
+      const std::uint8_t* first = PixelAt(image, from, 0);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = from; x < to; ++x)
+          for (int c = 0; c < 3; ++c)
+            if (std::abs(PixelAt(image, x, y)[c] - first[c]) > 3) return false;
+      return true;
+    };
+    const int left = static_cast<int>(area.x) - 1, right = static_cast<int>(std::ceil(area.x + area.w)) + 1;
+    std::vector<std::string> faults;
+    if (flat(0, left)) faults.push_back(driver->SceneName() + ": the band left of the screen is flat");
+    if (flat(right, image.width)) faults.push_back(driver->SceneName() + ": the band right of the screen is flat");
+    return faults;
+  }
+
   // The faults of a walk's named look at the screen, or nothing when the step is no look but a command.
   std::optional<std::vector<std::string>> NamedLook(const std::string& step) {
     std::istringstream words(step);
@@ -491,6 +512,8 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       driver->Wait(1.5);
       ++checks;
       for (const std::string& fault : Faults())
+        ADD_FAILURE() << "after \"" << last << "\", " << fault;
+      for (const std::string& fault : FlatBands())
         ADD_FAILURE() << "after \"" << last << "\", " << fault;
     }
     EXPECT_GT(checks, 0);
