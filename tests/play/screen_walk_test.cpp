@@ -437,6 +437,56 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
+  // About the pixels that a text's letters take inside its rect, by its alignment.
+  static platform::RectF InkRect(const engine::Text& text, const platform::RectF& rect, float scale) {
+    const engine::Vec2 extent = text.Extent() * scale;
+    const float w = std::min(extent.x, rect.w), h = std::min(extent.y, rect.h);
+    float x = rect.x + (rect.w - w) / 2, y = rect.y + (rect.h - h) / 2;
+    if (text.HorizontalAlignment() == platform::TextAlign::Left) x = rect.x;
+    if (text.HorizontalAlignment() == platform::TextAlign::Right) x = rect.x + rect.w - w;
+    if (text.VerticalAlignment() == engine::VerticalAlign::Top) y = rect.y;
+    if (text.VerticalAlignment() == engine::VerticalAlign::Bottom) y = rect.y + rect.h - h;
+    // A line's height holds room above and below its letters; two lines set close keep their letters apart.
+    constexpr float kLetters = 0.7f;
+    return {x, y + h * (1 - kLetters) / 2, w, h * kLetters};
+  }
+
+  // Whether what takes a tap at the middle of the text is the text's own ground (or nothing), not a dialog's dim
+  // layer or a panel over it: a text beneath a dialog may lie under the dialog's texts.
+  bool OnTop(engine::UiSystem& ui, const engine::Object& object) {
+    const platform::RectF r = ui.PixelRect(object);
+    const engine::Vec2 middle = application->Engine().GetViewport().PixelToReference({r.x + r.w / 2, r.y + r.h / 2});
+    const engine::Graphic* hit = ui.Raycast(middle);
+    return !hit || Contains(hit->GetObject(), object);
+  }
+
+  // Texts that do not fit their box even at their smallest size, and texts whose letters run into another's.
+  std::vector<std::string> TextFaults() {
+    auto* ui = application->Engine().GetSystem<engine::UiSystem>();
+    if (!ui) return {};
+    struct Shown {
+      const engine::Object* object;
+      std::string text;
+      platform::RectF ink;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> faults;
+    const std::string screen = driver->SceneName() + ": ";
+    for (const engine::TextInfo& info : ui->Texts()) {
+      auto* text = info.object->Get<engine::Text>();
+      if (!text || info.text.empty() || info.object->GetInParent<engine::ScrollRect>() || !OnTop(*ui, *info.object))
+        continue;
+      if (!text->Fit().fits) faults.push_back(screen + "text \"" + info.text + "\" spills out of its box");
+      shown.push_back({info.object, info.text, InkRect(*text, ui->PixelRect(*info.object), UnitScale(*info.object))});
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        if (Overlap(shown[i].ink, shown[j].ink) && !Contains(*shown[i].object, *shown[j].object) &&
+            !Contains(*shown[j].object, *shown[i].object))
+          faults.push_back(screen + "text \"" + shown[i].text + "\" runs into \"" + shown[j].text + "\"");
+    return faults;
+  }
+
   // Whether a band beside the drawn area of a wide window lies flat, as if the screen stopped short of the window.
   std::vector<std::string> FlatBands() {
     const platform::RectF area = application->Engine().GetViewport().Area();
@@ -514,6 +564,8 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       for (const std::string& fault : Faults())
         ADD_FAILURE() << "after \"" << last << "\", " << fault;
       for (const std::string& fault : FlatBands())
+        ADD_FAILURE() << "after \"" << last << "\", " << fault;
+      for (const std::string& fault : TextFaults())
         ADD_FAILURE() << "after \"" << last << "\", " << fault;
     }
     EXPECT_GT(checks, 0);
