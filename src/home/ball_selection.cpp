@@ -12,6 +12,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
+#include "hub_services/meta/balance_text.h"
 #include "hub_services/meta/ball_skins.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
@@ -159,6 +160,7 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
                                             .text = "0",
                                             .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {240, 64}}})
                        .value;
+  hub_services::FollowBalance(*panel.coinTxt, &hub_services::PlayerRecord::Totalgold);
   look::Label(dialog.body,
               {.name = "Hint",
                .text = "Worn by your balls in Ball shooter.",

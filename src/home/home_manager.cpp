@@ -123,6 +123,8 @@ void HomeManager::OnBackKey() {
     QuitPrefeb->SetActive(false);
   } else {
     platform::LogDebug("---");
+    // Over whatever is open that the back key leaves be (quests, the shop, a notice): seen at once.
+    if (QuitPrefeb) QuitPrefeb->SetAsLastSibling();
     if (QuitPrefeb) QuitPrefeb->SetActive(true);
   }
 }

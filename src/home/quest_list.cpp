@@ -238,6 +238,10 @@ void BuildQuest(engine::Object& root) {
   engine::Object& view = look::Node(dialog.body, "List", look::Fill());
   view.Rect()->Fill(0, 0, 0, 100);
   view.Add<engine::RectMask>();
+  // A clear ground that takes the pointer, so a drag that begins anywhere on a row (its text, its bars)
+  // scrolls the list; the rows' own Claim buttons still take their taps.
+  auto& grip = view.Add<engine::Image>();
+  grip.SetColor(palette::night.WithAlpha(0));
   auto& scroll = view.Add<engine::ScrollRect>();
   scroll.SetAxes(false, true);
   engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 100}});

@@ -9,6 +9,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
+#include "hub_services/meta/balance_text.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
 
@@ -140,6 +141,8 @@ void BuildShop(engine::Object& root) {
                    .text = "0",
                    .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-60, 0}, .size = {170, 64}}})
            .value;
+  hub_services::FollowBalance(*shop.Noofcoin, &PlayerRecord::Totalgold);
+  hub_services::FollowBalance(*shop.Noofdiamond, &PlayerRecord::Totaldiamond);
   for (size_t i = 0; i < ShopPowers().size(); ++i) {
     const ShopPower& power = ShopPowers()[i];
     shop.unlockpowerrank.push_back(power.unlockRank);

@@ -141,6 +141,8 @@ TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
   EXPECT_NE(Engine().Find("LevelUp(Clone)"), nullptr);
   ASSERT_NE(Engine().Find("Quest(Clone)"), nullptr) << "a fresh panel replaced the old";
   EXPECT_EQ(Screen().txtrankinfo->String(), "1");
+  // 50 + 50 for the claims, 500 for the quest rank-up and 500 from the dialog for rank 1.
+  EXPECT_EQ(Screen().txtcoinamount->String(), "1100") << "the top bar shows what the dialog paid too";
   EXPECT_EQ(Data::_databaseInstance()->mydata, 2);
 }
 
