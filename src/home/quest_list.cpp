@@ -183,10 +183,9 @@ void QuestItem::SetquestnProgress(int num) {
   for (size_t i = 0; i < kind.bars.size() && i < 2; ++i) {
     const QuestBar& bar = kind.bars[i];
     int target = targets[static_cast<size_t>(bar.position)];
+    // A one-run quest keeps no count; a claimed play-time quest shows full.
     int counter = bar.counter ? record.*bar.counter : 0;
-    // A one-run quest has no running count; a reached one shows full, as does a claimed play-time quest.
-    if ((!bar.counter && state != 0) || (num == 8 && state == 2)) counter = target;
-    if (bar.counter) counter = std::min(counter, std::max(target, 0));
+    if (num == 8 && state == 2) counter = target;
     ShowBar(i == 0 ? row.filler.Get() : row.filler2.Get(), i == 0 ? row.fillerText.Get() : row.fillerText2.Get(),
             counter, target);
   }

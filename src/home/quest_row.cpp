@@ -91,7 +91,7 @@ engine::Object& BuildRewardToast(engine::Object& panel) {
   look::PillParts pill =
       look::Pill(panel, {.name = "Toast",
                          .icon = "common/coin",
-                         .text = "+50",
+                         .text = "50",
                          .ground = palette::dusk,
                          .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .position = {0, 0}, .size = {220, 72}}});
   pill.value.SetColor(palette::coin);
@@ -115,7 +115,7 @@ void ShowRewardToast(engine::Component& owner, const RewardToast& toast, int coi
   if (!toast.toast) return;
   toast.toast->SetActive(true);
   toast.toast->SetAsLastSibling();
-  if (auto* text = toast.toast->GetInChildren<engine::Text>()) text->SetText("+" + std::to_string(coins));
+  if (auto* text = toast.toast->GetInChildren<engine::Text>()) text->SetText(std::to_string(coins));
   owner.StartRoutine(RunToast(toast.toast, toast.milestoneAnimClip));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "home/ball_selection.h"
 #include "home/daily_mission.h"
@@ -113,7 +114,26 @@ TEST_F(MetaPanels, TheFirstDayHasMissionsAndAClaimPaysFiftyOnce) {
   data.UpdateDailyMissionCheck(0, 1);
   EXPECT_EQ(Record().DmScoreClm(), 2) << "a claimed mission stays claimed";
   EXPECT_EQ(Screen().txtcoinamount->String(), "50");
+  EXPECT_EQ(Shown("Toast"), "50");
+  EXPECT_EQ(item->row.fillerText->String(), "0/" + std::to_string(data.DM_list[0].count))
+      << "a score is of one run: the row keeps no count, claimed or not";
   (void)panel;
+}
+
+TEST_F(MetaPanels, QuestBarsShowTheirCountersPastTheTargetAndTheOneRunKindsNone) {
+  Record().SetTotalScore(100000);
+  store->SetInt(hub_services::ClaimEntry(hub_services::kClaimbtnid[3] + 1), 1);  // kind 4, reached in a run
+  Enter();
+  Screen().Quest();
+  Live<QuestList>();
+  const std::vector<Quest_Data>& targets = Data::_databaseInstance()->quest_list;
+  ASSERT_GE(targets.size(), 8u);
+  auto& total = *Engine().Find("Quest2")->Get<QuestItem>();
+  EXPECT_EQ(total.row.fillerText->String(), "100000/" + std::to_string(targets[2].count));
+  EXPECT_FLOAT_EQ(total.row.filler->Value(), 1);
+  auto& single = *Engine().Find("Quest4")->Get<QuestItem>();
+  EXPECT_EQ(single.row.fillerText->String(), "0/" + std::to_string(targets[7].count));
+  EXPECT_TRUE(single.row.rewardBtn->Interactable());
 }
 
 TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
