@@ -119,16 +119,24 @@ void BallSelectionns::updateValues(int val) {
 
 void BallSelectionns::RewaredCoin() {
   hub_services::ClickSound();
-  hub_services::AdsController* ads = hub_services::AdsController::instance();
-  // With no video to show there is nothing to pay; the notice says so rather than leave the button dead.
-  if (!ads || !ads->IsRewardedReady()) {
-    if (noconnection) noconnection->SetActive(true);
+  if (!isOnline()) {
+    Notice("No connection. Free coins need one.");
     return;
   }
+  hub_services::AdsController* ads = hub_services::AdsController::instance();
+  bool ready = ads && ads->IsRewardedReady();
   engine::Ref<BallSelectionns> self(*this);
-  ads->ShowRewardBasedVideo(*this, [self] {
-    if (self) self->coinAdded();
-  });
+  if (ads)
+    ads->ShowRewardBasedVideo(*this, [self] {
+      if (self) self->coinAdded();
+    });
+  // With no video to show nothing is paid; the notice says so rather than leave the button dead.
+  if (!ready) Notice("No video to watch right now.");
+}
+
+void BallSelectionns::Notice(const char* text) {
+  if (noticeText) noticeText->SetText(text);
+  if (noconnection) noconnection->SetActive(true);
 }
 
 void BallSelectionns::coinAdded() {
@@ -226,10 +234,10 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
   panel.extraCoinPanel = &extra;
   engine::Object& offline = look::Node(
       dialog.body, "NoVideo", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 116}, .size = {560, 40}});
-  look::Label(offline, {.name = "NoVideoText",
-                        .text = "No video to watch right now.",
-                        .size = look::type::kCaption,
-                        .colour = palette::alert});
+  panel.noticeText = &look::Label(offline, {.name = "NoVideoText",
+                                            .text = "No video to watch right now.",
+                                            .size = look::type::kCaption,
+                                            .colour = palette::alert});
   panel.noconnection = &offline;
   look::Button(dialog.actions,
                {.name = "Select", .caption = "Buy or select", .style = look::Style::Primary, .onClick = [&panel] {

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/stand_ins.h"
 
 namespace home {
 
@@ -55,7 +56,8 @@ void HomeManager::SetNextFreeTime() {
 
 void HomeManager::OnStart() {
   engine::Engine& engine = GetEngine();
-  if (auto* ads = hub_services::AdsController::instance()) ads->RequestBanner();
+  if (auto* ads = hub_services::AdsController::instance())
+    ads->RequestBanner(platform::kStandardBanner, hub_services::AdsController::BannerPosition::Bottom);
   engine.SetTimeScale(1);
   engine.SetFrameCap(60);  // some games run at 30; the home screen's scrolling and count-ups want 60
   Slot() = engine::Ref<HomeManager>(*this);

@@ -302,6 +302,20 @@ TEST_F(MetaPanels, SkinsCostOnlyWhatTheyPriceAndFreeCoinsNeedNoPanel) {
   skins.ballSelect(5);
   skins.selectBallNo();
   EXPECT_TRUE(skins.extraCoinPanel->ActiveSelf()) << "short of coins: the free-coins offer";
+
+  skins.isOnline = [] { return false; };
+  int loads = ads.loads[platform::AdKind::Rewarded];
+  skins.RewaredCoin();
+  EXPECT_TRUE(skins.noconnection->ActiveSelf()) << "offline: the notice, and no ad is asked for";
+  EXPECT_EQ(ads.loads[platform::AdKind::Rewarded], loads);
+  skins.noconnection->SetActive(false);
+  skins.isOnline = [] { return true; };
+  skins.RewaredCoin();
+  EXPECT_FALSE(skins.noconnection->ActiveSelf());
+  ads.End(platform::AdOutcome::Rewarded);
+  Frames(2);
+  EXPECT_EQ(Record().Totalgold(), kFreeCoins) << "0 after the skin bought, then the free coins";
+  EXPECT_FALSE(skins.extraCoinPanel->ActiveSelf()) << "paid: the offer goes";
 }
 
 }  // namespace
