@@ -215,7 +215,9 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
                                              .size = look::type::kTitle,
                                              .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 90}}});
   grid.title = &title.GetObject();
-  canvas.Add<Data>();
+  auto& data = canvas.Add<Data>();
+  data.versionText = config.version;
+  data.resetQuestTimer = config.resetQuestTimer;
   BuildCards(middle, home, config, grid);
   BuildWheelBanner(canvas, home);
   BuildActions(canvas, home, config);

@@ -124,6 +124,7 @@ void QuestList::Refresh() {
     dbobject->clearAllcheckCompleteValue();
     dbobject->dataRead();
   }
+  if (dbobject && dbobject->resetQuestTimer) dbobject->resetQuestTimer();
   PlayerDataManager& manager = PlayerDataManager::inter(GetEngine());
   PlayerRecord& record = manager.fields;
   for (int PlayerRecord::*counter :

@@ -45,11 +45,12 @@ class MetaPanels : public hub_services::testing::HubWorld {
  protected:
   void Enter() {
     Engine().RegisterScene({"Init", [](engine::Scene&) {}, {}});
-    Engine().RegisterScene({"home", [](engine::Scene& scene) { BuildHomeScene(scene, {}); }, {}});
+    Engine().RegisterScene({"home", [this](engine::Scene& scene) { BuildHomeScene(scene, config); }, {}});
     Engine().LoadScene(1);
     Frames(2);
     ASSERT_NE(HomeManager::_instance(), nullptr);
   }
+  HomeConfig config{.version = "11"};
   HomeManager& Screen() { return *HomeManager::_instance(); }
   template <typename T>
   T& Live() {
@@ -141,6 +142,8 @@ TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
   store->SetInt(hub_services::ClaimEntry(kind1), 1);
   store->SetInt(hub_services::ClaimEntry(kind3), 1);
   Record().SetRanking(0.5f);
+  int timerResets = 0;
+  config.resetQuestTimer = [&timerResets] { ++timerResets; };
   Enter();
   Screen().Quest();
   Live<QuestList>();
@@ -158,6 +161,7 @@ TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
   EXPECT_EQ(Record().Totalgold(), 50 + 50 + 500 + hub_services::LevelUpCoins(1));
   EXPECT_FLOAT_EQ(Record().Ranking(), 0);
   EXPECT_EQ(Claim(kind3), 0) << "a quest rank-up starts every quest again";
+  EXPECT_EQ(timerResets, 1) << "and the game's quest timer";
   EXPECT_NE(Engine().Find("LevelUp(Clone)"), nullptr);
   ASSERT_NE(Engine().Find("Quest(Clone)"), nullptr) << "a fresh panel replaced the old";
   EXPECT_EQ(Screen().txtrankinfo->String(), "1");
@@ -167,12 +171,13 @@ TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
 }
 
 TEST_F(MetaPanels, AVersionChangeKeepsEveryQuestStateUnderItsOwnId) {
-  store->SetInt("CurrentVersion", 10);
   store->SetInt(hub_services::ClaimEntry(5), 2);  // ids 1 to 4 never stored
+  config.version = "12";                          // the last one seen is 11, the default
   Enter();
   EXPECT_EQ(Claim(5), 2);
   EXPECT_EQ(Claim(1), 0);
-  EXPECT_EQ(store->GetInt("CurrentVersion", 0), 11);
+  EXPECT_EQ(store->GetInt("CurrentVersion", 0), 12) << "the application's own version is what is kept";
+  EXPECT_TRUE(store->HasKey(hub_services::ClaimEntry(1))) << "every id is written back";
 }
 
 TEST_F(MetaPanels, TheQuestDataReadsAndClearsTheStatesOfEachId) {
