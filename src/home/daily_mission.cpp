@@ -54,10 +54,7 @@ void DailyMission::Back() {
 
 void DailyMission::ResetKey() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
-  hub_services::PlayerRecord& fields = record.fields;
-  fields.DmScore = fields.DmLength = fields.DmPlaytime = fields.DmPlaytimecounter = 0;
-  for (int i = 0; i < hub_services::kMissionCount; ++i)
-    hub_services::SetMissionFlags(fields, static_cast<Mission>(i), 0, 0);
+  hub_services::ResetMissions(record.fields);
   record.Save();
 }
 
