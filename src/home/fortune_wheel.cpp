@@ -48,6 +48,7 @@ void FortuneWheelManager::OnCreate() {
     TurnButton->GetObject().SetActive(ready);
     TurnButton->SetInteractable(ready);
   }
+  TintTurnButton(ready ? 1.0f : 0.5f);
   if (ready) {
     if (RemainingTimeText) RemainingTimeText->SetText("Claim Reward!");
   } else {
@@ -89,7 +90,10 @@ void FortuneWheelManager::Back() {
 void FortuneWheelManager::OnUpdate() {
   HomeManager* screen = HomeManager::_instance();
   // The spin itself starts the next interval, so a turning wheel already counts down to the next turn.
-  if (!screen || !screen->_isFreeTurnAvailable) ShowWaitText();
+  if (!screen || !screen->_isFreeTurnAvailable) {
+    TintTurnButton(0.5f);
+    ShowWaitText();
+  }
   if (!_isStarted) return;
   _currentLerpRotationTime += GetEngine().GetTime().deltaTime;
   bool done =
@@ -105,6 +109,12 @@ void FortuneWheelManager::OnUpdate() {
   // ease is 1, so the wheel rests at the final angle.
   float eased = WheelEase(_currentLerpRotationTime / kSpinSeconds);
   TurnTo(_startAngle + (_finalAngle - _startAngle) * eased);
+}
+
+void FortuneWheelManager::TintTurnButton(float opacity) {
+  // A white tint over the face leaves its own colour as it is; only the opacity changes.
+  auto* face = TurnButton ? TurnButton->GetObject().Get<engine::Image>() : nullptr;
+  if (face) face->SetColor(face->GetColor().WithAlpha(opacity));
 }
 
 void FortuneWheelManager::ShowDelta(bool shown) {

@@ -94,24 +94,16 @@ void SettingManager::SetSnakePosition() {
   if (BackBtn) BackBtn->SetInteractable(selectedsnake != 0);
   if (NextBtn) NextBtn->SetInteractable(selectedsnake != kLastSnake);
   float target = -static_cast<float>(selectedsnake * imgSetSize);
-  float step = slideSpeed * GetEngine().GetTime().unscaledDeltaTime;
-  float x = StripX();
-  // The strip slides to the picture and stops on it.
+  // A step a frame of slideSpeed physics steps' worth: 150 units are 15 steps, so the strip comes to rest
+  // on the picture itself.
+  float step = slideSpeed * GetEngine().GetTime().fixedDeltaTime;
   if (isMoving) {
-    if (x - step > target) {
-      SetStripX(x - step);
-    } else {
-      SetStripX(target);
-      isMoving = false;
-    }
+    if (StripX() > target) SetStripX(StripX() - step);
+    if (StripX() <= target) isMoving = false;
   }
   if (isMovingBack) {
-    if (x + step < target) {
-      SetStripX(x + step);
-    } else {
-      SetStripX(target);
-      isMovingBack = false;
-    }
+    if (StripX() < target) SetStripX(StripX() + step);
+    if (StripX() >= target) isMovingBack = false;
   }
 }
 
@@ -127,8 +119,7 @@ void SettingManager::Rate() {
 
 void SettingManager::Achievement() {
   hub_services::ClickSound();
-  // The games service's own screen, so the control does what it says.
-  if (platform::GamesService* games = GetEngine().GetServices().games) games->ShowAchievements();
+  if (HomeManager* screen = HomeManager::_instance()) screen->Achievement();
 }
 
 void SettingManager::Back() {

@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -74,12 +75,15 @@ TEST_F(MetaPanels, OneSpinPaysItsSectorOnceAfterFourSecondsAndTheBackKeyWaitsFor
   ASSERT_TRUE(Screen()._isFreeTurnAvailable);
   Screen().ShowDailyReward();
   auto& wheel = Live<FortuneWheelManager>();
+  auto* face = wheel.TurnButton->GetObject().Get<engine::Image>();
+  EXPECT_FLOAT_EQ(face->GetColor().a, 1) << "a turn is ready: the spin button in full";
   wheel.TurnWheel();
   EXPECT_EQ(store->GetString(HomeManager::kLastFreeTurn, ""), std::to_string(clock.LocalTicks()))
       << "the next interval starts at the spin";
   BackKey();
   RunFor(1);
   ASSERT_NE(Engine().Find("Fortune Wheel Window(Clone)"), nullptr) << "a turning wheel stays";
+  EXPECT_FLOAT_EQ(face->GetColor().a, 0.5f) << "the turn is spent: half clear";
   EXPECT_EQ(Record().Totalgold(), 0);
   RunFor(3.2);
   int paid = WheelPayout(static_cast<int>(std::fmod(wheel._finalAngle, 360.0f)));
@@ -239,6 +243,16 @@ TEST_F(MetaPanels, TheOneSettingsPanelShowsOnTopAndItsCarouselStopsAtBothEnds) {
   RunFor(3);
   EXPECT_EQ(Record().Colorcount(), 0);
   EXPECT_FALSE(settings.BackBtn->Interactable());
+  // 500 x the 0.02 s physics step a frame, whatever the frame rate: 10 units, and 15 frames a picture.
+  auto stripX = [&settings] { return settings.selectedsnakePanel->Rect()->AnchoredPosition().x; };
+  EXPECT_EQ(stripX(), 0);
+  settings.Next();
+  Frames(1);
+  EXPECT_EQ(stripX(), -10);
+  Frames(14);
+  EXPECT_EQ(stripX(), -150);
+  Frames(5);
+  EXPECT_EQ(stripX(), -150) << "it rests on the picture";
   BackKey();
   EXPECT_FALSE(settings.GetObject().ActiveSelf()) << "the back key closes it";
 }
