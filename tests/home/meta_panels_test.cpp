@@ -20,6 +20,7 @@
 #include "home/rate.h"
 #include "home/setting_manager.h"
 #include "home/shop.h"
+#include "hub_services/dialogs/insufficent_coin.h"
 #include "hub_services/hub_world.h"
 #include "hub_services/meta/quest_book.h"
 #include "hub_services/rank/rank_rule.h"
@@ -213,7 +214,9 @@ TEST_F(MetaPanels, TheShopSellsForCoinsAndDiamondsTogetherFromItsRank) {
   shop.Puchaseclick(0);
   Frames(1);
   EXPECT_EQ(Record().Totalgold(), shop.price[0]) << "one diamond short: nothing is paid";
-  EXPECT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
+  ASSERT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
+  auto* notice = Engine().Find("InsufficentCoin(Clone)")->Get<hub_services::Insufficentcoin>();
+  EXPECT_EQ(notice->title->String(), "Not enough diamonds") << "the coins were there";
   Record().SetTotaldiamond(shop.Diamondprice[0]);
   shop.Puchaseclick(0);
   EXPECT_EQ(Record().Totalgold(), 0);
