@@ -75,7 +75,6 @@ void BallSelectionns::ShowCoins() {
 }
 
 void BallSelectionns::ballSelect(int ballVal) {
-  hub_services::ClickSound();
   if (ballVal < 0 || ballVal >= static_cast<int>(allball.size())) return;
   for (BallButton& button : allball)
     if (button.face) button.face->SetColor(normalColor);
@@ -84,7 +83,6 @@ void BallSelectionns::ballSelect(int ballVal) {
 }
 
 void BallSelectionns::selectBallNo() {
-  hub_services::ClickSound();
   if (ballNumber < 0 || ballNumber >= static_cast<int>(ballValue.size())) return;  // nothing picked
   size_t skin = static_cast<size_t>(ballNumber);
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());

@@ -146,11 +146,11 @@ void Data::changeClaimBtnValue(int id, int value) {
 
 void Data::clearAllcheckCompleteValue() {
   platform::PreferenceStore& prefs = GetEngine().Preferences();
-  for (int id = 0; id < kQuestLastId; ++id) {
-    if (prefs.HasKey(CompleteEntry(id)) || prefs.HasKey(ClaimEntry(id))) {
-      prefs.SetInt(CompleteEntry(id), 0);
-      prefs.SetInt(ClaimEntry(id), 0);
-    }
+  int last = static_cast<int>(prefs.GetInt("last_id", 0));
+  for (int id = 0; id < last; ++id) {
+    if (!prefs.HasKey(CompleteEntry(id))) continue;
+    prefs.SetInt(CompleteEntry(id), 0);
+    prefs.SetInt(ClaimEntry(id), 0);
   }
 }
 

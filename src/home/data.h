@@ -45,7 +45,7 @@ class Data : public engine::Component {
   void dataRead();
   void changeValueMissionComplete(int a);
   void changeClaimBtnValue(int id, int value);
-  // Clears the completion flag and the claim state of every id, stored or not.
+  // Clears the completion flag and the claim state of every id whose completion flag is stored.
   void clearAllcheckCompleteValue();
   // Clears the claim state of every id that has one stored.
   void clearAllclaimedBtnValue();

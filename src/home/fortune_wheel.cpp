@@ -1,6 +1,8 @@
 #include "home/fortune_wheel.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -23,6 +25,13 @@ namespace {
 
 hub_services::SoundManager* Sound() {
   return hub_services::SoundManager::_inter();
+}
+
+// The balance while it counts runs on fractions; written out in full, never with an exponent.
+std::string CountText(float value) {
+  std::array<char, 64> text{};
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  return error == std::errc() ? std::string(text.data(), end) : std::to_string(static_cast<int>(value));
 }
 
 }  // namespace
@@ -158,7 +167,7 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
   while (elapsed < 0.5f) {
     float shown = static_cast<float>(PreviousCoinsAmount) +
                   static_cast<float>(CurrentCoinsAmount - PreviousCoinsAmount) * (elapsed / 0.5f);
-    if (CurrentCoinsText) CurrentCoinsText->SetText(std::to_string(static_cast<int>(shown)));
+    if (CurrentCoinsText) CurrentCoinsText->SetText(CountText(shown));
     co_await engine::EndOfFrame();
     elapsed += GetEngine().GetTime().deltaTime;
   }

@@ -10,6 +10,7 @@
 #include "home/fortune_wheel.h"
 #include "home/free_turn_timer.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/meta/daily_missions.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/small/share.h"
@@ -66,9 +67,7 @@ void HomeManager::OnStart() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(engine);
   if (record.DmFirsttime() == 0) {
     record.SetDaychange(1);
-    platform::Clock* clock = engine.GetServices().clock;
-    int offset = clock ? static_cast<int>((clock->LocalTicks() - clock->UtcTicks()) / engine::kTicksPerMinute) : 0;
-    record.SetPlaydate(PlayDateText(Now(), offset));
+    record.SetPlaydate(hub_services::NowPlayDate(engine));
     record.SetDmFirsttime(1);
   }
   record.SetRatecounter(record.Ratecounter() + 1);
@@ -113,8 +112,6 @@ void HomeManager::OnBackKey() {
     // A turning wheel has spent its turn already; closing it now would lose the payout.
     auto* manager = wheel->Get<FortuneWheelManager>();
     if (!manager || !manager->_isStarted) wheel->Destroy();
-  } else if (engine::Object* settings = engine.Find("Setting(Clone)")) {
-    settings->Destroy();
   } else if (shown(SettingPrefeb)) {
     SettingPrefeb->SetActive(false);
   } else if (shown(ballselectionPanel)) {
@@ -189,7 +186,6 @@ void HomeManager::RateUs() {
 }
 
 void HomeManager::ShowRewared() {
-  hub_services::ClickSound();
   auto* ads = hub_services::AdsController::instance();
   if (!ads) return;
   engine::Engine& engine = GetEngine();

@@ -227,6 +227,7 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
   home.DailyRewardPrefeb = &FortuneWheelTemplate();
   // Panels that stay in the scene, shown and hidden; the quit panel last, over all of them.
   home.RankPanel = &BuildRankPanel(canvas);
+  if (auto* panel = home.RankPanel->Get<RankPanel>()) home.txtDialogrank = panel->rank;
   home.SettingPrefeb = &BuildSettingPanel(canvas);
   home.ballselectionPanel = &BuildBallSelectionPanel(canvas);
   home.RateusPrefeb = &BuildRatePanel(canvas);

@@ -47,7 +47,6 @@ void QuestList::OnCreate() {
   dbobject = Data::_databaseInstance();
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   int shown = dbobject && !dbobject->quest_list.empty() ? QuestsShown(rankwisequest, record.Rank()) : 0;
-  int firstReady = -1;
   if (Content) {
     int index = 0;
     for (auto& child : Content->Children()) {
@@ -62,13 +61,9 @@ void QuestList::OnCreate() {
       if (!usable) continue;
       item->dbobject = dbobject;
       item->SetData(index);
-      if (firstReady < 0 && item->ClaimState() == 1) firstReady = index - 1;
     }
     Content->Rect()->SetSize({Content->Rect()->Size().x, static_cast<float>(shown) * (kRowHeight + kRowGap)});
   }
-  // Open on the first reward waiting to be claimed, so the player need not hunt for it.
-  if (list && firstReady > 0 && shown > 1)
-    list->SetVerticalNormalizedPosition(1.0f - static_cast<float>(firstReady) / static_cast<float>(shown - 1));
   if (rankingSlider) rankingSlider->SetValueWithoutNotify(record.Ranking());
   if (rankText) rankText->SetText(std::to_string(record.Rank()));
   StartRoutine(HideLoadingLater());
@@ -212,6 +207,7 @@ void BuildQuest(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<QuestList>();
   panel.LevelUpPrefeb = &LevelUpTemplate();
+  panel.rankwisequest = kRankwiseQuest;  // the game's own table, which its runs judge by too
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog",
                                                  .title = "Quests",
                                                  .size = {680, 1080},

@@ -16,7 +16,7 @@
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/sound/switches.h"
 #include "platform/log.h"
-#include "platform/stand_ins.h"
+#include "platform/preferences.h"
 
 namespace home {
 namespace {
@@ -29,7 +29,7 @@ void SettingManager::OnEnable() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   platform::LogDebug("music value is::" + std::to_string(record.Music()));
   platform::LogDebug("Sound value is::" + std::to_string(record.SFX()));
-  platform::LogDebug("vibration value is::" + std::to_string(hub_services::VibrationOn(GetEngine()) ? 1 : 0));
+  platform::LogDebug("vibration value is::" + std::to_string(GetEngine().Preferences().GetInt("Vibrate", 1)));
   ShowSwitches();
   DefaultSnakeSelection();
 }
@@ -142,6 +142,7 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
       look::Node(dialog.body, "Switches", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {520, 150}});
   hub_services::SoundSwitches& switches = hub_services::BuildSoundSwitches(toggles);
   settings.switches = &switches;
+  switches.needsSoundService = false;
   settings.imageChnageMusic = switches.musicFace;
   settings.imageChnageSound = switches.sfxFace;
   settings.vibrationImage = switches.vibrationFace;

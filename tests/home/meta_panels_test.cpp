@@ -144,8 +144,10 @@ TEST_F(MetaPanels, QuestBarsShowTheirCountersPastTheTargetAndTheOneRunKindsNone)
 
 TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
   int kind1 = hub_services::kClaimbtnid[0] + 1, kind3 = hub_services::kClaimbtnid[2] + 1;
-  store->SetInt(hub_services::ClaimEntry(kind1), 1);
-  store->SetInt(hub_services::ClaimEntry(kind3), 1);
+  for (int id : {kind1, kind3}) {  // completed in a run, as the game marks them
+    store->SetInt(hub_services::CompleteEntry(id), 1);
+    store->SetInt(hub_services::ClaimEntry(id), 1);
+  }
   Record().SetRanking(0.5f);
   int timerResets = 0;
   config.resetQuestTimer = [&timerResets] { ++timerResets; };

@@ -1,5 +1,8 @@
 #include "hub_services/meta/daily_missions.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
 #include "hub_services/player_data_manager.h"
@@ -89,11 +92,28 @@ std::string MidnightText(engine::Ticks local) {
   return engine::DateTimeText(engine::DateOnly(local));
 }
 
+std::string PlayDateText(engine::Ticks local, int utcOffsetMinutes) {
+  engine::CivilTime time = engine::FromTicks(local);
+  int offset = std::abs(utcOffsetMinutes);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d%c%02d:%02d", time.year, time.month, time.day, time.hour,
+                time.minute, utcOffsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
+  return text;
+}
+
+std::string NowPlayDate(engine::Engine& engine) {
+  platform::Clock* clock = engine.GetServices().clock;
+  if (!clock) return PlayDateText(0, 0);
+  engine::Ticks local = clock->LocalTicks();
+  return PlayDateText(local, static_cast<int>((local - clock->UtcTicks()) / engine::kTicksPerMinute));
+}
+
 bool EnsureTodaysMissions(engine::Engine& engine) {
   PlayerDataManager& manager = PlayerDataManager::inter(engine);
   PlayerRecord& record = manager.fields;
   platform::Clock* clock = engine.GetServices().clock;
   engine::Ticks now = clock ? clock->LocalTicks() : 0;
+  if (record.Playdate.empty()) record.Playdate = NowPlayDate(engine);  // no date yet: today's
   std::optional<engine::Ticks> played = ParsePlayDate(record.Playdate);
   bool noTargets = record.DmScore == 0 && record.DmLength == 0 && record.DmPlaytime == 0;
   // A date that cannot be read is as good as none: the player gets today's missions rather than none.

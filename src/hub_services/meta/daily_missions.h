@@ -50,6 +50,10 @@ bool ReportMission(PlayerRecord& record, Mission mission, int y);
 std::optional<engine::Ticks> ParsePlayDate(std::string_view text);
 // The form a new day's date is stored in: midnight of today.
 std::string MidnightText(engine::Ticks local);
+// A local time as "yyyy-MM-ddTHH:mm+hh:mm", the other form a play date is stored in.
+std::string PlayDateText(engine::Ticks local, int utcOffsetMinutes);
+// Now, in that form, by the engine's clock.
+std::string NowPlayDate(engine::Engine& engine);
 
 // Makes sure the record holds today's missions: on a new calendar day, with an unreadable date, or while
 // the stored targets are all 0 (the first day), it zeroes the ten mission fields and draws new targets for
