@@ -104,6 +104,10 @@ void HomeManager::OnUpdate() {
 void HomeManager::OnBackKey() {
   engine::Engine& engine = GetEngine();
   auto shown = [](const engine::Ref<engine::Object>& panel) { return panel && panel->ActiveInHierarchy(); };
+  // The rate panel opens over the settings: the key closes the one on top, not the one beneath it.
+  bool rateOverSettings = shown(RateusPrefeb) && shown(SettingPrefeb) &&
+                          RateusPrefeb->Parent() == SettingPrefeb->Parent() &&
+                          RateusPrefeb->SiblingIndex() > SettingPrefeb->SiblingIndex();
   if (engine::Object* missions = engine.Find("DailyMission(Clone)")) {
     missions->Destroy();
   } else if (engine::Object* rank = engine.Find("RankPanel")) {
@@ -112,6 +116,8 @@ void HomeManager::OnBackKey() {
     // A turning wheel has spent its turn already; closing it now would lose the payout.
     auto* manager = wheel->Get<FortuneWheelManager>();
     if (!manager || !manager->_isStarted) wheel->Destroy();
+  } else if (rateOverSettings) {
+    RateusPrefeb->SetActive(false);
   } else if (shown(SettingPrefeb)) {
     SettingPrefeb->SetActive(false);
   } else if (shown(ballselectionPanel)) {

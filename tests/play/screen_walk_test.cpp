@@ -128,6 +128,12 @@ back
 wait 1
 tap Settings
 wait 1
+tap Rate
+wait 1
+ontop Rateus
+back
+wait 1
+ontop Setting
 back
 wait 1
 tap FortuneWheel
