@@ -4,9 +4,12 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "framework/ui/ui_manag.h"
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/sound/switches.h"
 #include "ricochet/data/event_messenger.h"
+#include "ricochet/data/options.h"
 #include "ricochet/screens/subscene_manager.h"
 
 namespace Ricochet {
@@ -15,6 +18,10 @@ void UIPause::OnOpen() {
   UILayer::OnOpen();
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOff();
   if (m_switches) m_switches->Refresh();
+  // The switches show what is stored; showing it stores nothing.
+  if (m_musicToggle) m_musicToggle->SetIsOnWithoutNotify(Options::MusicOn());
+  if (m_sfxToggle) m_sfxToggle->SetIsOnWithoutNotify(Options::SfxOn());
+  if (m_vibrationToggle) m_vibrationToggle->SetIsOnWithoutNotify(Options::Vibration());
   const auto* playing = QIB::UI::ArgumentAt<bool>(Arguments(), 0);
   if (m_retryButton) m_retryButton->SetInteractable(!playing || *playing);
   if (!m_holding) {
@@ -32,6 +39,37 @@ void UIPause::OnClose() {
   }
   UILayer::OnClose();
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOnn();
+}
+
+void UIPause::SetMusic() {
+  if (m_switches) m_switches->SetMusic();
+}
+
+void UIPause::SetSfx() {
+  if (m_switches) m_switches->SetSfx();
+}
+
+void UIPause::VibrationChange() {
+  if (m_switches) m_switches->VibrationChange();
+}
+
+void UIPause::OnMusicToggle(bool on) {
+  Options::SetMusicOn(on);
+  EventMessenger::Broadcast(Message::OptionChanged);
+}
+
+void UIPause::OnSfxToggle(bool on) {
+  Options::SetSfxOn(on);
+  EventMessenger::Broadcast(Message::OptionChanged);
+}
+
+void UIPause::OnVibrationToggle(bool on) {
+  Options::SetVibration(on);
+  EventMessenger::Broadcast(Message::OptionChanged);
+}
+
+void UIPause::OnHowToPlay() {
+  if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("HowToPlay");
 }
 
 void UIPause::OnHome() {

@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Text;
+class Toggle;
 }  // namespace engine
 namespace hub_services {
 class SoundSwitches;
@@ -12,13 +13,26 @@ class SoundSwitches;
 
 namespace Ricochet {
 
-// "Pause": holds the game clock, silences the music, and offers resume, retry, home and the sound switches.
-// Closing, however it happens, restores the clock it found and broadcasts Resume once.
+// "Pause": holds the game clock, silences the music, and offers resume, retry, home, how to play, the shared
+// sound switches and the game's own options. Closing, however it happens, restores the clock it found and
+// broadcasts Resume once.
 class UIPause : public QIB::UI::UILayer {
  public:
   engine::Ref<engine::Button> m_retryButton;
+  // The shared music, sound and vibration switches, as image buttons.
   engine::Ref<hub_services::SoundSwitches> m_switches;
+  // The game's own music, sound and vibration options.
+  engine::Ref<engine::Toggle> m_musicToggle, m_sfxToggle, m_vibrationToggle;
 
+  void SetMusic();
+  void SetSfx();
+  void VibrationChange();
+  // Each stores its option and tells the game that the options changed.
+  void OnMusicToggle(bool on);
+  void OnSfxToggle(bool on);
+  void OnVibrationToggle(bool on);
+  // Opens the guide over the pause.
+  void OnHowToPlay();
   void OnResume() { Close(); }
   void OnHome();
   void OnRetry();

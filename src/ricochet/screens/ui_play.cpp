@@ -18,6 +18,8 @@
 #include "framework/tables/enum_parse.h"
 #include "framework/tables/text_table.h"
 #include "framework/ui/ui_manag.h"
+#include "framework/ui/widgets/button_cool_timer.h"
+#include "framework/ui/widgets/button_icon.h"
 #include "framework/ui/widgets/progressive_point.h"
 #include "framework/ui/widgets/progressive_slider.h"
 #include "hub_services/ads/ads_controller.h"
@@ -38,7 +40,7 @@ namespace Ricochet {
 using QIB::Table::TextTable;
 
 void SetUsable(engine::Button* button, bool usable) {
-  if (button) button->SetInteractable(usable);
+  if (button) QIB::UI::ButtonExt::SetInteractable(*button, usable);
 }
 
 void ShowCoinNotEnough(engine::Engine& engine) {
@@ -90,6 +92,7 @@ void UIPlay::OnOpen() {
   Listen(true);
   for (size_t i = 0; i < m_modesRoot.size(); ++i)
     if (engine::Object* root = m_modesRoot[i].Get()) root->SetActive(static_cast<LevelData::Mode>(i) == m_mode);
+  if (auto* cool = m_lineBombCoolTimer.Get()) cool->SetEnabled(m_mode != LevelData::Mode::Ball100);
   UpdateAssetInfo();
   if (m_mode == LevelData::Mode::Stage && ContentConfigure::IsValidInstance()) {
     const ContentConfigure& config = *ContentConfigure::Instance();
@@ -346,10 +349,15 @@ void UIPlay::ShowGroup(engine::Object* group, bool show) {
   }
 }
 
-bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget) {
+bool UIPlay::ReadyFor(const engine::Ref<engine::Button>& button) const {
+  // A handler reached while its button is locked (a second ability in one volley) buys nothing.
+  return m_controlPanelState == ControlPanelState::Ready && (!button || button->Interactable());
+}
+
+bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget, bool sayShort) {
   if (PlayerManager::GamePoints() < price || (widget && !widget->Consume()) ||
       !PlayerManager::ConsumeGamePoint(price)) {
-    QIB::Log::Trace("coin not enough");
+    if (sayShort) QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return false;
   }
@@ -359,7 +367,7 @@ bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget) {
 
 void UIPlay::OnSkill() {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->SpaceShip) return;
+  if (!ReadyFor(m_skillButton) || !board || !board->SpaceShip) return;
   if (!Pay(kSkillPrice, m_bombItemInfo.Get())) return;
   board->SpaceShip->ActivateSkill();
   CountUse("bomb");
@@ -367,8 +375,9 @@ void UIPlay::OnSkill() {
 
 void UIPlay::OnAddBall() {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board) return;
+  if (!ReadyFor(m_addBallButton) || !board) return;
   if (PlayerManager::GamePoints() < kAddBallPrice) {
+    QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return;
   }
@@ -381,8 +390,9 @@ void UIPlay::OnAddBall() {
 
 void UIPlay::OnLineBomb() {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || m_mode == LevelData::Mode::Ball100 || !board) return;
+  if (!ReadyFor(m_lineBombButton) || m_mode == LevelData::Mode::Ball100 || !board) return;
   if (PlayerManager::GamePoints() < kLineBombPrice) {
+    QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return;
   }
@@ -394,23 +404,26 @@ void UIPlay::OnLineBomb() {
 }
 
 void UIPlay::OnPowerBall() {
-  BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
-  if (!Pay(kPowerBallPrice, m_powerBallItemInfo.Get())) return;
-  board->m_launcher->SetAbility(Ball::Ability::PowerUp);
-  SetUsable(m_addBallButton.Get(), false);
-  SetUsable(m_lineBombButton.Get(), false);
-  CountUse("powerball");
+  BuyAbility(true);
 }
 
 void UIPlay::OnReflectBall() {
+  BuyAbility(false);
+}
+
+// A volley's balls carry one ability: once either is bought both are locked until the next volley, and the
+// extra ball, which goes with either, is hinted at when the player can still afford it.
+void UIPlay::BuyAbility(bool powerBall) {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
-  if (!Pay(kReflectBallPrice, m_reflectBallItemInfo.Get())) return;
-  board->m_launcher->SetAbility(Ball::Ability::Reflect);
-  SetUsable(m_addBallButton.Get(), false);
-  SetUsable(m_lineBombButton.Get(), false);
-  CountUse("reflectball");
+  const engine::Ref<engine::Button>& button = powerBall ? m_powerBallButton : m_reflectBallButton;
+  if (!ReadyFor(button) || !board || !board->m_launcher) return;
+  ItemInstanceInfo* widget = powerBall ? m_powerBallItemInfo.Get() : m_reflectBallItemInfo.Get();
+  if (!Pay(powerBall ? kPowerBallPrice : kReflectBallPrice, widget, powerBall)) return;
+  board->m_launcher->SetAbility(powerBall ? Ball::Ability::PowerUp : Ball::Ability::Reflect);
+  SetUsable(m_powerBallButton.Get(), false);
+  SetUsable(m_reflectBallButton.Get(), false);
+  if (m_addballIndicator && IsAffordable(m_addballItemInfo.Get(), kAddBallPrice)) m_addballIndicator->SetActive(true);
+  CountUse(powerBall ? "powerball" : "reflectball");
 }
 
 void UIPlay::OnRecovery() {
@@ -432,7 +445,7 @@ void UIPlay::OnReset() {
   BrickPlayBoard* board = m_playBoard.Get();
   if (m_controlPanelState != ControlPanelState::InProgress || !board) return;
   if (m_recoveryButton && !m_recoveryButton->Interactable()) return;
-  if (!Pay(kResetPrice)) return;
+  if (!Pay(kResetPrice, nullptr, false)) return;
   for (auto* button : {m_recoveryButton.Get(), m_resetButton.Get(), m_speedUpButton.Get()})
     SetUsable(button, false);
   board->ResetPhase();
