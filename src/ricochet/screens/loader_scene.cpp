@@ -18,6 +18,9 @@ void IntroScene::OnCreate() {
     bar->SetValue(0);
     bar->GetObject().SetActive(false);
   }
+  if (engine::Object* fade = m_fadeImage.Get()) fade->SetActive(false);
+  // The window already waits for the display's refresh where its renderer can, and takes one finger as the
+  // pointer, so vertical sync and single touch hold for the whole game without a setting of the game's.
   GetEngine().SetFrameCap(60);
 }
 

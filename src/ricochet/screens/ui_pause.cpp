@@ -1,5 +1,6 @@
 #include "ricochet/screens/ui_pause.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
@@ -95,23 +96,26 @@ void UIPause::OnRetry() {
 
 void UIStartPlay::OnOpen() {
   UILayer::OnOpen();
-  StartRoutine(CloseLater());
+  m_closed = false;
+  if (engine::Animator* animation = m_animation.Get()) animation->Play(animation->CurrentState());
 }
 
-engine::Routine UIStartPlay::CloseLater() {
-  co_await engine::RealSeconds(m_showSeconds);
+void UIStartPlay::OnUpdate() {
+  UILayer::OnUpdate();
+  engine::Animator* animation = m_animation.Get();
+  if (m_closed || !IsOpened() || (animation && animation->IsPlaying())) return;
+  m_closed = true;
   Close();
 }
 
 void UIWarning::OnOpen() {
-  UILayer::OnOpen();
+  UIStartPlay::OnOpen();
   m_isClosing = false;
-  StartRoutine(CloseLater());
 }
 
-engine::Routine UIWarning::CloseLater() {
-  co_await engine::RealSeconds(m_showSeconds);
-  if (m_isClosing) co_return;
+void UIWarning::OnUpdate() {
+  engine::Animator* animation = m_animation.Get();
+  if (m_isClosing || !IsOpened() || (animation && animation->IsPlaying())) return;
   m_isClosing = true;
   Close();
 }

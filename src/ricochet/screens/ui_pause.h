@@ -3,6 +3,7 @@
 #include "framework/ui/ui_layer.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Text;
 class Toggle;
@@ -47,29 +48,27 @@ class UIPause : public QIB::UI::UILayer {
   bool m_holding = false;
 };
 
-// "StartPlay": a banner that plays its animation once and closes itself.
+// "StartPlay": a banner that plays its animation once and closes itself on the first frame after it ends.
 class UIStartPlay : public QIB::UI::UILayer {
  public:
-  float m_showSeconds = 1.2f;  // real seconds the banner stays
+  engine::Ref<engine::Animator> m_animation;
+
+  void OnUpdate() override;
 
  protected:
   void OnOpen() override;
-
- private:
-  engine::Routine CloseLater();
+  bool m_closed = false;
 };
 
-// "Warning": a banner like the start banner, that closes itself once however often its time comes up.
-class UIWarning : public QIB::UI::UILayer {
+// "Warning": a banner like the start banner, that closes itself once however often its end comes up.
+class UIWarning : public UIStartPlay {
  public:
-  float m_showSeconds = 1.2f;  // real seconds the banner stays
   bool m_isClosing = false;
+
+  void OnUpdate() override;
 
  protected:
   void OnOpen() override;
-
- private:
-  engine::Routine CloseLater();
 };
 
 // "ActivateSkill": the ship's skill name in the ship's colour, for a moment; it takes no pointer.

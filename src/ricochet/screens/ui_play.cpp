@@ -17,6 +17,7 @@
 #include "framework/core/log.h"
 #include "framework/tables/enum_parse.h"
 #include "framework/tables/text_table.h"
+#include "framework/ui/group_alpha.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/widgets/button_cool_timer.h"
 #include "framework/ui/widgets/button_icon.h"
@@ -260,7 +261,9 @@ void UIPlay::OnStartPhase() {
   SetWarning(board && board->IsWarning());
   ShowItemHint(board && board->IsWarning());
   if (m_guideHelper1) {
-    bool hint = m_mode == LevelData::Mode::Stage && m_level < 6;
+    // The stage being played: Next moves on from the stage the HUD was opened with.
+    std::int32_t stage = board && board->GetLevelData() ? board->GetLevelData()->m_levelIndex : m_level;
+    bool hint = m_mode == LevelData::Mode::Stage && stage < 6;
     m_guideHelper1->SetActive(hint);
     if (hint) {
       m_guideHelper1->GetTransform().SetLocalScale(0);
@@ -299,9 +302,9 @@ void UIPlay::SetSpeedUp(bool on) {
     if (cover) cover->SetActive(on);
 }
 
+// Each volley that begins with bricks near the bottom sounds the warning again; it fades away once they are not.
 void UIPlay::SetWarning(bool on) {
   engine::Object* banner = m_warningCanvas.Get();
-  if (on == m_isWarning) return;
   m_isWarning = on;
   if (!banner) return;
   auto* group = banner->Get<engine::CanvasGroup>();
@@ -309,14 +312,23 @@ void UIPlay::SetWarning(bool on) {
     if (m_warningSfxClip)
       if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_warningSfxClip);
     banner->SetActive(true);
-    if (group) group->SetAlpha(1);
+    if (group) {
+      group->SetAlpha(0);
+      engine::Animate(QIB::UI::GroupAlphaOf(*group), engine::TweenSpec<float>{.to = 1.0f, .seconds = 0.3f});
+    }
     banner->GetTransform().SetLocalScale(3);
-    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutQuad});
+    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f});
   } else if (banner->ActiveSelf()) {
     engine::Ref<engine::Object> target(*banner);
-    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f}).OnComplete([target] {
+    auto hide = [target] {
       if (target) target->SetActive(false);
-    });
+    };
+    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f});
+    if (group)
+      engine::Animate(QIB::UI::GroupAlphaOf(*group), engine::TweenSpec<float>{.to = 0.0f, .seconds = 0.5f})
+          .OnComplete(hide);
+    else
+      hide();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/data/tables.h"
+#include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/main_scene.h"
 
 namespace Ricochet {
@@ -21,9 +22,14 @@ void UIRemove3Line::OnOpen() {
   m_asked = false;
   const auto* count = QIB::UI::ArgumentAt<std::int32_t>(Arguments(), 0);
   std::int32_t taken = count ? *count : 0;
+  if (const auto* mode = QIB::UI::ArgumentAt<std::string>(Arguments(), 1)) m_mode = *mode;
+  if (const auto* level = QIB::UI::ArgumentAt<std::int32_t>(Arguments(), 2)) m_level = *level;
   std::string itemId = ContentConfigure::IsValidInstance() ? ContentConfigure::Instance()->m_remove3LineItemId : "";
   const Data::Item* item = nullptr;
-  if (auto* table = Data::GetTable<Data::ItemTable>()) item = table->FindRow(itemId);
+  if (auto* table = Data::GetTable<Data::ItemTable>()) {
+    item = table->FindRow(itemId);
+    if (ItemInstanceInfo* widget = m_itemInfo.Get(); widget && item) widget->SetItem(table->FindShared(itemId));
+  }
   std::int32_t step = ContentConfigure::IsValidInstance() ? ContentConfigure::Instance()->m_incPricePerContinue : 100;
   m_price = (item ? item->m_price : 0) + step * taken;
   if (m_priceText) m_priceText->SetText(engine::Format("{0:n0}", m_price));

@@ -17,9 +17,12 @@ namespace Ricochet {
 
 // The continue offer after a lost round: a countdown, the price shown, and a video that removes the three
 // lowest lines. Once a visit: an offer opened after a continue closes on its first frame.
+class ItemInstanceInfo;
+
 class UIRemove3Line : public QIB::UI::UILayer {
  public:
-  float m_time = 10;  // seconds of the countdown
+  float m_time = 10;                         // seconds of the countdown
+  engine::Ref<ItemInstanceInfo> m_itemInfo;  // the continue's item
   engine::Ref<engine::Text> m_priceText;
   engine::Ref<engine::Object> m_timerBar;  // its horizontal scale follows the countdown
   engine::Ref<engine::Object> m_itemCover, m_moneyCover;
@@ -30,6 +33,9 @@ class UIRemove3Line : public QIB::UI::UILayer {
   void OnNo();
   float TimeLeft() const { return m_timer; }
   std::int32_t Price() const { return m_price; }
+  // The mode and level of the round that was lost, from the opener.
+  const std::string& Mode() const { return m_mode; }
+  std::int32_t Level() const { return m_level; }
 
   void OnStart() override;
   void OnUpdate() override;
@@ -40,6 +46,8 @@ class UIRemove3Line : public QIB::UI::UILayer {
  private:
   void AfterWatchedVideo();
   float m_timer = 0;
+  std::string m_mode = "unknown";
+  std::int32_t m_level = 0;
   std::int32_t m_price = 0;
   bool m_asked = false;
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_library.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
@@ -91,6 +92,14 @@ void BuildIntro(engine::Object& root) {
                                                      .colour = palette::muted,
                                                      .place = Top(380, {340, 70})}));
   intro.m_startText = &start.GetObject();
+  // It breathes while it waits for the player.
+  auto& breathe = start.GetObject().Add<QIB::Tween::AlphaTweener>();
+  breathe.from = 1;
+  breathe.to = 0.45f;
+  breathe.m_duration = 0.9f;
+  breathe.m_loopStyle = QIB::Tween::LoopStyle::PingPong;
+  breathe.m_easeType = QIB::Tween::Type::EaseInOut;
+  breathe.m_playAtStart = true;
   look::ButtonParts play = look::Button(root, {.name = "Play",
                                                .caption = "start",
                                                .style = Style::Primary,
@@ -590,17 +599,36 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
 void BuildRemove3Line(engine::Object& root) {
   auto& offer = LayerRoot<UIRemove3Line>(root, QIB::UI::UILayer::Type::Popup, false);
   offer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "keep_going", .size = {600, 560}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "keep_going", .size = {600, 660}});
   Localized(dialog.title);
   offer.m_contentTransform = &dialog.panel;
   Localized(look::Label(
       dialog.body,
       {.name = "Guide", .text = "remove3line_guide", .size = look::type::kBody, .place = Top(10, {520, 90})}));
+  // The continue's item: its picture and name, with the count the player holds.
+  engine::Object& item = look::Node(dialog.body, "Item", Top(110, {420, 84}));
+  auto& info = item.Add<ItemInstanceInfo>();
+  engine::Object& icon = look::Node(item, "Icon", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {76, 76}});
+  auto& picture = icon.Add<engine::Image>();
+  picture.SetPreserveAspect(true);
+  info.m_iconImage = &picture;
+  info.m_nameText =
+      &look::Label(item, {.name = "ItemName",
+                          .text = "",
+                          .size = look::type::kBody,
+                          .align = platform::TextAlign::Left,
+                          .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {92, 0}, .size = {240, 50}}});
+  info.m_countText = &look::Label(item, {.name = "ItemCount",
+                                         .text = "",
+                                         .size = look::type::kCaption,
+                                         .colour = palette::muted,
+                                         .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {80, 40}}});
+  offer.m_itemInfo = &info;
   look::PillParts price =
-      look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(120, {220, 64})});
+      look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(214, {220, 64})});
   offer.m_priceText = &price.value;
   look::BarParts timer = look::Bar(
-      dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(210, {460, 22})});
+      dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(304, {460, 22})});
   offer.m_timerBar = &timer.root;
   Localized(look::Button(dialog.actions,
                          {.name = "Close", .caption = "no_thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)})
@@ -613,27 +641,53 @@ void BuildRemove3Line(engine::Object& root) {
                 .caption);
 }
 
+// A banner's one pass: it bursts in past its size, settles, holds a moment and fades away, on real time so that
+// it ends even while the game clock stands still.
+engine::Animator& BannerAnimation(engine::Object& text) {
+  using engine::Ease;
+  using engine::Keyframe;
+  auto alpha = engine::MakeTrack<float>(
+      "",
+      [](engine::Object& object, float value) {
+        if (auto* label = object.Get<engine::Text>()) label->SetAlpha(value);
+      },
+      std::vector<Keyframe<float>>{{0, 0}, {0.2f, 1}, {0.85f, 1}, {1.2f, 0}});
+  auto scale = engine::ScaleTrack({{0, {0.3f, 0.3f}, Ease::OutQuad},
+                                   {0.25f, {1.15f, 1.15f}, Ease::InOutQuad},
+                                   {0.4f, {1, 1}},
+                                   {0.85f, {1, 1}, Ease::InQuad},
+                                   {1.2f, {1.3f, 1.3f}}});
+  auto& animator = text.Add<engine::Animator>();
+  animator.SetUnscaled(true);
+  animator.AddState({.name = "Show", .length = 1.2f, .tracks = {std::move(alpha), std::move(scale)}});
+  return animator;
+}
+
 void BuildStartPlay(engine::Object& root) {
   auto& banner = LayerRoot<UIStartPlay>(root, QIB::UI::UILayer::Type::Tip, false);
-  banner.m_usingOpenAnimation = true;
+  banner.m_usingDefaultAnimation = false;
+  banner.m_usingOpenAnimation = false;
   engine::Text& text = Localized(look::Label(root, {.name = "Go",
                                                     .text = "go",
                                                     .size = look::type::kDisplay,
                                                     .colour = palette::coin,
                                                     .place = {.size = {600, 160}}}));
   banner.m_contentTransform = &text.GetObject();
+  banner.m_animation = &BannerAnimation(text.GetObject());
 }
 
 // Built and registered, though the round warns through the play HUD's own banner.
 void BuildWarning(engine::Object& root) {
   auto& banner = LayerRoot<UIWarning>(root, QIB::UI::UILayer::Type::Tip, false);
-  banner.m_usingOpenAnimation = true;
+  banner.m_usingDefaultAnimation = false;
+  banner.m_usingOpenAnimation = false;
   engine::Text& text = TextLabel(root, {.name = "Warning",
                                         .text = "watch_out",
                                         .size = look::type::kDisplay,
                                         .colour = palette::alert,
                                         .place = {.size = {600, 160}}});
   banner.m_contentTransform = &text.GetObject();
+  banner.m_animation = &BannerAnimation(text.GetObject());
 }
 
 void BuildActivateSkill(engine::Object& root) {
