@@ -130,9 +130,13 @@ void IntroSubscene::OnInactive() {
   Subscene::OnInactive();
 }
 
+void UIIntro::OnCreate() {
+  UILayer::OnCreate();
+  if (m_startButton) m_startButton->SetActive(false);
+}
+
 void UIIntro::OnOpen() {
   UILayer::OnOpen();
-  if (m_startButton) m_startButton->SetActive(false);
   m_isStarted = false;
   OnStartRequest();
 }

@@ -51,8 +51,8 @@ void IntroScene::OnHome() {
 
 engine::Routine IntroScene::LoadingMainScene() {
   co_await engine::Seconds(0.1f);
-  if (m_startSfx)
-    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_startSfx);
+  if (m_audioSource)
+    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_audioSource);
   if (engine::Slider* bar = m_loadingSlider.Get()) {
     engine::Object& object = bar->GetObject();
     object.GetTransform().SetLocalScale({0, 1});

@@ -21,7 +21,7 @@ class IntroScene : public QIB::Scene {
   engine::Ref<engine::Slider> m_loadingSlider;
   engine::Ref<engine::Text> m_loadingText;
   engine::Ref<engine::Object> m_fadeImage;  // a full-screen fade, hidden
-  const engine::AudioClip* m_startSfx = nullptr;
+  const engine::AudioClip* m_audioSource = nullptr;
   std::int32_t sceneVal = 0;  // the build index to load
 
   // Starts loading the scene of that build index; a press while loading is ignored.

@@ -214,7 +214,7 @@ void BuildLoaderScene(engine::Scene& scene, int mainScene) {
   engine::Object& canvas = look::ScreenCanvas(scene, {.sortingOrder = 10});
   engine::Object& controller = scene.CreateObject("Loader");
   auto& loader = controller.Add<IntroScene>();
-  if (auto* audio = engine.GetSystem<engine::AudioLibrary>()) loader.m_startSfx = audio->Get("sound/ricochet/start");
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>()) loader.m_audioSource = audio->Get("sound/ricochet/start");
   engine::Ref<IntroScene> self(&loader);
   look::Button(canvas, {.name = "Home",
                         .icon = "common/icon_home",

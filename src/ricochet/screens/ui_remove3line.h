@@ -1,14 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/ref.h"
 #include "framework/ui/ui_layer.h"
+#include "ricochet/data/player.h"
+#include "ricochet/data/tables.h"
 
 namespace engine {
+class Slider;
 class Text;
-}
+}  // namespace engine
 namespace QIB::UI::Helper {
 class ProgressiveSlider;
 }
@@ -21,10 +25,10 @@ class ItemInstanceInfo;
 
 class UIRemove3Line : public QIB::UI::UILayer {
  public:
-  float m_time = 10;                         // seconds of the countdown
-  engine::Ref<ItemInstanceInfo> m_itemInfo;  // the continue's item
-  engine::Ref<engine::Text> m_priceText;
-  engine::Ref<engine::Object> m_timerBar;  // its horizontal scale follows the countdown
+  float m_time = 10;                           // seconds of the countdown
+  engine::Ref<ItemInstanceInfo> m_itemInfo;    // the continue's item
+  engine::Ref<engine::Text> m_gamePointsText;  // the price
+  engine::Ref<engine::Slider> m_timeProgress;  // the share of the countdown left
   engine::Ref<engine::Object> m_itemCover, m_moneyCover;
   // Run when the player takes the continue; the play sub-scene removes the lines.
   std::function<void()> OnRemvoe3LineCallback;
@@ -48,6 +52,8 @@ class UIRemove3Line : public QIB::UI::UILayer {
   float m_timer = 0;
   std::string m_mode = "unknown";
   std::int32_t m_level = 0;
+  std::shared_ptr<const Data::Item> m_item;  // the continue's item row
+  Player::Item* m_itemInstance = nullptr;    // the player's stock of it, looked up at opening
   std::int32_t m_price = 0;
   bool m_asked = false;
 };

@@ -224,6 +224,8 @@ engine::Routine UIStageResultSuccess::Stars() {
       if (engine::Object* effect = QIB::ObjectPoolManager::InstantiateWithPool(m_starFxTemplate)) {
         effect->SetParent(anchor);
         effect->GetTransform().SetLocalPosition({0, 0});
+        // The template's own scale: a pooled burst comes back with whatever scale it last had.
+        effect->GetTransform().SetLocalScale(1);
         m_ratingFxs[slot] = effect;
       }
     co_await engine::Seconds(0.1f);

@@ -626,10 +626,10 @@ void BuildRemove3Line(engine::Object& root) {
   offer.m_itemInfo = &info;
   look::PillParts price =
       look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(214, {220, 64})});
-  offer.m_priceText = &price.value;
+  offer.m_gamePointsText = &price.value;
   look::BarParts timer = look::Bar(
       dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(304, {460, 22})});
-  offer.m_timerBar = &timer.root;
+  offer.m_timeProgress = &timer.slider;
   Localized(look::Button(dialog.actions,
                          {.name = "Close", .caption = "no_thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)})
                 .caption);
