@@ -2,6 +2,9 @@
 // leaves usable, and the pause's own options and guide.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,10 +12,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hub_services/player_data_manager.h"
 #include "play/app_fixture.h"
 #include "ricochet/data/options.h"
 #include "ricochet/data/player_manager.h"
+#include "ricochet/screens/text_list.h"
 #include "ricochet/screens/ui_setting.h"
 
 namespace app {
@@ -180,6 +185,44 @@ TEST_F(RicochetHud, ThePauseOpensHowToPlayAndItsSwitchesStoreTheGamesOptions) {
   driver->Wait(0.5);
   ASSERT_TRUE(driver->Tap("VibrationToggle")) << driver->Error();
   EXPECT_FALSE(Ricochet::Options::Vibration());
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// The first visit's consent: its two texts are read from the assets and cut into lines no wider than the
+// column they were cut for, lines that put together give the whole text back; the confirmation over it names
+// the day agreed (the tests' first evening, a Saturday) and the product.
+TEST_F(RicochetHud, TheConsentListsItsTextsLineByLineAndItsConfirmationNamesTheDay) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFromHome("Ricochet", "Ricochet"));
+  ASSERT_TRUE(driver->Tap("Play"));
+  ASSERT_TRUE(driver->Until("OK", 20)) << driver->Error();
+  driver->Wait(0.3);
+  std::vector<Ricochet::TextListAdapter*> lists = application->Engine().FindComponents<Ricochet::TextListAdapter>();
+  ASSERT_EQ(lists.size(), 2u);
+  const char* files[] = {"terms_ko.txt", "privacy_ko.txt"};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(files[i]);
+    std::ifstream in(std::filesystem::path(application->Engine().GetServices().assetRoot) / "ricochet/TP" / files[i]);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    const std::vector<std::string>& lines = lists[i]->Data;
+    ASSERT_GT(lines.size(), 5u);
+    std::string whole;
+    for (const std::string& line : lines)
+      whole += line;
+    EXPECT_EQ(whole, text);
+    for (const auto& row : lists[i]->m_rows)
+      if (row.m_text && row.m_text->GetObject().ActiveSelf()) {
+        EXPECT_EQ(row.m_text->String().find('\n'), std::string::npos);
+      }
+  }
+  bool named = false;
+  for (const auto& shown : driver->Texts())
+    if (shown.text.find("On Saturday, March 14, 2026 you agreed") != std::string::npos &&
+        shown.text.find("Pentacade") != std::string::npos)
+      named = true;
+  EXPECT_TRUE(named) << "no confirmation with the day agreed";
+  EXPECT_TRUE(Ricochet::Options::TermsAndPrivacyAgreed());
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

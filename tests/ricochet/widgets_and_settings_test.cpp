@@ -172,6 +172,31 @@ TEST_F(ScreenWorld, TheConsentAgreesOnlyOnceEveryToggleIsOn) {
   EXPECT_FALSE(consent.m_toggles[0]->Interactable());
 }
 
+// The consent's texts are cut where each laid-out line starts: at a space once the next word would pass the
+// width (here 35 characters of the fixed-width test text), at every line break, and after a word too wide
+// for any line; the cut pieces put together give the text back.
+TEST_F(ScreenWorld, TheConsentCutsItsTextsWhereEachLaidOutLineStarts) {
+  engine::Object& root = engine.CreateObject("KRStipulation");
+  root.MakeRect();
+  auto& consent = root.Add<UIKRStipulation>();
+  engine::Text& reference = Label(root, "Reference");
+  reference.SetFontSize(20);
+  consent.m_refTransform = &reference.GetObject();
+  engine.FlushCreated();
+  const std::string wide(40, 'x');
+  const std::string text =
+      "Every line of this text is cut where it wraps.\nA second paragraph\n\nafter a blank one " + wide + " end";
+  const std::vector<std::string> expected = {"Every line of this text is cut ",
+                                             "where it wraps.\n",
+                                             "A second paragraph\n",
+                                             "\n",
+                                             "after a blank one ",
+                                             wide + " ",
+                                             "end"};
+  EXPECT_EQ(consent.SplitLines(text), expected);
+  EXPECT_TRUE(Logged("Total lines: 7"));
+}
+
 TEST_F(ScreenWorld, HowToPlayTurnsItsPagesWithinTheirEnds) {
   auto* guide = manager->Open<UIHowToPlay>("HowToPlay");
   ASSERT_NE(guide, nullptr);
