@@ -300,7 +300,7 @@ void BuildSetting(engine::Object& root) {
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "settings_title", .size = {640, 1070}, .onClose = Call(setting, &UISetting::Close)});
+      {.name = "Dialog", .title = "settings_title", .size = {640, 1010}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
@@ -313,14 +313,14 @@ void BuildSetting(engine::Object& root) {
     }
   engine::Ref<UISetting> self(&setting);
   setting.m_vibrationToggle =
-      &parts::SwitchRow(body, "VibrationToggle", "opt_vibration", Top(126, {460, 72}), [self](bool on) {
+      &parts::SwitchRow(body, "VibrationToggle", "opt_vibration", Top(122, {460, 88}), [self](bool on) {
         if (UISetting* live = self.Get()) live->OnVibrationToggle(on);
       });
   setting.m_pushToggle =
-      &parts::SwitchRow(body, "PushToggle", "opt_notifications", Top(206, {460, 72}), [self](bool on) {
+      &parts::SwitchRow(body, "PushToggle", "opt_notifications", Top(212, {460, 88}), [self](bool on) {
         if (UISetting* live = self.Get()) live->OnPushToggle(on);
       });
-  engine::Object& language = look::Node(body, "Language", Top(300, {500, 80}));
+  engine::Object& language = look::Node(body, "Language", Top(314, {500, 88}));
   setting.m_prevLanguageButton =
       &look::Button(language, {.name = "PrevLanguage",
                                .icon = "common/icon_back",
@@ -341,9 +341,9 @@ void BuildSetting(engine::Object& root) {
                     .caption = "howto_title",
                     .style = Style::Accent,
                     .accent = palette::ricochet,
-                    .place = Top(410, {500, 96}),
+                    .place = Top(420, {500, 96}),
                     .onClick = Call(setting, &UISetting::OnHowToPlay)});
-  engine::Object& sign = look::Node(body, "SignGroup", Top(520, {500, 96}));
+  engine::Object& sign = look::Node(body, "SignGroup", Top(530, {500, 96}));
   setting.m_signGroup = &sign;
   setting.m_signInButton = &TextButton(sign, {.name = "SignIn",
                                               .caption = "sign_in",
@@ -358,18 +358,18 @@ void BuildSetting(engine::Object& root) {
   // One row each: the withdrawal's caption is long in most languages.
   TextButton(body, {.name = "Supporters",
                     .caption = "credits",
-                    .place = Top(630, {500, 88}),
+                    .place = Top(640, {500, 88}),
                     .onClick = Call(setting, &UISetting::OnSupporters)});
   setting.m_withDrawButton = &TextButton(body, {.name = "Withdraw",
                                                 .caption = "withdraw_consent",
-                                                .place = Top(730, {500, 88}),
+                                                .place = Top(740, {500, 88}),
                                                 .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
                                   .root;
   setting.m_versionText = &look::Label(body, {.name = "Version",
                                               .text = "",
                                               .size = look::type::kSmall,
                                               .colour = palette::muted,
-                                              .place = Top(832, {400, 30})});
+                                              .place = Top(842, {400, 30})});
 }
 
 void BuildWithdrawConsent(engine::Object& root) {

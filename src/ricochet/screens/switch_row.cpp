@@ -18,7 +18,7 @@ namespace palette = hub_services::look::palette;
 
 // One face of the switch: its track in a colour, the knob at one end.
 engine::Object& SwitchFace(engine::Object& parent, const char* name, engine::Color track, float knobX) {
-  engine::Object& face = look::Node(parent, name, look::Fill());
+  engine::Object& face = look::Node(parent, name, {.size = {112, 64}});
   auto& ground = face.Add<engine::Image>();
   ground.SetSprite("common/toggle_track");
   ground.SetColor(track);
@@ -40,8 +40,8 @@ engine::Toggle& SwitchRow(engine::Object& parent, const std::string& name, const
                   .size = look::type::kBody,
                   .align = platform::TextAlign::Left,
                   .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {place.size.x - 140, 64}}});
-  engine::Object& control = look::Node(row, name, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {112, 64}});
-  // The whole switch takes the tap; a little larger than it looks, so that a thumb finds it.
+  engine::Object& control = look::Node(row, name, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {120, 88}});
+  // The whole switch takes the tap, in an area a little larger than it looks, so that a thumb finds it.
   auto& hit = control.Add<engine::Image>();
   hit.SetColor(palette::white.WithAlpha(0));
   SwitchFace(control, "Off", palette::raised, 0);

@@ -705,7 +705,7 @@ template <class L>
 engine::Toggle& OptionSwitch(engine::Object& parent, L& layer, const char* name, const char* textId, float y,
                              void (L::*handler)(bool)) {
   engine::Ref<L> self(&layer);
-  return parts::SwitchRow(parent, name, textId, Top(y, {460, 72}), [self, handler](bool on) {
+  return parts::SwitchRow(parent, name, textId, Top(y, {460, 88}), [self, handler](bool on) {
     if (L* live = self.Get()) (live->*handler)(on);
   });
 }
@@ -714,25 +714,25 @@ void BuildPause(engine::Object& root) {
   auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
   pause.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "paused", .size = {600, 940}, .onClose = Call(pause, &UIPause::OnResume)});
+      root, {.name = "Dialog", .title = "paused", .size = {600, 960}, .onClose = Call(pause, &UIPause::OnResume)});
   Localized(dialog.title);
   pause.m_contentTransform = &dialog.panel;
   engine::Object& switches = look::Node(dialog.body, "Switches", Top(10, {420, 110}));
   pause.m_switches = &hub_services::BuildSoundSwitches(switches);
-  pause.m_musicToggle = &OptionSwitch(dialog.body, pause, "MusicToggle", "opt_music", 140, &UIPause::OnMusicToggle);
-  pause.m_sfxToggle = &OptionSwitch(dialog.body, pause, "SfxToggle", "opt_sfx", 220, &UIPause::OnSfxToggle);
+  pause.m_musicToggle = &OptionSwitch(dialog.body, pause, "MusicToggle", "opt_music", 136, &UIPause::OnMusicToggle);
+  pause.m_sfxToggle = &OptionSwitch(dialog.body, pause, "SfxToggle", "opt_sfx", 226, &UIPause::OnSfxToggle);
   pause.m_vibrationToggle =
-      &OptionSwitch(dialog.body, pause, "VibrationToggle", "opt_vibration", 300, &UIPause::OnVibrationToggle);
+      &OptionSwitch(dialog.body, pause, "VibrationToggle", "opt_vibration", 316, &UIPause::OnVibrationToggle);
   TextButton(dialog.body, {.name = "HowToPlay",
                            .caption = "howto_title",
                            .style = Style::Accent,
                            .accent = palette::ricochet,
-                           .place = Top(400, {420, 96}),
+                           .place = Top(420, {420, 96}),
                            .onClick = Call(pause, &UIPause::OnHowToPlay)});
   Localized(look::Button(dialog.body, {.name = "Play",
                                        .caption = "resume",
                                        .style = Style::Primary,
-                                       .place = Top(516, {420, 100}),
+                                       .place = Top(536, {420, 100}),
                                        .onClick = Call(pause, &UIPause::OnResume)})
                 .caption);
   Localized(
@@ -919,7 +919,7 @@ TextListAdapter& ConsentText(engine::Object& body, const char* name, const char*
                    .size = look::type::kCaption,
                    .colour = palette::coin,
                    .place = Top(y, {520, 34})});
-  engine::Object& view = look::Node(body, name, Top(y + 40, {540, height}));
+  engine::Object& view = look::Node(body, name, Top(y + 40, {440, height}));
   auto& ground = view.Add<engine::Image>();
   ground.SetSprite("common/slab");
   ground.SetType(engine::ImageType::Sliced);
@@ -928,7 +928,8 @@ TextListAdapter& ConsentText(engine::Object& body, const char* name, const char*
   window.Add<engine::RectMask>();
   auto& scroll = window.Add<engine::ScrollRect>();
   scroll.SetAxes(false, true);
-  engine::Object& content = look::Node(window, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {380, 0}});
+  engine::Object& content =
+      look::Node(window, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {kConsentWidth, 0}});
   scroll.SetContent(&content);
   auto& list = view.Add<TextListAdapter>();
   list.m_content = &content;
