@@ -1,4 +1,5 @@
-// The interface effects on a bare canvas, at the game's 30 frames a second.
+// The interface effects on a bare canvas, at the game's 30 frames a second; fades are judged by what is
+// drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,15 @@
 #include "ball_shooter/effects/gui_element.h"
 #include "ball_shooter/effects/scale_effects.h"
 #include "ball_shooter/effects/slide_effects.h"
+#include "engine/render/draw_context.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/support/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recording_renderer.h"
+#include "engine/ui/ui_fixture.h"
 
 namespace ball_shooter {
 namespace {
@@ -22,10 +29,12 @@ class Effects : public ::testing::Test {
   Effects() {
     services.random = &random;
     engine = std::make_unique<engine::Engine>(services);
+    ui = &engine->AddSystem<engine::UiSystem>(*engine, std::make_unique<engine::testing::FixedWidthText>());
     engine->RegisterScene({"Screen",
                            [this](engine::Scene& scene) {
                              canvas = &scene.CreateObject("Canvas");
                              canvas->MakeRect().SetRootSize({720, 1280});
+                             canvas->Add<engine::Canvas>();
                              element = &canvas->CreateChild("Element");
                              element->MakeRect().SetSizeDelta({100, 50});
                            },
@@ -33,15 +42,27 @@ class Effects : public ::testing::Test {
     engine->LoadScene(0);
     Frames(1);
   }
+  // The alpha the element is drawn with, 0..255; 0 when nothing of it is drawn.
+  int DrawnAlpha() {
+    renderer.draws.clear();
+    ui->OnBeforeDraw(*engine);
+    engine::DrawContext context{renderer, engine->GetViewport()};
+    ui->OnDraw(*engine, context);
+    return renderer.draws.empty() ? 0 : renderer.draws.back().colour.a;
+  }
+  // A plain picture on the element, drawn at full alpha.
+  void Picture(engine::Object& on) { on.Add<engine::Image>(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i)
       engine->RunFrame(1.0 / 30, {});
   }
   engine::Vec2 At() const { return element->Rect()->AnchoredPosition(); }
 
+  engine::testing::RecordingRenderer renderer;  // made before the engine and gone after it, as a window is
   engine::Random random{3};
   engine::Services services;
   std::unique_ptr<engine::Engine> engine;
+  engine::UiSystem* ui = nullptr;
   engine::Object* canvas = nullptr;
   engine::Object* element = nullptr;
 };
@@ -136,6 +157,69 @@ TEST_F(Effects, ABounceAtThirtyFramesPassesNinetyOnePercentAndSettlesNearEightyF
   EXPECT_GT(furthest, 0.91f);
   EXPECT_LT(bounce.bounceValue, bounce.targetReachPoint);
   EXPECT_NEAR(At().y, bounce.PositionFor(0.85f), 0.03f * 890);
+}
+
+// At 3 alpha a second and 30 frames a second a fade moves 0.1 a frame: 26 of 255 each frame.
+TEST_F(Effects, AFadeInDrawsTheElementFromNothingUpToItsAlpha) {
+  Picture(*element);
+  auto& fade = element->Add<FadeIn>();
+  fade.animationVelocity = 3;
+  Frames(1);
+  EXPECT_EQ(DrawnAlpha(), 0) << "clear until it runs";
+  fade.StartRoutine(fade.startEffect());
+  std::vector<int> drawn;
+  for (int i = 0; i < 12; ++i) {
+    Frames(1);
+    drawn.push_back(DrawnAlpha());
+  }
+  EXPECT_NEAR(drawn[0], 26, 1);
+  EXPECT_NEAR(drawn[4], 128, 1);
+  EXPECT_EQ(drawn[9], 255);
+  EXPECT_EQ(drawn[11], 255);
+  EXPECT_FALSE(fade.isExecuting());
+}
+
+TEST_F(Effects, AFadeOutClearsAGroupAndAllThatIsDrawnBeneathIt) {
+  element->Add<engine::CanvasGroup>();
+  engine::Object& part = element->CreateChild("Part");
+  part.MakeRect().SetSizeDelta({40, 40});
+  Picture(part);
+  auto& fade = element->Add<FadeOut>();
+  fade.animationVelocity = 3;
+  Frames(1);
+  EXPECT_EQ(DrawnAlpha(), 255);
+  fade.StartRoutine(fade.startEffect());
+  Frames(5);
+  EXPECT_NEAR(DrawnAlpha(), 128, 1);
+  Frames(6);
+  EXPECT_EQ(DrawnAlpha(), 0);
+  fade.reset();
+  EXPECT_EQ(DrawnAlpha(), 255) << "a reset shows it at the alpha it had";
+}
+
+TEST_F(Effects, AnElementWithNothingToPlayOnHidingTurnsClear) {
+  Picture(*element);
+  auto& item = element->Add<GUIElement>();
+  Frames(1);
+  EXPECT_EQ(DrawnAlpha(), 255);
+  item.disappear();
+  EXPECT_EQ(DrawnAlpha(), 0);
+}
+
+// Shown 0.5 s, hidden 0.2 s: at 30 frames a second, 15 frames drawn, then 6 clear, then drawn again.
+TEST_F(Effects, ABlinkShowsAndHidesTheElementOnItsBeat) {
+  Picture(*element);
+  element->SetActive(false);
+  auto& blink = element->Add<IntermittentVisibility>();
+  blink.visibleDuration = 0.5f;
+  blink.hiddenDuration = 0.2f;
+  element->SetActive(true);
+  std::string seen;
+  for (int i = 0; i < 44; ++i) {
+    Frames(1);
+    seen += DrawnAlpha() == 255 ? '#' : DrawnAlpha() == 0 ? '.' : '?';
+  }
+  EXPECT_EQ(seen, std::string(14, '#') + std::string(6, '.') + std::string(15, '#') + std::string(6, '.') + "###");
 }
 
 }  // namespace

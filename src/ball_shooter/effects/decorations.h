@@ -31,7 +31,10 @@ class IntermittentVisibility : public engine::Component {
   ElementAlpha alpha;
   float originalAlpha = 1;
 
-  void OnCreate() override { originalAlpha = alpha.Get(); }
+  void OnCreate() override {
+    alpha.Bind(GetObject());
+    originalAlpha = alpha.Get();
+  }
   void OnEnable() override;
 
  private:
