@@ -5,8 +5,12 @@
 #include "ball_shooter/flow/tutorial_gui.h"
 #include "ball_shooter/screens/game_over_gui.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game_fixture.h"
 #include "hub_services/dialogs/video_button.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/rank_bar.h"
 
 namespace ball_shooter {
 namespace {
@@ -69,6 +73,29 @@ TEST_F(Flow, TheResultPaysItsCoinsOnceWhenItOpens) {
   EXPECT_NEAR(Record().Ranking(), 10.0f / 3, 1e-5);
   Frames(60);
   EXPECT_EQ(Record().Totalgold(), 43) << "the count-up only shows them";
+}
+
+// A score of 30 pays 10 coins and 10 experience. The coin count shows floor(10 x t / 0.3) while t < 0.3: at
+// 30 frames a second its last such frame is t = 8 / 30, so it leaves 8, and the bar fills from 8 to 10.
+TEST_F(Flow, TheResultCountsUpAndItsBarFillsFromWhereTheCoinCountLeftOff) {
+  Open();
+  ScoreHandler::instance()->newscore = 30;
+  Manager().SetGameOver();
+  GameOverGUI& result = *Gui().gameOverGUI;
+  const engine::Slider& bar = *result.rankBar->_rankslider;
+  std::vector<float> values;
+  for (int i = 0; i < 45; ++i) {
+    Frames(1);
+    if (values.empty() || values.back() != bar.Value()) values.push_back(bar.Value());
+  }
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_EQ(values[0], 0);
+  EXPECT_FLOAT_EQ(values[1], 8);
+  EXPECT_FLOAT_EQ(values.back(), 10);
+  EXPECT_FLOAT_EQ(bar.MaxValue(), 100);
+  EXPECT_EQ(result.scoreText->text->String(), "30");
+  EXPECT_EQ(result.coinText->text->String(), "+10");
+  EXPECT_EQ(result.rankBar->rankNumber->String(), "0");
 }
 
 TEST_F(Flow, ARankUpLeavesTheRemainderAsProgress) {
