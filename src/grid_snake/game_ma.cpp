@@ -62,7 +62,6 @@ void GameMa::OnStart() {
   SetSnakeColour(engine::Color::Black());
   if (fruitTemplate) m_fruit = &GetEngine().Instantiate(*fruitTemplate, fieldObj.Get());
   direction = kUp;
-  oldDir = kUp;
   BuildGrid();
   snakeHeadIndex = {N() / 2, N() / 2};
   snakeIndexes.push_back(snakeHeadIndex);

@@ -45,7 +45,7 @@ class GameMa : public engine::Component {
   Cell snakeHeadIndex;
   Cell fruitIndex{-1, -1};  // off the grid while no fruit is placed
   Cell direction = kUp;
-  Cell oldDir = kUp;
+  Cell oldDir;  // none before the first move, so a turn pressed then waits for it
   int excessLength = 0;
   bool alive = true;
   bool isPlayerDie = false;
