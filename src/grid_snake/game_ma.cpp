@@ -77,17 +77,16 @@ void GameMa::OnStart() {
 void GameMa::BuildGrid() {
   gridBounds = {0, 0};
   cordinates.clear();
-  // The cells run from -half up to half inclusive. Each centre is worked out from its whole-number step, so no
-  // rounding builds up along a row whatever the spacing.
+  // The cells run from -half to about half, one spacing after another in single precision: the grid a
+  // stored spacing has always made.
   const float half = static_cast<float>(gridSize / 2);
-  const auto centre = [&](int step) { return -half + static_cast<float>(step) * gridSpacing; };
-  int steps = 0;
-  while (centre(steps) < half + gridSpacing)
-    ++steps;
-  for (int row = 0; row < steps; ++row) {
+  std::vector<float> centres;
+  for (float at = -half; at < half + gridSpacing; at += gridSpacing)
+    centres.push_back(at);
+  for (float y : centres) {
     gridBounds = gridBounds + Cell{1, 1};
-    for (int column = 0; column < steps; ++column)
-      cordinates.emplace_back(centre(column), centre(row));
+    for (float x : centres)
+      cordinates.emplace_back(x, y);
   }
   openIndexes.clear();
   for (int x = 0; x < N(); ++x)
