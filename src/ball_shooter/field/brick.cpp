@@ -30,8 +30,12 @@ void Brick::OnStart() {
   if (lifeText) lifeText->SetText(std::to_string(life));
   ShowFullColours();
   _scalex = GetTransform().LocalScale().x;
+  setHalfBrickRotation();
+}
+
+// A quarter-turn at random, so half bricks slope every way; the number stays upright whichever way it fell.
+void Brick::setHalfBrickRotation() {
   GetTransform().SetLocalRotation(90.0f * static_cast<float>(GetEngine().GetRandom().Range(0, 4)));
-  // The number stays upright whichever way the brick was turned.
   if (lifeText) lifeText->GetTransform().SetRotation(0);
 }
 
