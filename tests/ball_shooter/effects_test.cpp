@@ -108,14 +108,12 @@ TEST_F(Effects, AnElementRunsItsSpawnEffectsOneAfterAnother) {
 
 TEST_F(Effects, HidingACanvasStopsItsButtonsAtOnceAndHidesItAfterItsDelay) {
   element->Add<GUIElement>();
+  auto& button = element->Add<engine::Button>();
   auto& screen = canvas->Add<GUICanvas>();
   screen.secondsToWaitBeforeDeactivating = 0.5f;
-  std::vector<bool> interactive;
-  screen.setButtonsInteractive = [&](bool on) { interactive.push_back(on); };
   screen.OnCreate();
   screen.deactivateCanvas();
-  ASSERT_FALSE(interactive.empty());
-  EXPECT_FALSE(interactive.back());
+  EXPECT_FALSE(button.Interactable());
   EXPECT_TRUE(screen.isDeactivating);
   Frames(12);
   EXPECT_TRUE(canvas->ActiveSelf());

@@ -59,12 +59,7 @@ void DressResult(engine::Object& root, const ResultParts& parts) {
   SlideIn(parts.rank, SpawnFromSide::Side::right, 0.2f);
   for (engine::Button* button : parts.buttons)
     GrowIn(button->GetObject(), 0.3f, 0.1f);
-  auto& canvas = root.Add<GUICanvas>();
-  std::vector<engine::Ref<engine::Button>> buttons(parts.buttons.begin(), parts.buttons.end());
-  canvas.setButtonsInteractive = [buttons](bool on) {
-    for (const engine::Ref<engine::Button>& button : buttons)
-      if (button) button->SetInteractable(on);
-  };
+  root.Add<GUICanvas>();
 }
 
 }  // namespace ball_shooter
