@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "ball_shooter/effects/decorations.h"
@@ -218,6 +220,46 @@ TEST_F(Effects, ABlinkShowsAndHidesTheElementOnItsBeat) {
     seen += DrawnAlpha() == 255 ? '#' : DrawnAlpha() == 0 ? '.' : '?';
   }
   EXPECT_EQ(seen, std::string(14, '#') + std::string(6, '.') + std::string(15, '#') + std::string(6, '.') + "###");
+}
+
+// Each frame of 1/30 s the flare turns -2 degrees about its own y, -1 about its own x and -0.4 about its own
+// z. Seen flat, a disc so turned casts the ellipse of the upper left 2 x 2 block M of its 3 x 3 turn: the
+// drawn map T must cast the same one (T T' = M M') and face the same way (det T = det M).
+TEST_F(Effects, AFlareTumblesAboutAllThreeAxesAndIsDrawnAsTheShapeItCasts) {
+  using Matrix = std::array<std::array<double, 3>, 3>;
+  auto times = [](const Matrix& p, const Matrix& q) {
+    Matrix r{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+          r[i][j] += p[i][k] * q[k][j];
+    return r;
+  };
+  auto about = [](int axis, double degrees) {
+    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+    Matrix r{};
+    r[axis][axis] = 1;
+    r[i][i] = r[j][j] = c;
+    r[i][j] = -s;
+    r[j][i] = s;
+    return r;
+  };
+  auto& flare = element->Add<RotateFlareHolder>();
+  Matrix turn{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  float narrowest = 1;
+  for (int frame = 1; frame <= 180; ++frame) {
+    Frames(1);
+    turn = times(times(times(turn, about(1, -2)), about(0, -1)), about(2, -0.4));
+    const engine::Affine t = element->GetTransform().WorldMatrix();
+    const double m00 = turn[0][0], m01 = turn[0][1], m10 = turn[1][0], m11 = turn[1][1];
+    EXPECT_NEAR(t.a * t.a + t.c * t.c, m00 * m00 + m01 * m01, 1e-3) << frame;
+    EXPECT_NEAR(t.a * t.b + t.c * t.d, m00 * m10 + m01 * m11, 1e-3) << frame;
+    EXPECT_NEAR(t.b * t.b + t.d * t.d, m10 * m10 + m11 * m11, 1e-3) << frame;
+    EXPECT_NEAR(t.a * t.d - t.b * t.c, m00 * m11 - m01 * m10, 1e-3) << frame;
+    narrowest = std::min(narrowest, std::fabs(flare.CastOf(flare.orientation).scale.y));
+  }
+  EXPECT_LT(narrowest, 0.3f) << "seen nearly edge on at times";
 }
 
 }  // namespace
