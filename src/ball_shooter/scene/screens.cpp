@@ -157,6 +157,7 @@ void BuildResult(Object& canvas, GUIManager& gui) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "GameOver", .title = "Game over", .size = {620, 664}});
   auto& result = dialog.root.Add<GameOverGUI>();
   Object& body = dialog.body;
+  AddScoreFlare(body, 84);
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
                      .size = look::type::kSmall,
@@ -192,15 +193,17 @@ void BuildResult(Object& canvas, GUIManager& gui) {
     return coinCount ? static_cast<float>(coinCount->LastStep()) : 0;
   };
   result.rankBar = rankBar;
-  look::ButtonParts home = look::Button(
-      dialog.actions, {.name = "Home", .caption = "Home", .onClick = [&result] { result.OnShareButtonClick(); }});
-  look::ButtonParts again = look::Button(
-      dialog.actions, {.name = "Play", .caption = "Play again", .style = look::Style::Primary, .onClick = [&result] {
-                         result.OnPlayButtonClick();
-                       }});
-  DressResult(
-      dialog.root,
-      {.score = score.GetObject(), .coins = coins.root, .rank = rank, .buttons = {&home.button, &again.button}});
+  look::Button(dialog.actions,
+               {.name = "Home", .caption = "Home", .onClick = [&result] { result.OnShareButtonClick(); }});
+  look::Button(dialog.actions,
+               {.name = "Play", .caption = "Play again", .style = look::Style::Primary, .onClick = [&result] {
+                  result.OnPlayButtonClick();
+                }});
+  DressResult(dialog.root, {.title = dialog.title->GetObject(),
+                            .score = score.GetObject(),
+                            .coins = coins.root,
+                            .rank = rank,
+                            .actions = dialog.actions});
   dialog.root.SetActive(false);
   gui.gameOverGUI = result;
 }
