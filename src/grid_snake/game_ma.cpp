@@ -11,7 +11,6 @@
 #include "engine/support/format.h"
 #include "engine/support/random.h"
 #include "engine/ui/text.h"
-#include "grid_snake/detect_player.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/experience_counter.h"
@@ -149,17 +148,10 @@ void GameMa::ApplySpeedSteps() {
   }
 }
 
-bool GameMa::InDeadlyZone(Cell cell) const {
-  engine::Vec2 at = Centre(cell);
-  for (DetectPlayer* zone : GetEngine().FindComponents<DetectPlayer>())
-    if (zone->Contains(at)) return true;
-  return false;
-}
-
 void GameMa::MoveSnakeHead(Cell newPos) {
   if (!flag || !alive) return;
   oldDir = direction;
-  if (newPos.x < 0 || newPos.y < 0 || newPos.x >= N() || newPos.y >= N() || InDeadlyZone(newPos)) {
+  if (newPos.x < 0 || newPos.y < 0 || newPos.x >= N() || newPos.y >= N()) {
     Die("Deid");
     return;
   }

@@ -114,7 +114,6 @@ class GameMa : public engine::Component {
   void EatFruit();
   void ShowSegmentFaces();
   void SetSnakeColour(engine::Color colour);
-  bool InDeadlyZone(Cell cell) const;
   engine::Object& TakeSegment(bool grow);
   engine::Routine MovementUpdater();
   static engine::Ref<GameMa>& Slot();

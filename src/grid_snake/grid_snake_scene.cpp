@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_library.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -64,7 +65,10 @@ engine::Object& Marker(engine::Object& field, const char* name, Vec2 at) {
 void Wall(engine::Object& field, const char* name, Vec2 at, Vec2 size) {
   engine::Object& zone = field.CreateChild(name);
   zone.GetTransform().SetLocalPosition(at);
-  zone.Add<DetectPlayer>().size = size;
+  auto& trigger = zone.Add<engine::BoxCollider>();
+  trigger.SetSize(size);
+  trigger.SetTrigger(true);
+  zone.Add<DetectPlayer>();
 }
 
 Field BuildField(engine::Scene& scene, GameMa& game) {

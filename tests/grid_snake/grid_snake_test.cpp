@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
@@ -132,11 +133,16 @@ TEST_F(GridSnake, ADeathLetsEverySegmentLooseToFlyApartAndFall) {
 }
 
 TEST_F(GridSnake, TheVisibleWallsAreDeadly) {
-  for (int i = 0; i < 40 && game->alive; ++i)
+  for (int i = 0; i < 40 && game->alive; ++i) {
     Move(kUp);
+    RunFor(0.05);  // the wall's trigger sees the head at the next physics step
+  }
   EXPECT_FALSE(game->alive);
   EXPECT_GT(Head().y, 25);
   EXPECT_LT(Head().y, 36) << "stopped by the wall, well inside the grid";
+  const auto* wall = Engine().Find("WallTop")->Get<engine::BoxCollider>();
+  EXPECT_GE(game->Centre(Head()).y, wall->GetTransform().Position().y - wall->Size().y / 2)
+      << "the head came into the wall before it died there";
 }
 
 TEST_F(GridSnake, FruitAppearsOnlyOnFreeCellsInsideTheMarkers) {
