@@ -29,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "home/home_manager.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/type.h"
 #include "hub_services/player_data_manager.h"
@@ -529,6 +530,17 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return !hit || Contains(hit->GetObject(), object);
   }
 
+  // Whether the text is an amount of a thousand or more written without its thousands marked, as no other
+  // screen writes one.
+  static bool Ungrouped(const std::string& text) {
+    // An amount alone in its text, perhaps with a sign or "x " before it: not a date, a time or a name.
+    size_t at = text.find_first_not_of("+-x ");
+    if (at == std::string::npos) return false;
+    const std::string number = text.substr(at);
+    return number.size() >= 4 && std::all_of(number.begin(), number.end(),
+                                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  }
+
   // Texts that do not fit their box even at their smallest size, and texts whose letters run into another's.
   std::vector<std::string> TextFaults() {
     auto* ui = application->Engine().GetSystem<engine::UiSystem>();
@@ -546,6 +558,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       if (!text || info.text.empty() || info.object->GetInParent<engine::ScrollRect>() || !OnTop(*ui, *info.object))
         continue;
       if (!text->Fit().fits) faults.push_back(screen + "text \"" + info.text + "\" spills out of its box");
+      if (Ungrouped(info.text)) faults.push_back(screen + "\"" + info.text + "\" has no \",\" between its thousands");
       shown.push_back({info.object, info.text, InkRect(*text, ui->PixelRect(*info.object), UnitScale(*info.object))});
     }
     for (size_t i = 0; i < shown.size(); ++i)
@@ -634,7 +647,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     if (!screen || !record) return {"no home screen"};
     std::vector<std::string> faults;
     auto compare = [&](const char* what, engine::Text* text, int stored) {
-      if (text && text->String() != std::to_string(stored))
+      if (text && text->String() != hub_services::look::Number(stored))
         faults.push_back(std::string("the top bar shows ") + what + " " + text->String() + " where the record holds " +
                          std::to_string(stored));
     };

@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/number.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
@@ -18,7 +19,7 @@ void GameOver::OnStart() {
   auto& record = hub_services::PlayerDataManager::inter(GetEngine());
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOff();
   std::int64_t score = GameController::SCORE;
-  if (Highscore) Highscore->SetText("Best " + std::to_string(record.fields.Bestscore));
+  if (Highscore) Highscore->SetText("Best " + hub_services::look::Number(record.fields.Bestscore));
   if (Yourscore) Yourscore->CountTo(static_cast<int>(score));
   num3 = static_cast<int>(score / 5);
   // Paid once, as the panel opens, so leaving before the count ends loses nothing.

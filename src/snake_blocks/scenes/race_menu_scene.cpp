@@ -17,6 +17,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/look/screen.h"
@@ -337,7 +338,7 @@ void BuildSkinItem(engine::Object& grid, int id) {
   select.recovery_fill = &StatBar(item, "RecoveryBar", At({0.5f, 1}, {0, -134}, {116, 12}), kRecoveryColour);
   look::Place button = At({0.5f, 0}, {0, 6}, {132, 88});
   look::ButtonParts buy = look::Button(item, {.name = "Buy" + std::to_string(id),
-                                              .caption = engine::Format("{0:n0}", skin.cost),
+                                              .caption = look::Number(skin.cost),
                                               .icon = "common/coin",
                                               .tintIcon = false,
                                               .place = button});
