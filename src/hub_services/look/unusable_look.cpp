@@ -24,9 +24,13 @@ void UnusableLook::Show(bool usable) {
     if (iconImage) m_icon = iconImage->GetColor();
     if (text) m_caption = text->GetColor();
   }
-  if (faceImage) faceImage->SetColor(usable ? m_face : palette::raised);
-  if (iconImage) iconImage->SetColor(usable ? m_icon : palette::muted);
-  if (text) text->SetColor(usable ? m_caption : palette::muted);
+  // Only the hue changes: a fade that the screen gives a part meanwhile is its own and stays.
+  const auto hue = [usable](engine::Color own, engine::Color plain, engine::Color now) {
+    return (usable ? own : plain).WithAlpha(now.a);
+  };
+  if (faceImage) faceImage->SetColor(hue(m_face, palette::raised, faceImage->GetColor()));
+  if (iconImage) iconImage->SetColor(hue(m_icon, palette::muted, iconImage->GetColor()));
+  if (text) text->SetColor(hue(m_caption, palette::muted, text->GetColor()));
 }
 
 }  // namespace hub_services::look

@@ -11,8 +11,9 @@ class Text;
 
 namespace hub_services::look {
 
-// Shows a button that cannot be used as a plain raised slab with a muted caption, whatever its own colour,
-// so that what it reads (a price, a timer) stays legible; it takes its own colours back once usable again.
+// Shows a button that cannot be used as a plain raised slab with a muted caption and line icon, whatever its
+// own colour, so that what it reads (a price, a timer) stays legible; it takes its own colours back once usable
+// again. Only hues change: how faded a part is stays the screen's to say.
 class UnusableLook : public engine::Component {
  public:
   engine::Ref<engine::Button> button;
