@@ -85,9 +85,9 @@ const Walk kWalks[] = {
      "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
      "SettingsCaption\n" +
          Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
-         "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") + "tap Settings\ncheck\ncompact Setting\n" +
-         Visit("NextSnake", "tap Close") + Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") +
-         "back\ncheck\n"},
+         "tap Skins\ncheck\ncompact BallSelection\n" + Visit("Skin1", "tap Close") +
+         "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
+         "tap FortuneWheel\ncheck\ncompact Dialog\ntap Close\nwait 1\n" + Visit("Rank", "tap Close") + "back\ncheck\n"},
     // Every home panel and the back key on each: what the key opens stands on top, the quest list scrolls by
     // a drag on its rows, and the balances shown are the record's.
     {"home panels and the back key", R"(
@@ -436,9 +436,11 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     };
     if (dialog) seek(*dialog);
     if (!ui || !body || !body->ActiveInHierarchy()) return {"no dialog " + name + " is shown"};
-    const platform::RectF whole = ui->PixelRect(*body);
+    // The whole card, from its title to its row of buttons: a row left empty is as much a band as a gap.
+    const engine::Object& card = body->Parent() ? *body->Parent() : *body;
+    const platform::RectF whole = ui->PixelRect(card);
     std::vector<platform::RectF> drawn;
-    DrawnOn(*ui, *body, drawn);
+    DrawnOn(*ui, card, drawn);
     std::vector<std::pair<float, float>> spans{{whole.y, whole.y}, {whole.y + whole.h, whole.y + whole.h}};
     for (const platform::RectF& r : drawn)
       if (r.w > 0 && r.h > 0) spans.emplace_back(r.y, r.y + r.h);
@@ -448,7 +450,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       widest = std::max(widest, top - reached);
       reached = std::max(reached, bottom);
     }
-    widest /= UnitScale(*body);
+    widest /= UnitScale(card);
     if (widest <= kWidestBand) return {};
     return {name + " has an empty band " + std::to_string(static_cast<int>(widest)) + " units high"};
   }

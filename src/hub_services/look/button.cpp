@@ -69,7 +69,7 @@ ButtonParts Button(engine::Object& parent, const ButtonSpec& spec) {
     face.SetSprite("common/round_button");
     face.SetPreserveAspect(true);
   } else if (spec.style != Style::Bare) {
-    face.SetSprite("common/slab");
+    face.SetSprite(spec.style == Style::Secondary ? "common/slab_raised" : "common/slab");
     face.SetType(engine::ImageType::Sliced);
   }
   face.SetColor(ground);
@@ -84,7 +84,7 @@ ButtonParts Button(engine::Object& parent, const ButtonSpec& spec) {
     auto& unusable = root.Add<UnusableLook>();
     unusable.button = &button;
     unusable.face = &face;
-    unusable.icon = parts.icon;
+    if (spec.tintIcon) unusable.icon = parts.icon;  // a full-colour picture keeps its colours
     unusable.caption = parts.caption;
   }
   if (auto* row = parent.Get<RowLayout>()) row->Arrange();
