@@ -9,9 +9,11 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
 #include "snake_blocks/block_break/auto_destroy.h"
+#include "snake_blocks/block_break/food_behavior.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/race/start_game.h"
@@ -96,6 +98,32 @@ TEST_F(BlockBreakFlow, GameOverActsInPlayOnlyAndTheResultShowsOnce) {
   EXPECT_EQ(Record().fields.Totalgold - coins, 8) << "a fifth of the score, paid once";
   Controller().startRewardGame();
   EXPECT_EQ(GameController::gameState, State::GAMEOVER);
+}
+
+// A pellet takes itself away on entering any trigger, and the head must still count it: a 10-part snake that
+// meets a pellet of 3 is 13 long, which completes a length mission of 12, and the run's banner says so.
+TEST_F(BlockBreakFlow, FoodLengthensTheSnakeByItsAmountAndAMissionDoneShowsTheBanner) {
+  Play();
+  SnakeMovement& snake = *Engine().FindComponent<SnakeMovement>();
+  ASSERT_EQ(snake.BodyParts.size(), 10u);
+  Record().fields.DmLength = 12;
+  Record().fields.DmLengthClm = 0;
+  engine::Vec2 head = snake.Head()->GetTransform().Position();
+  engine::Object& pellet = Engine().Instantiate(BlockFoodTemplate());
+  pellet.GetTransform().SetPosition({head.x, head.y + 0.6f});
+  pellet.Get<FoodBehavior>()->foodAmount = 3;
+  engine::Ref<engine::Object> food(pellet);
+  RunFor(1.2);
+  EXPECT_FALSE(food) << "eaten";
+  EXPECT_EQ(snake.BodyParts.size(), 13u);
+  EXPECT_EQ(Record().fields.DmLengthClm, 1);
+  engine::Object* banner = Engine().Find("Toast");
+  ASSERT_TRUE(banner) << "the banner shows";
+  auto* text = banner->Child(0).GetInChildren<engine::Text>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->String(), "DAILY MISSION COMPLETE");
+  RunFor(Controller().milestoneAnimClip);
+  EXPECT_FALSE(Engine().Find("Toast")) << "and goes";
 }
 
 TEST_F(BlockBreakFlow, AHeldPowerStartsFromItsButtonWithoutAddingOne) {

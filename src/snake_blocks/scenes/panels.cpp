@@ -13,6 +13,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/panel_intro.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
@@ -126,6 +127,17 @@ TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, con
                          .colour = look::palette::muted,
                          .place = {.anchor = {0.5f, 0.5f}, .position = {0, -30}, .size = {620, 90}}});
   return {tap.root, heading};
+}
+
+engine::Object& BuildToast(engine::Object& canvas) {
+  look::PillParts banner = look::Pill(
+      canvas, {.name = "Toast",
+               .ground = look::palette::dusk,
+               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -140}, .size = {560, 80}}});
+  banner.value.SetColor(look::palette::coin);
+  banner.root.Add<look::PanelIntro>();
+  banner.root.SetActive(false);
+  return banner.root;
 }
 
 void BuildHud(engine::Object& canvas, GameController& controller) {
