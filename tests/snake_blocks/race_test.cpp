@@ -176,6 +176,7 @@ TEST_F(RaceWorld, TheBotWinsSomeLevelOneRacesAndLosesOthersAndEveryRaceEnds) {
   for (int seed = 1; seed <= RaceCount(); ++seed) {
     SCOPED_TRACE(seed);
     StartRace("DistanceRace", seed);
+    ASSERT_EQ(Snake(true)->turn_speed, 50) << "the rival steers with the snake's own force";
     Ending ending = PlayOut(240);
     ASSERT_TRUE(ending.ended) << "the race did not end";
     EXPECT_LT(ending.longestStall, 4.0) << "the computer stayed stuck";
