@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/tween_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "hub_services/sound/sound_manager.h"
 #include "snake_blocks/block_break/auto_destroy.h"
 #include "snake_blocks/block_break/food_behavior.h"
 #include "snake_blocks/block_break/snake_movement.h"
@@ -124,6 +131,43 @@ TEST_F(BlockBreakFlow, FoodLengthensTheSnakeByItsAmountAndAMissionDoneShowsTheBa
   EXPECT_EQ(text->String(), "DAILY MISSION COMPLETE");
   RunFor(Controller().milestoneAnimClip);
   EXPECT_FALSE(Engine().Find("Toast")) << "and goes";
+}
+
+// A score of 100 at rank 0 with 50 gathered: coins and experience of 20, the rank progress 70. The score
+// and best stand still while the counts run; the bar fills from where the counts leave the panel's value (20),
+// and each step of the experience count ticks and sparkles.
+TEST_F(BlockBreakFlow, TheResultCountsAFifthWithTickAndSparkleAndFillsTheBarFromTheCoins) {
+  Play();
+  ASSERT_TRUE(hub_services::SoundManager::_inter());
+  hub_services::SoundManager& sound = *hub_services::SoundManager::_inter();
+  Record().SetRanking(50);
+  int coins = Record().fields.Totalgold;
+  GameController::SCORE = 100;
+  Controller().SetGameover();
+  Controller().GameOver();
+  Frames(1);
+  GameOver& panel = *Engine().FindComponent<GameOver>();
+  RunFor(0.15);
+  EXPECT_EQ(panel.Yourscore->String(), "100") << "not counted on screen";
+  EXPECT_EQ(panel.Highscore->String(), "100");
+  engine::Slider& bar = *panel.rankBar->_rankslider;
+  float first = bar.Value();
+  while (bar.Value() == first && Engine().GetTime().time < 10)
+    Frames(1);
+  EXPECT_GE(bar.Value(), 20);
+  EXPECT_LT(bar.Value(), 25) << "the first fill begins at the coins";
+  RunFor(0.1);
+  EXPECT_EQ(sound.sfxsound->Clip(), panel.showXp->coinIncreSound);
+  ASSERT_TRUE(panel.showXp->coinIncreSound);
+  ASSERT_TRUE(panel.showXp->Xpparticle);
+  EXPECT_GT(panel.showXp->Xpparticle->ParticleCount(), 0);
+  RunFor(2);
+  EXPECT_FLOAT_EQ(bar.Value(), 70);
+  EXPECT_FLOAT_EQ(Record().Ranking(), 70);
+  EXPECT_EQ(Record().fields.Totalgold - coins, 20);
+  EXPECT_EQ(panel.showXp->showXp->String(), "+20");
+  EXPECT_EQ(panel.cointext->text->String(), "+20");
+  EXPECT_EQ(panel.Yourscore->String(), "100");
 }
 
 TEST_F(BlockBreakFlow, AHeldPowerStartsFromItsButtonWithoutAddingOne) {

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "engine/audio/audio_library.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particles.h"
 #include "hub_services/dialogs/level_up.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/look/bar.h"
@@ -31,6 +34,28 @@ look::Place Top(float y, Vec2 size) {
   return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
 }
 
+// The sparkle that each step of the experience count gives off its "+n".
+engine::ParticleSystem& Sparkle(engine::Object& pill) {
+  engine::Object& holder = look::Node(pill, "Sparkle", look::Fill());
+  auto& system = holder.Add<engine::ParticleSystem>();
+  const engine::Color glow = look::palette::ricochet;
+  system.SetSettings({.burst = 2,
+                      .duration = 0.1f,
+                      .lifetimeMin = 0.25f,
+                      .lifetimeMax = 0.5f,
+                      .speedMin = 90,
+                      .speedMax = 220,
+                      .drag = 3,
+                      .sizeMin = 6,
+                      .sizeMax = 12,
+                      .startColour = glow,
+                      .endColour = glow.WithAlpha(0),
+                      .additive = true,
+                      .localSpace = true});
+  holder.Add<engine::UiParticles>();
+  return system;
+}
+
 void BuildPauseCanvas(engine::Object& root) {
   look::Apply(root, look::Fill());
   hub_services::BuildPausePanel(root, {.activable = false, .startShown = false});
@@ -39,29 +64,34 @@ void BuildPauseCanvas(engine::Object& root) {
 void BuildResultPanel(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<GameOver>();
-  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 640}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 666}});
   engine::Object& body = dialog.body;
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
                      .size = look::type::kSmall,
                      .colour = look::palette::muted,
                      .place = Top(0, {300, 28})});
-  auto& score = root.Add<hub_services::CountUp>();
-  score.text = &look::Label(
+  panel.Yourscore = &look::Label(
       body, {.name = "FinalScore", .text = "0", .size = look::type::kDisplay, .place = Top(24, {420, 120})});
+  auto& score = root.Add<hub_services::CountUp>();
   score.duration = 0.3f;
-  panel.Yourscore = &score;
+  panel.score = &score;
+  look::Label(body, {.name = "BestCaption",
+                     .text = "BEST",
+                     .size = look::type::kSmall,
+                     .colour = look::palette::muted,
+                     .place = Top(146, {300, 28})});
   panel.Highscore = &look::Label(body, {.name = "Best",
-                                        .text = "Best 0",
+                                        .text = "0",
                                         .size = look::type::kCaption,
                                         .colour = look::palette::muted,
-                                        .place = Top(146, {300, 34})});
+                                        .place = Top(172, {300, 34})});
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
                         .text = "+0",
                         .ground = look::palette::dusk,
-                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -196}, .size = {258, 76}}});
+                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -222}, .size = {258, 76}}});
   coins.value.SetColor(look::palette::coin);
   auto& coinCount = root.Add<hub_services::CountUp>();
   coinCount.text = &coins.value;
@@ -69,7 +99,7 @@ void BuildResultPanel(engine::Object& root) {
   panel.cointext = &coinCount;
   auto& rank = root.Add<hub_services::RankBar>();
   auto& xp = root.Add<hub_services::ExperienceCounter>();
-  BuildRankRow(body, 196, rank, xp);
+  BuildRankRow(body, 222, rank, xp);
   rank.firstDelay = 1;
   panel.rankBar = &rank;
   panel.showXp = &xp;
@@ -91,6 +121,9 @@ void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, 
   gain.value.SetColor(look::palette::ricochet);
   if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
   xp.showXp = &gain.value;
+  xp.Xpparticle = &Sparkle(gain.root);
+  if (auto* clips = parent.GetEngine().GetSystem<engine::AudioLibrary>())
+    xp.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
   engine::Object& row = look::Node(parent, "Rank", Top(y + 104, {540, 72}));
   look::PillParts badge = look::Badge(row, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   look::BarParts bar =
