@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "engine/support/number_text.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/player_data_manager.h"
@@ -10,6 +11,7 @@
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
 #include "hub_services/sound/sound_manager.h"
+#include "platform/log.h"
 #include "snake_blocks/flow/game_controller.h"
 
 namespace snake_blocks {
@@ -26,6 +28,8 @@ void GameOver::OnStart() {
   if (rankBar) {
     rankBar->startValue = static_cast<float>(num3);
     rankBar->Award(static_cast<float>(runScore) / 5.0f);
+    platform::LogDebug("player rank value is::" + std::to_string(record.Rank()) + "player ranking value is:" +
+                       engine::FloatText(record.Ranking()) + "max value is:" + std::to_string(rankBar->maxvalue));
   }
   // Paid once, as the panel opens, so leaving before the count ends loses nothing.
   if (num3 > 0) record.SetTotalgold(record.fields.Totalgold + num3);
