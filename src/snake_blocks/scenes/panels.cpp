@@ -64,7 +64,7 @@ void BuildPauseCanvas(engine::Object& root) {
 void BuildResultPanel(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<GameOver>();
-  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 666}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 690}});
   engine::Object& body = dialog.body;
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
