@@ -20,6 +20,7 @@
 #include "hub_services/rank/rank_bar.h"
 #include "hub_services/sound/sound_manager.h"
 #include "snake_blocks/block_break/auto_destroy.h"
+#include "snake_blocks/block_break/blocks_manager.h"
 #include "snake_blocks/block_break/food_behavior.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
@@ -212,6 +213,9 @@ TEST_F(BlockBreakFlow, TheBackKeyInPlayPausesWithAPanelAndTheSnakeStandsStill) {
 TEST_F(BlockBreakFlow, BlocksLaidOnOneAnotherGiveWay) {
   Engine().LoadScene("Game");
   Frames(2);
+  // The spawner lays its first row and then starts its list of row blocks afresh.
+  EXPECT_EQ(Engine().FindAllWithTag("SimpleBox").size(), 5u);
+  EXPECT_TRUE(BlocksManager::_instance()->BodyParts.empty());
   auto block = [this](const char* name, std::int64_t value) {
     engine::Object& made = Engine().Instantiate(BlockTemplate());
     made.GetTransform().SetPosition({0, 40});
