@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_library.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -34,20 +35,25 @@ look::Place Top(float y, Vec2 size) {
   return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
 }
 
-// The sparkle that each step of the experience count gives off its "+n".
+// The sparkle that each step of the experience count throws off its "+n", at the pill's right end.
 engine::ParticleSystem& Sparkle(engine::Object& pill) {
-  engine::Object& holder = look::Node(pill, "Sparkle", look::Fill());
+  engine::Object& holder =
+      look::Node(pill, "Sparkle", {.anchor = {1, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {-46, 0}, .size = {10, 10}});
   auto& system = holder.Add<engine::ParticleSystem>();
-  const engine::Color glow = look::palette::ricochet;
-  system.SetSettings({.burst = 2,
+  const engine::Color glow = engine::Lerp(look::palette::ricochet, engine::Color::White(), 0.45f);
+  auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
+  system.SetSettings({.sprite = sprites ? sprites->Get("common/star") : nullptr,
+                      .burst = 3,
                       .duration = 0.1f,
-                      .lifetimeMin = 0.25f,
-                      .lifetimeMax = 0.5f,
-                      .speedMin = 90,
-                      .speedMax = 220,
-                      .drag = 3,
-                      .sizeMin = 6,
-                      .sizeMax = 12,
+                      .lifetimeMin = 0.3f,
+                      .lifetimeMax = 0.6f,
+                      .speedMin = 70,
+                      .speedMax = 170,
+                      .drag = 2.5f,
+                      .sizeMin = 10,
+                      .sizeMax = 18,
+                      .spinMin = -240,
+                      .spinMax = 240,
                       .startColour = glow,
                       .endColour = glow.WithAlpha(0),
                       .additive = true,
