@@ -133,6 +133,32 @@ TEST_F(Board, InTheHundredBallModeTheFirstVolleyDecidesTheRound) {
   EXPECT_EQ(level->m_scrollPos, 0);
 }
 
+TEST_F(Board, ABossStageWonWithBricksLeftWaitsEndsThePhaseAndThenClearsTheRest) {
+  Play(LevelText({"1:900 . . . . . . . 1:900"}, "balls 1\nboss 31 1"));
+  ASSERT_NE(board->Boss(), nullptr);
+  double endPhaseAt = -1;
+  struct Tag {
+  } tag;
+  EventMessenger::AddListener(Message::EndPhase,
+                              QIB::Sys::Listener::Tagged(&tag, [&] { endPhaseAt = engine.GetTime().time; }));
+  board->Boss()->OnHit(-1, false);
+  EXPECT_EQ(board->Boss(), nullptr);
+  Fire(-30);
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_END, 30));
+  double endAt = engine.GetTime().time;
+  // The finale waits for the phase's end: half a second, then EndPhase, with no scroll in between.
+  RunFor(0.4);
+  EXPECT_LT(endPhaseAt, 0);
+  EXPECT_TRUE(board->IsState(BrickPlayBoard::STATE_END));
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_WAIT, 1));
+  EXPECT_NEAR(endPhaseAt - endAt, 0.5, 0.05);
+  EXPECT_EQ(level->m_scrollPos, 0);
+  // Two bricks 0.05 s apart, then the round is won.
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_SUCCESS, 1));
+  EXPECT_TRUE(level->IsClear());
+  EventMessenger::RemoveListener(Message::EndPhase, QIB::Sys::Listener::Tagged(&tag, {}));
+}
+
 TEST_F(Board, AVolleyLeavesOneBallEveryTwoPhysicsSteps) {
   Play(LevelText({"1:99 . . . . . . . ."}, "balls 5"));
   Launcher& launcher = *board->m_launcher;
