@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "board_fixture.h"
+#include "engine/render/world_text.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/destroyable.h"
@@ -70,6 +72,46 @@ TEST_F(Board, EachScoringDestructionOfAPhaseCountsOneMoreInTheCombo) {
   At(2, 9)->OnHit(5, false);
   EXPECT_EQ(lastAdded, 30);
   EXPECT_EQ(board->Score(), 60);
+}
+
+TEST_F(Board, ABrokenBrickPopsItsScoreUpFromThePoolWithSeparatorsGrowingInAndGoingAfterASecondAndAQuarter) {
+  config->m_scorePerBrick = 1234;
+  Play(LevelText({"1:1 1:1 . . . . . . ."}));
+  auto* digits = QIB::UI::FloatingDigitDriver::Instance();
+  ASSERT_NE(digits, nullptr);
+  At(0, 9)->OnHit(1, false);
+  ASSERT_EQ(digits->Shown().size(), 1u);
+  QIB::UI::FloatingDigit* pop = digits->Shown().front();
+  auto* label = pop->GetObject().Get<engine::WorldText>();
+  EXPECT_EQ(label->Text(), "1,234");
+  EXPECT_EQ(label->GetColor(), (engine::Color{1, 0.92156863f, 0.015686275f, 1}));
+  EXPECT_NEAR(pop->GetTransform().LocalScale().x, 3, 1e-5f);  // grows in from three times its size
+  RunFor(0.3);
+  EXPECT_NEAR(pop->GetTransform().LocalScale().x, 1, 1e-5f);
+  RunFor(0.9);  // 1.2 s: still rising
+  EXPECT_EQ(digits->Shown().size(), 1u);
+  RunFor(0.1);
+  EXPECT_TRUE(digits->Shown().empty());
+  // The next brick's pop-up is the same one, back from the pool; the combo doubles its number.
+  At(1, 9)->OnHit(1, false);
+  ASSERT_EQ(digits->Shown().size(), 1u);
+  EXPECT_EQ(digits->Shown().front(), pop);
+  EXPECT_EQ(label->Text(), "2,468");
+}
+
+TEST_F(Board, TheLaunchersItemsPopUpTheirWords) {
+  Play(LevelText({"1:9 . . . . . . . ."}, "balls 10"));
+  auto* digits = QIB::UI::FloatingDigitDriver::Instance();
+  ASSERT_NE(digits, nullptr);
+  Launcher& launcher = *board->m_launcher;
+  launcher.AddTemporaryBall(0.7f, false);
+  launcher.SetAbility(Ball::Ability::Reflect);
+  launcher.SetAbility(Ball::Ability::PowerUp);
+  std::vector<std::string> shown;
+  for (auto* pop : digits->Shown())
+    shown.push_back(pop->Text());
+  EXPECT_EQ(shown, (std::vector<std::string>{"BALL +7", "REFLECT", "POWER UP"}));
+  EXPECT_NEAR(digits->Shown().front()->GetTransform().LocalScale().x, 4.5f, 1e-5f);  // scale 1.5, three times
 }
 
 TEST_F(Board, APhaseEndScrollsAndBuildsTheNextLine) {

@@ -9,6 +9,7 @@
 #include "framework/core/template_library.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/tables/enum_parse.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/player_manager.h"
@@ -16,7 +17,6 @@
 #include "ricochet/round/cell_functions.h"
 #include "ricochet/round/destroyable.h"
 #include "ricochet/round/fader.h"
-#include "ricochet/round/floating_text.h"
 #include "ricochet/round/launcher.h"
 #include "ricochet/round/space_ship.h"
 #include "ricochet/round/supporter.h"
@@ -24,6 +24,16 @@
 namespace Ricochet {
 
 using QIB::Log;
+
+namespace {
+
+template <class Shown>
+void PopUp(engine::Vec2 at, const Shown& shown, engine::Color colour) {
+  if (QIB::UI::FloatingDigitDriver::IsValidInstance())
+    QIB::UI::FloatingDigitDriver::Instance()->Activate(at, shown, colour, 1);
+}
+
+}  // namespace
 
 Destroyable* BrickPlayBoard::Boss() const {
   return m_bossEntity.Get();
@@ -299,7 +309,7 @@ bool BrickPlayBoard::OnDestroyedEntity(Entity& entity) {
     std::int32_t added = v * perBrick * ComboCount;
     SetScore(Score() + added);
     if (OnUpdateScoreCallback) OnUpdateScoreCallback(Score(), added, ComboCount);
-    ShowFloatingText(GetEngine(), std::to_string(added), at, {1, 0.92156863f, 0.015686275f, 1}, 1);
+    PopUp(at, added, {1, 0.92156863f, 0.015686275f, 1});
     if (auto* brick = dynamic_cast<Brick*>(&entity)) {
       if (brick->Category() == CellCategory::Moving) ++m_movingDestroyCount;
       if (brick->Category() == CellCategory::Normal) ++m_normalDestroyCount;
@@ -307,11 +317,11 @@ bool BrickPlayBoard::OnDestroyedEntity(Entity& entity) {
   }
   if (std::int32_t v = entity.GetValue(Provider::ProviderType::Life); v > 0) {
     m_addedBalls += v;
-    ShowFloatingText(GetEngine(), "BALL +" + std::to_string(v), at, {1, 0, 1, 1}, 1);
+    PopUp(at, "BALL +" + std::to_string(v), {1, 0, 1, 1});
   }
   if (std::int32_t v = entity.GetValue(Provider::ProviderType::Money); v > 0) {
     m_addedMoney += v;
-    ShowFloatingText(GetEngine(), std::to_string(v), at, {0, 1, 1, 1}, 1);
+    PopUp(at, v, {0, 1, 1, 1});
   }
   if (m_bossEntity.Get() == &entity) m_bossEntity = nullptr;
   entity.GetObject().SetActive(false);

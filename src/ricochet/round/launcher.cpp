@@ -11,12 +11,12 @@
 #include "engine/support/random.h"
 #include "framework/core/log.h"
 #include "framework/pool/object_pool_manager.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "platform/log.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/level.h"
 #include "ricochet/round/brick_play_board.h"
-#include "ricochet/round/floating_text.h"
 #include "ricochet/round/guider.h"
 #include "ricochet/round/sfx.h"
 #include "ricochet/round/sprite_alpha.h"
@@ -168,7 +168,8 @@ std::int32_t Launcher::AddTemporaryBall(float growthRate, bool isSilent) {
 }
 
 void Launcher::ShowFloatingText(const std::string& text, engine::Vec2 local, engine::Color colour, float scale) {
-  Ricochet::ShowFloatingText(GetEngine(), text, GetTransform().TransformPoint(local), colour, scale);
+  if (QIB::UI::FloatingDigitDriver::IsValidInstance())
+    QIB::UI::FloatingDigitDriver::Instance()->Activate(GetTransform().TransformPoint(local), text, colour, scale);
 }
 
 void Launcher::SetAbility(Ball::Ability ability) {

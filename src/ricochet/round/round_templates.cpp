@@ -14,7 +14,9 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ascii_case.h"
+#include "framework/core/particle_system_player.h"
 #include "framework/core/template_library.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/cell_functions.h"
 #include "ricochet/round/cell_ids.h"
@@ -22,7 +24,6 @@
 #include "ricochet/round/fader.h"
 #include "ricochet/round/layers.h"
 #include "ricochet/round/motor.h"
-#include "ricochet/round/pooled_effect.h"
 #include "ricochet/round/rotator.h"
 #include "ricochet/round/sfx.h"
 #include "ricochet/round/space_ship.h"
@@ -38,6 +39,7 @@ using engine::Vec2;
 constexpr int kCellLayer = 2;
 constexpr int kBallLayer = 3;
 constexpr int kEffectLayer = 4;
+constexpr int kPopUpLayer = 5;
 
 struct Looks {
   engine::Engine* engine = nullptr;
@@ -68,6 +70,7 @@ engine::ParticleSystem& AddBurst(Object& object, const engine::Sprite* spark, en
   auto& ps = object.Add<engine::ParticleSystem>();
   ps.SetSettings({.sprite = spark,
                   .burst = burst,
+                  .duration = 0.8f,  // the effect's life: its last spark is gone by then
                   .lifetimeMin = 0.3f,
                   .lifetimeMax = 0.6f,
                   .speedMin = 1.5f,
@@ -81,13 +84,19 @@ engine::ParticleSystem& AddBurst(Object& object, const engine::Sprite* spark, en
   return ps;
 }
 
-const engine::Template* EffectTemplate(const Looks& looks, const std::string& name, engine::Color colour, int burst,
-                                       float spread = 360) {
+struct EffectLook {
+  engine::Color colour;
+  int burst = 20;
+  float spread = 360;
+  const engine::AudioClip* sound = nullptr;
+};
+
+const engine::Template* EffectTemplate(const Looks& looks, const std::string& name, const EffectLook& look) {
   const engine::Sprite* spark = looks.Sprite("spark");
-  return Register("Fx/" + name, [spark, colour, burst, spread](Object& root) {
-    auto& ps = AddBurst(root, spark, colour, burst);
-    ps.Settings().spread = spread;
-    root.Add<PooledEffect>().m_lifetime = 0.8f;
+  return Register("Fx/" + name, [spark, look](Object& root) {
+    auto& ps = AddBurst(root, spark, look.colour, look.burst);
+    ps.Settings().spread = look.spread;
+    root.Add<Marmote::Vfx::ParticleSystemPlayer>().m_sfxClip = look.sound;
   });
 }
 
@@ -413,7 +422,20 @@ void RegisterShips(const Looks& looks) {
     auto& sprite = root.Add<engine::SpriteRenderer>();
     sprite.SetSprite(star);
     sprite.SetSortingLayer(kEffectLayer);
-    root.Add<PooledEffect>().m_lifetime = 0.7f;
+    // A short trail of sparks, whose stream also times the shot's stay out of the pool.
+    auto& trail = root.Add<engine::ParticleSystem>();
+    trail.SetSettings({.sprite = star,
+                       .burst = 0,
+                       .rate = 40,
+                       .duration = 0.7f,
+                       .lifetimeMin = 0.15f,
+                       .lifetimeMax = 0.3f,
+                       .speedMin = 0.2f,
+                       .speedMax = 0.6f,
+                       .sizeMin = 0.08f,
+                       .sizeMax = 0.16f});
+    trail.SetSortingLayer(kEffectLayer);
+    root.Add<Marmote::Vfx::ParticleSystemPlayer>();
   });
   auto registerShip = [&](const std::string& path, const ShipLook& look, const engine::Template* ball) {
     const engine::Sprite* picture = looks.Sprite("ships/" + engine::AsciiLower(look.type));
@@ -447,15 +469,17 @@ void RegisterShips(const Looks& looks) {
 void RegisterRoundTemplates(engine::Engine& engine) {
   Looks looks{&engine};
   Shared shared;
-  shared.burst = EffectTemplate(looks, "Burst", engine::Color::White(), 14);
+  shared.burst = EffectTemplate(looks, "Burst", {.colour = engine::Color::White(), .burst = 14});
   shared.hit = looks.Clip("brick_hit");
   shared.destroy = looks.Clip("brick_destroy");
   shared.covered = looks.Clip("brick_covered");
-  EffectTemplate(looks, "Line", engine::Color::Hex(0xFF5C7A), 40, 40);
-  EffectTemplate(looks, "Reset", engine::Color::Hex(0x5CE1FF), 30);
-  EffectTemplate(looks, "AddBall", engine::Color::Hex(0xFF66FF), 20);
-  EffectTemplate(looks, "PowerUp", engine::Color::Hex(0x5C9BFF), 20);
-  EffectTemplate(looks, "Reflect", engine::Color::Hex(0x35D99A), 20);
+  const engine::AudioClip* pickUp = looks.Clip("reward");
+  EffectTemplate(looks, "Line", {.colour = engine::Color::Hex(0xFF5C7A), .burst = 40, .spread = 40});
+  EffectTemplate(looks, "Reset", {.colour = engine::Color::Hex(0x5CE1FF), .burst = 30});
+  EffectTemplate(looks, "AddBall", {.colour = engine::Color::Hex(0xFF66FF), .sound = pickUp});
+  EffectTemplate(looks, "PowerUp", {.colour = engine::Color::Hex(0x5C9BFF), .sound = pickUp});
+  EffectTemplate(looks, "Reflect", {.colour = engine::Color::Hex(0x35D99A), .sound = pickUp});
+  QIB::TemplateLibrary::Register("Floating/Digit", QIB::UI::MakeFloatingDigitTemplate(0.45f, kPopUpLayer));
   RegisterBricks(looks, shared);
   RegisterSupporters(looks);
   RegisterShips(looks);

@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/context.h"
+#include "framework/core/particle_system_player.h"
 #include "framework/tables/icon_table.h"
 #include "framework/tables/table_manager.h"
 #include "framework/tables/text_table.h"
@@ -35,6 +36,7 @@
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/camera_shake.h"
 #include "ricochet/round/round_templates.h"
+#include "ricochet/round/sfx.h"
 #include "ricochet/screens/classic_play_subscene.h"
 #include "ricochet/screens/hangar.h"
 #include "ricochet/screens/hyper_play_subscene.h"
@@ -66,6 +68,10 @@ constexpr const char* kShipPartId = "IT00100500";
 void EnsureSystems(engine::Engine& engine) {
   // The framework's pool, texts and options work in the engine that runs the game.
   QIB::Sys::Context::Bind(engine);
+  // Effects sound through the game's sound service, in whichever engine runs it.
+  Marmote::Vfx::ParticleSystemPlayer::SetSoundPlayer([](const engine::AudioClip& clip) {
+    if (engine::Engine* running = QIB::Sys::Context::Engine()) PlaySfx(*running, &clip);
+  });
   // A first run starts in the device's language when the game has it.
   QIB::Table::TextTable::SetDeviceLanguage(QIB::LanguageFromCode(engine.GetServices().language));
   if (!QIB::Table::TableManager::IsValidInstance()) {
