@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board_fixture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "framework/ui/floating/floating_digit_driver.h"
 #include "ricochet/data/event_messenger.h"
@@ -112,6 +116,34 @@ TEST_F(Board, TheLaunchersItemsPopUpTheirWords) {
     shown.push_back(pop->Text());
   EXPECT_EQ(shown, (std::vector<std::string>{"BALL +7", "REFLECT", "POWER UP"}));
   EXPECT_NEAR(digits->Shown().front()->GetTransform().LocalScale().x, 4.5f, 1e-5f);  // scale 1.5, three times
+}
+
+TEST_F(Board, ABricksDurabilityIsDrawnInDigitPicturesOnesDigitRightmost) {
+  Play(LevelText({"1:305 . . . . . . . ."}));
+  Destroyable* brick = At(0, 9);
+  ASSERT_NE(brick, nullptr);
+  // Stand-ins for the digit art, each named after its digit and as wide as the shipped pictures.
+  static std::array<engine::Sprite, 10> pictures;
+  for (size_t digit = 0; digit < pictures.size(); ++digit) {
+    pictures[digit].name = "digit_" + std::to_string(digit);
+    pictures[digit].size = {20, 30};
+    brick->m_durabilityText->m_refSprites[digit] = &pictures[digit];
+  }
+  brick->SetDurability(305);
+  auto shown = [&] {
+    std::vector<std::pair<float, std::string>> digits;
+    for (engine::SpriteRenderer* place : brick->m_durabilityText->Renderers())
+      if (place->GetObject().ActiveInHierarchy() && place->GetSprite())
+        digits.emplace_back(place->GetTransform().Position().x, place->GetSprite()->name);
+    std::sort(digits.begin(), digits.end());
+    std::string text;
+    for (auto& [x, name] : digits)
+      text += name.back();
+    return text;
+  };
+  EXPECT_EQ(shown(), "305");
+  brick->OnHit(296, false);
+  EXPECT_EQ(shown(), "9");
 }
 
 TEST_F(Board, APhaseEndScrollsAndBuildsTheNextLine) {

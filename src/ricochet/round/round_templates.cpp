@@ -17,6 +17,7 @@
 #include "framework/core/particle_system_player.h"
 #include "framework/core/template_library.h"
 #include "framework/ui/floating/floating_digit_driver.h"
+#include "framework/ui/widgets/sprite_text.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/cell_functions.h"
 #include "ricochet/round/cell_ids.h"
@@ -100,6 +101,23 @@ const engine::Template* EffectTemplate(const Looks& looks, const std::string& na
   });
 }
 
+// The durability label: digit pictures centred on a point of the cell, tinted in the ink of its band.
+QIB::UI::SpriteText& AddDigits(Object& root, const Looks& looks, Vec2 at, float scale) {
+  Object& label = root.CreateChild("Label");
+  label.GetTransform().SetLocalPosition(at);
+  label.GetTransform().SetLocalScale(scale);
+  auto& digits = label.Add<QIB::UI::SpriteText>();
+  for (size_t digit = 0; digit < digits.m_refSprites.size(); ++digit)
+    digits.m_refSprites[digit] = looks.Sprite("digit_" + std::to_string(digit));
+  Object& ones = label.CreateChild("Place0");
+  auto& renderer = ones.Add<engine::SpriteRenderer>();
+  renderer.SetColor(engine::Color::Hex(0x17133A));
+  renderer.SetSortingLayer(kCellLayer);
+  renderer.SetSortingOrder(5);
+  digits.m_refRenderer = renderer;
+  return digits;
+}
+
 struct Shared {
   const engine::Template* burst = nullptr;
   const engine::AudioClip* hit = nullptr;
@@ -121,12 +139,7 @@ T& BuildDestroyable(Object& root, const Looks& looks, const Shared& shared, int 
   cell.m_renderer = AddSprite(root, "Sprite", looks.Sprite(sprite), 0);
   cell.m_hitRenderer = AddSprite(root, "Flash", looks.Sprite("flash"), 2);
   if (slots.x > 1) cell.m_hitRenderer->GetTransform().SetLocalScale(slots.x);
-  Object& label = root.CreateChild("Label");
-  auto& text = label.Add<engine::WorldText>();
-  text.SetSize(slots.x > 1 ? 0.6f : 0.42f);
-  text.SetColor(engine::Color::Hex(0x17133A));
-  text.SetSortingLayer(kCellLayer);
-  cell.m_durabilityText = text;
+  cell.m_durabilityText = AddDigits(root, looks, {0, 0}, slots.x > 1 ? 1.4f : 1);
   cell.m_sortingLayerId = kCellLayer;
   cell.m_sortingElements = {{cell.m_renderer.Get(), 0}, {cell.m_hitRenderer.Get(), 2}};
   cell.m_destroyFxTemplate = shared.burst;
@@ -182,14 +195,8 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
       cell.m_id = id;
       cell.m_renderer = AddSprite(root, "Sprite", looks.Sprite("triangle"), 0);
       cell.m_renderer->GetTransform().SetLocalRotation(-90.0f * static_cast<float>(turn) * -1.0f);
-      Object& label = root.CreateChild("Label");
       Vec2 centroid = (points[0] + points[1] + points[2]) * (1.0f / 3.0f);
-      label.GetTransform().SetLocalPosition(centroid);
-      auto& text = label.Add<engine::WorldText>();
-      text.SetSize(0.34f);
-      text.SetColor(engine::Color::Hex(0x17133A));
-      text.SetSortingLayer(kCellLayer);
-      cell.m_durabilityText = text;
+      cell.m_durabilityText = AddDigits(root, looks, centroid, 0.8f);
       cell.m_sortingLayerId = kCellLayer;
       cell.m_sortingElements = {{cell.m_renderer.Get(), 0}};
       cell.m_destroyFxTemplate = shared.burst;
@@ -264,7 +271,7 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
       mark.SetLocalScale(0.62f);
       mark.SetLocalPosition({-0.12f, 0.12f});
       cell.m_durabilityText->GetTransform().SetLocalPosition({0.25f, -0.27f});
-      cell.m_durabilityText->SetSize(0.3f);
+      cell.m_durabilityText->GetTransform().SetLocalScale(0.7f);
       auto& bomb = root.Add<Function::Bomb>();
       bomb.m_effectiveRange = kind.range;
       bomb.m_range = 1;
@@ -274,7 +281,7 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
     auto& cell = BuildDestroyable<Brick>(root, looks, shared, CellId::Boss, "boss", {3, 3});
     cell.m_cellCategory = CellCategory::Boss;
     cell.m_durabilityText->GetTransform().SetLocalPosition({0, -1.05f});
-    cell.m_durabilityText->SetColor(engine::Color::White());
+    cell.m_durabilityText->m_refRenderer->SetColor(engine::Color::White());
     cell.m_useTextColor = false;
   });
 }
