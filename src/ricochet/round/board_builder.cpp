@@ -198,7 +198,6 @@ BrickPlayBoard& BuildPlayBoard(Object& parent, const BoardSpec& spec) {
   board.m_psSpeedUp = speedFx;
   board.m_helperFx = helperFx;
   board.m_wallObjects = {left, right, top};
-  board.m_referenceScale = spec.scale;
   board.m_destroyLineFxTemplate = QIB::TemplateLibrary::Find("Fx/Line");
   board.m_resetVisualFxTemplate = QIB::TemplateLibrary::Find("Fx/Reset");
   board.m_scrollDownSfx = FindSfx(engine, "sound/ricochet/scroll_down");

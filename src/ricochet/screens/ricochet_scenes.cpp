@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_library.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
@@ -151,7 +152,24 @@ void BuildBackdrop(engine::Scene& scene) {
   auto* sprites = engine.GetSystem<engine::SpriteLibrary>();
   engine::Object& root = scene.CreateObject("Backdrop");
   auto& controller = root.Add<InfiniteScroll2dController>();
-  (void)controller;
+  // While the backdrop rushes, stars stream out from the middle and grow as they pass, as in a jump.
+  engine::Object& rush = root.CreateChild("Rush");
+  auto& streak = rush.Add<engine::ParticleSystem>();
+  streak.SetSettings({.sprite = sprites ? sprites->Get("ricochet/spark") : nullptr,
+                      .burst = 0,
+                      .rate = 45,
+                      .loop = true,
+                      .lifetimeMin = 0.6f,
+                      .lifetimeMax = 1.0f,
+                      .speedMin = 7,
+                      .speedMax = 13,
+                      .sizeMin = 0.08f,
+                      .sizeMax = 0.18f,
+                      .endSizeFactor = 2.5f,
+                      .startColour = palette::muted.WithAlpha(0.8f),
+                      .endColour = palette::muted.WithAlpha(0)});
+  streak.SetSortingOrder(-80);
+  controller.m_speedFx = streak;
   engine::Object& pages = root.CreateChild("Pages");
   auto& tiles = pages.Add<InfiniteScroll2d>();
   tiles.m_speed = 0.3f;
