@@ -146,6 +146,23 @@ TEST_F(Board, ABricksDurabilityIsDrawnInDigitPicturesOnesDigitRightmost) {
   EXPECT_EQ(shown(), "9");
 }
 
+TEST_F(Board, AHitFlashesTheOverlayThroughItsTweenForThreeTwentiethsOfASecond) {
+  Play(LevelText({"1:9 . . . . . . . ."}));
+  Destroyable* brick = At(0, 9);
+  ASSERT_NE(brick, nullptr);
+  engine::SpriteRenderer& flash = *brick->m_hitRenderer;
+  EXPECT_FALSE(flash.GetObject().ActiveSelf());
+  brick->OnHit(1, false);
+  EXPECT_TRUE(flash.GetObject().ActiveSelf());
+  EXPECT_NEAR(flash.GetColor().a, 0.9f, 1e-4f);
+  RunFor(0.075);
+  EXPECT_NEAR(flash.GetColor().a, 0.45f, 0.2f);  // fading, within a frame or two
+  brick->OnHit(1, false);                        // mid-flash: it runs on, not again from the start
+  EXPECT_LT(flash.GetColor().a, 0.6f);
+  RunFor(0.1);
+  EXPECT_FALSE(flash.GetObject().ActiveSelf());
+}
+
 TEST_F(Board, APhaseEndScrollsAndBuildsTheNextLine) {
   std::string text = LevelText({"1:1 . . . . . . . .", "1:1 . . . . . . . ."});
   text += "1:1 . . . . . . . .\n";  // level row 10, not yet on the board

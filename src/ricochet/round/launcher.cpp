@@ -8,6 +8,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "engine/support/random.h"
 #include "framework/core/log.h"
 #include "framework/pool/object_pool_manager.h"
@@ -27,7 +28,6 @@ using QIB::Log;
 
 namespace {
 constexpr float kDegrees = 57.29577951308232f;
-constexpr float kOverTheHint = 1.7f;  // world units above the barrel: clear of the aiming hint
 }  // namespace
 
 void Launcher::PreInitialize() {
@@ -162,8 +162,7 @@ std::int32_t Launcher::AddTemporaryBall(float growthRate, bool isSilent) {
     fx->GetTransform().SetLocalScale(1);
   }
   float barrelY = m_launcherTransform ? m_launcherTransform->GetTransform().LocalPosition().y : 0;
-  // Raised over the aiming hint that stands just above the ship, so the two never run into each other.
-  if (!isSilent) ShowFloatingText("BALL +" + std::to_string(n), {0, barrelY + kOverTheHint}, {1, 0, 1, 1}, 1.5f);
+  if (!isSilent) ShowFloatingText("BALL +" + std::to_string(n), {0, barrelY}, {1, 0, 1, 1}, 1.5f);
   return n;
 }
 
@@ -442,6 +441,8 @@ void Launcher::OnPhysicsStep() {
         engine::Vec2 from =
             m_launcherTransform ? m_launcherTransform->GetTransform().Position() : GetTransform().Position();
         float angle = m_guider ? m_guider->CurrentAngle() : m_curAngle;
+        platform::LogDebug("here is ball activate" + engine::Format("({0:F2}, {1:F2}, 0.00)", from.x, from.y) +
+                           engine::Format("(0.00, 0.00, {0:F2})", angle));
         ball->Activate(from, angle, Ball::Ability::None, 0);
         ball->SetAbility(m_ballAbility, 1);
         m_firedBalls.emplace_back(ball);

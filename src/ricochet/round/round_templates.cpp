@@ -16,6 +16,7 @@
 #include "engine/support/ascii_case.h"
 #include "framework/core/particle_system_player.h"
 #include "framework/core/template_library.h"
+#include "framework/tween/tweener.h"
 #include "framework/ui/floating/floating_digit_driver.h"
 #include "framework/ui/widgets/sprite_text.h"
 #include "ricochet/round/ball.h"
@@ -138,6 +139,10 @@ T& BuildDestroyable(Object& root, const Looks& looks, const Shared& shared, int 
   cell.m_height = static_cast<std::int32_t>(slots.y);
   cell.m_renderer = AddSprite(root, "Sprite", looks.Sprite(sprite), 0);
   cell.m_hitRenderer = AddSprite(root, "Flash", looks.Sprite("flash"), 2);
+  // The flash: bright at once, then gone in the cell's hit time.
+  auto& fade = cell.m_hitRenderer->GetObject().template Add<QIB::Tween::AlphaTweener>();
+  fade.from = 0.9f;
+  fade.to = 0;
   if (slots.x > 1) cell.m_hitRenderer->GetTransform().SetLocalScale(slots.x);
   cell.m_durabilityText = AddDigits(root, looks, {0, 0}, slots.x > 1 ? 1.4f : 1);
   cell.m_sortingLayerId = kCellLayer;
