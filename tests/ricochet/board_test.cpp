@@ -144,6 +144,11 @@ TEST_F(Board, ABricksDurabilityIsDrawnInDigitPicturesOnesDigitRightmost) {
   EXPECT_EQ(shown(), "305");
   brick->OnHit(296, false);
   EXPECT_EQ(shown(), "9");
+  // Faded in with its cell and recoloured by the hit, it stays opaque.
+  for (engine::SpriteRenderer* place : brick->m_durabilityText->Renderers())
+    if (place->GetObject().ActiveInHierarchy()) {
+      EXPECT_FLOAT_EQ(place->GetColor().a, 1);
+    }
 }
 
 TEST_F(Board, AHitFlashesTheOverlayThroughItsTweenForThreeTwentiethsOfASecond) {
