@@ -93,6 +93,7 @@ TEST_F(PlayerRecord, AnUnreadableStoreIsReplacedByANewSavedRecord) {
     Load();
     EXPECT_EQ(Record().m_launcher, "falcon") << stored;
     EXPECT_NE(store->GetString("ricochet.player", ""), stored);
+    EXPECT_EQ(store->GetString("ricochet.player.unreadable", ""), stored);  // kept aside, not lost
     EXPECT_TRUE(Logged("Unreadable") || Logged("Base-64")) << stored;
   }
 }
