@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/world.h"
 
@@ -109,6 +110,16 @@ TEST_F(Tweens, PlayAdvancesAPhysicsStepTweenAtOnce) {
   EXPECT_EQ(tween.GetTransform().LocalScale(), (engine::Vec2{2, 2}));
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(tween.Enabled());
+}
+
+TEST_F(Tweens, APositionTweenMovesAnInterfaceRectangleByItsAnchoredPosition) {
+  engine::Object& panel = engine.CreateObject("panel");
+  panel.MakeRect().SetAnchoredPosition({10, 20});
+  engine.FlushCreated();
+  PositionTweener* move = PositionTweener::Begin(panel, 1, {110, 20});
+  EXPECT_EQ(move->m_fromPosition, (engine::Vec2{10, 20}));
+  RunFor(1.1);
+  EXPECT_EQ(panel.Rect()->AnchoredPosition(), (engine::Vec2{110, 20}));
 }
 
 TEST_F(Tweens, AnAlphaTweenFadesASpriteAWorldLabelAndAnInterfaceGroup) {

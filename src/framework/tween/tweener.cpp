@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -225,7 +226,10 @@ void AlphaTweener::OnUpdate(float factor, bool) {
 }
 
 engine::Vec2 PositionTweener::Value() const {
-  return m_worldSpace ? GetTransform().Position() : GetTransform().LocalPosition();
+  if (m_worldSpace) return GetTransform().Position();
+  // An interface rectangle is placed by its anchored position: a layout pass would undo a local one.
+  if (const engine::RectTransform* rect = GetObject().Rect()) return rect->AnchoredPosition();
+  return GetTransform().LocalPosition();
 }
 
 void PositionTweener::OnUpdate(float factor, bool) {
@@ -235,6 +239,8 @@ void PositionTweener::OnUpdate(float factor, bool) {
 void PositionTweener::Apply(engine::Vec2 position) {
   if (m_worldSpace)
     GetTransform().SetPosition(position);
+  else if (engine::RectTransform* rect = GetObject().Rect())
+    rect->SetAnchoredPosition(position);
   else
     GetTransform().SetLocalPositionRaw(position);
 }

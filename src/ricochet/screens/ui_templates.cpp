@@ -84,6 +84,14 @@ void BuildIntro(engine::Object& root) {
                                                      .colour = palette::muted,
                                                      .place = Top(380, {340, 70})}));
   intro.m_startText = &start.GetObject();
+  // Its idle breath: it dims and brightens again while the intro waits for the player.
+  auto& breath = start.GetObject().Add<QIB::Tween::AlphaTweener>();
+  breath.from = 1;
+  breath.to = 0.45f;
+  breath.m_duration = 1.2f;
+  breath.m_loopStyle = QIB::Tween::LoopStyle::PingPong;
+  breath.m_easeType = QIB::Tween::Type::EaseInOut;
+  breath.m_playAtStart = true;
   look::ButtonParts play = look::Button(root, {.name = "Play",
                                                .caption = "start",
                                                .style = Style::Primary,
