@@ -8,7 +8,12 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_system.h"
+#include "framework/core/scene.h"
 #include "framework/ui/floating/floating_digit_driver.h"
+#include "framework/ui/ui_root.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/destroyable.h"
@@ -166,6 +171,28 @@ TEST_F(Board, AHitFlashesTheOverlayThroughItsTweenForThreeTwentiethsOfASecond) {
   EXPECT_LT(flash.GetColor().a, 0.6f);
   RunFor(0.1);
   EXPECT_FALSE(flash.GetObject().ActiveSelf());
+}
+
+// The screen fit by the interface's ratio setting: with a canvas match above 0 the scale is the reference
+// aspect ratio (720 / 1280) over the match; the HUD's rectangle still bounds it; a second fit only moves.
+TEST_F(Board, TheBoardScalesByTheRatioSettingOnceWithinTheHudsRectangle) {
+  engine.AddSystem<engine::UiSystem>(engine, std::make_unique<engine::testing::FixedWidthText>());
+  engine::Object& canvas = engine.CreateObject("Canvas");
+  canvas.MakeRect();
+  canvas.Add<engine::Canvas>().Scaler().referenceResolution = {720, 1280};
+  QIB::UI::BuildUiRoot(canvas, {.ratios = {{.m_comment = "tall", .m_ratio = 0.6f, .m_canvasScalerMatch = 0.75f}}});
+  engine.FlushCreated();
+  QIB::Scene::InitializeSingleton();
+  board->UpdateScaleAndPosition({-6, -7, 12, 14});
+  EXPECT_NEAR(board->BaseTransform().GetTransform().LocalScale().x, 0.5625f / 0.75f, 1e-5f);
+  board->UpdateScaleAndPosition({0, 1, 2, 2});  // a second fit moves the board and keeps its scale
+  EXPECT_EQ(board->GetTransform().Position(), (engine::Vec2{1, 2}));
+  EXPECT_NEAR(board->BaseTransform().GetTransform().LocalScale().x, 0.75f, 1e-5f);
+}
+
+TEST_F(Board, TheBoardNeverOutgrowsTheHudsRectangle) {
+  board->UpdateScaleAndPosition({-3, -3, 6, 6});  // room for 6 / 11 of a slot a row
+  EXPECT_NEAR(board->BaseTransform().GetTransform().LocalScale().y, 6.0f / 11, 1e-5f);
 }
 
 TEST_F(Board, APhaseEndScrollsAndBuildsTheNextLine) {
