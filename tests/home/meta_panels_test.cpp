@@ -185,6 +185,13 @@ TEST_F(MetaPanels, AVersionChangeKeepsEveryQuestStateUnderItsOwnId) {
   EXPECT_EQ(Claim(1), 0);
   EXPECT_EQ(store->GetInt("CurrentVersion", 0), 12) << "the application's own version is what is kept";
   EXPECT_TRUE(store->HasKey(hub_services::ClaimEntry(1))) << "every id is written back";
+
+  // The application's own version text is no whole number, so it reads 0: one more rewrite, nothing moved.
+  Data& data = *Data::_databaseInstance();
+  data.versionText = "0.1.0";
+  data.openDB();
+  EXPECT_EQ(store->GetInt("CurrentVersion", -1), 0);
+  EXPECT_EQ(Claim(5), 2);
 }
 
 TEST_F(MetaPanels, TheQuestDataReadsAndClearsTheStatesOfEachId) {
