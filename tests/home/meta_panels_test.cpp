@@ -308,6 +308,28 @@ TEST_F(MetaPanels, RatingMarksItAndKeepsThePanelForNextTime) {
   EXPECT_TRUE(Screen().RateusPrefeb->ActiveSelf());
 }
 
+TEST_F(MetaPanels, TheFreeCoinsSayWhenTheyFindNoVideo) {
+  ads.available = false;
+  StartAds();
+  Enter();
+  engine::Object& notice = *Screen().noVideo;
+  Screen().ShowRewared();
+  EXPECT_TRUE(notice.ActiveSelf()) << "no video: the press says so";
+  EXPECT_EQ(Record().Totalgold(), 0);
+  RunFor(Screen().noVideoSeconds + 0.2);
+  EXPECT_FALSE(notice.ActiveSelf()) << "and the notice goes";
+
+  ads.available = true;
+  Screen().ShowRewared();  // none loaded yet: the notice again, and the next one is asked for
+  EXPECT_TRUE(notice.ActiveSelf());
+  RunFor(Screen().noVideoSeconds + 0.2);
+  Screen().ShowRewared();
+  EXPECT_FALSE(notice.ActiveSelf()) << "a video shows: no notice";
+  ads.End(platform::AdOutcome::Rewarded);
+  Frames(2);
+  EXPECT_EQ(Record().Totalgold(), kFreeCoins);
+}
+
 TEST_F(MetaPanels, SkinsCostOnlyWhatTheyPriceAndFreeCoinsNeedNoPanel) {
   StartAds();
   Enter();
