@@ -188,6 +188,7 @@ move 0.2 0.75
 release
 until VideoCanvas(Clone) 90
 check
+compact VideoCanvas(Clone)
 until Gameover(Clone) 30
 wait 2
 check
