@@ -147,6 +147,54 @@ TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
   EXPECT_EQ(GameUser::Instance().playTimes, 1);
 }
 
+// Every new game is paid in full, whichever way it began, after a better one; and a profile stored by an
+// earlier build with a stale pay record pays in full as well.
+TEST_F(Play, EveryNewGameIsPaidInFullAndCounted) {
+  GameUser& user = GameUser::Instance();
+  user.lastPaidGold = 50;
+  user.lastPaidRanking = 50;
+  user.lastPaidSkills = 10;
+  user.lastCounted = true;
+  Start();
+  Record().SetTotalgold(0);
+  Record().SetRanking(0);
+  int points = user.curSkills;
+  struct Game {
+    const char* road;
+    std::int64_t score;
+    int gold;
+    float ranking;  // the rank progress after it
+  };
+  // Scores from 100 up pay score / 100 coins and add score / 100 to the rank progress; one ball gives one
+  // skin point.
+  const Game games[] = {{"the first", 900, 9, 9}, {"go-on", 250, 11, 11.5f}, {"home", 120, 12, 12.7f}};
+  for (size_t i = 0; i < std::size(games); ++i) {
+    SCOPED_TRACE(games[i].road);
+    if (i == 1) {
+      PassPanel::instance()->OnGoOn();
+      ads.End(platform::AdOutcome::Closed);
+      ASSERT_TRUE(RunUntil([&] { return Shown(Manager().gamePanel) && !Panel().isEnd; }, 2));
+      Panel().OnTouchStart();
+      ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch; }, 2));
+    } else if (i == 2) {
+      PassPanel::instance()->homepress();
+      Frames(2);
+      ASSERT_FALSE(root->ActiveSelf());
+      Start();
+    }
+    Lose(games[i].score);
+    EXPECT_EQ(Record().Totalgold(), games[i].gold);
+    EXPECT_FLOAT_EQ(Record().Ranking(), games[i].ranking);
+    EXPECT_EQ(user.curSkills, points + static_cast<int>(i) + 1);
+    EXPECT_EQ(user.playTimes, static_cast<std::int64_t>(i) + 1);
+    EXPECT_EQ(user.bestRecord, 900);
+  }
+  // Go-on and home write the history entry; the last game's waits for its own way on.
+  ASSERT_EQ(user.dataRecordsList.size(), 2u);
+  EXPECT_EQ(user.dataRecordsList[0].score, 250);
+  EXPECT_EQ(user.dataRecordsList[1].score, 900);
+}
+
 TEST_F(Play, TheDailyBonusOfTheFourthDayIsThreeBalls) {
   GameUser::Instance().keepPlayTims = 4;
   Enter();

@@ -49,6 +49,23 @@ ResultPay PayFor(std::int64_t score, int balls, int randomExperience) {
   return pay;
 }
 
+ResultPay StillOwed(const ResultPay& pay, const GameUser& user, bool revived) {
+  if (!revived) return pay;
+  ResultPay owed{.gold = std::max<std::int64_t>(pay.gold - user.lastPaidGold, 0),
+                 .ranking = std::max(pay.ranking - user.lastPaidRanking, 0.0f),
+                 .experienceShown = 0,
+                 .skills = std::max(pay.skills - user.lastPaidSkills, 0)};
+  owed.experienceShown = static_cast<int>(owed.ranking);
+  return owed;
+}
+
+void KeepPaid(GameUser& user, const ResultPay& pay, bool revived) {
+  user.lastPaidGold = revived ? 0 : pay.gold;
+  user.lastPaidRanking = revived ? 0 : pay.ranking;
+  user.lastPaidSkills = revived ? 0 : pay.skills;
+  user.lastCounted = !revived;
+}
+
 PassPanel* PassPanel::instance() {
   return Slot().Get();
 }
@@ -70,13 +87,10 @@ void PassPanel::OnEnable() {
   std::int64_t b = user.bestRecord;
   int balls = game && game->field ? game->field->controlBalls : 0;
   int random = engine.GetRandom().Range(10, 20);
+  bool revived = game && game->field && !game->field->isNewGame;
   ResultPay pay = PayFor(s, balls, random);
-  // A revived game was paid at its first game over: this result pays only what that one did not.
-  ResultPay owed{.gold = std::max<std::int64_t>(pay.gold - user.lastPaidGold, 0),
-                 .ranking = std::max(pay.ranking - user.lastPaidRanking, 0.0f),
-                 .experienceShown = 0,
-                 .skills = std::max(pay.skills - user.lastPaidSkills, 0)};
-  owed.experienceShown = static_cast<int>(owed.ranking);
+  ResultPay owed = StillOwed(pay, user, revived);
+  bool counted = revived && user.lastCounted;
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(engine);
   if (owed.gold > 0) record.SetTotalgold(record.Totalgold() + static_cast<int>(owed.gold));
   if (labGold) labGold->SetText(engine::Format("+{0:N0}", owed.gold));
@@ -87,17 +101,8 @@ void PassPanel::OnEnable() {
   const char* praise = newBest ? praises[static_cast<size_t>(engine.GetRandom().Range(0, 3))] : praises[3];
   if (labTitle) labTitle->SetText(Localization::getLocalString(praise, "AWESOME!"));
   if (labBest) labBest->SetText(engine::Format("Best {0:N0}", b == -1 ? s : b));
-  bool revived = game && game->field && !game->field->isNewGame;
-  std::int64_t paidGold = std::max(pay.gold, user.lastPaidGold);
-  float paidRanking = std::max(pay.ranking, user.lastPaidRanking);
-  int paidSkills = std::max(pay.skills, user.lastPaidSkills);
-  bool counted = user.lastCounted;
   user.ClearLastGameData();
-  // Kept for the revive's snapshot, which belongs to the same game.
-  user.lastPaidGold = paidGold;
-  user.lastPaidRanking = paidRanking;
-  user.lastPaidSkills = paidSkills;
-  user.lastCounted = true;
+  KeepPaid(user, pay, revived);
   hasRecorded = false;
   if (revived) RecordAndSave();
   user.curSkills += owed.skills;
