@@ -2,10 +2,13 @@
 
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/data/init_script.h"
+#include "ball_drop/data/storage.h"
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/bottom_widget.h"
 #include "ball_drop/field/dot_widget.h"
 #include "ball_drop/field/top_widget.h"
+#include "ball_drop/screens/audio_system.h"
+#include "ball_drop/screens/bridge.h"
 #include "ball_drop/screens/other_panels.h"
 #include "ball_drop/screens/pause_panels.h"
 #include "ball_drop/screens/skins_panel.h"
@@ -13,8 +16,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "platform/log.h"
 
 namespace ball_drop {
 namespace {
@@ -193,6 +198,89 @@ TEST_F(Play, EveryNewGameIsPaidInFullAndCounted) {
   ASSERT_EQ(user.dataRecordsList.size(), 2u);
   EXPECT_EQ(user.dataRecordsList[0].score, 250);
   EXPECT_EQ(user.dataRecordsList[1].score, 900);
+}
+
+// The lines the game writes for the platform, while it lives.
+struct Requests {
+  Requests() {
+    id = platform::AddLogListener([this](const platform::LogLine& line) {
+      if (line.text.starts_with("{")) lines.push_back(line.text);
+    });
+  }
+  ~Requests() { platform::RemoveLogListener(id); }
+  bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+  int id;
+  std::vector<std::string> lines;
+};
+
+TEST_F(Play, TheGameComposesItsRequestsForThePlatform) {
+  Requests sent;
+  InitScript::isLoginGameCenter = false;
+  Start();
+  // After the first in-animation: tomorrow's bonus, min(1 + 1, 3) balls, once a run.
+  EXPECT_TRUE(sent.Has(R"({"key":"velocityorbs_daily","content":"Today +2 Balls!","isRepeat":true,)"
+                       R"("delayTim":82800,"badgeNum":1})"));
+  EXPECT_EQ(Storage::ReadConfig(Storage::kRefuseNotification, "unset"), "false");
+  Panel().targetScore = 12;
+  Panel().OnPause();
+  EXPECT_TRUE(sent.Has(R"({"event":"pause_score","num":12})"));
+  Frames(20);
+  dynamic_cast<PausePanel&>(*Manager().pausePanel).OnResume();
+  ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().pausePanel); }, 1));
+  Lose(340);
+  EXPECT_TRUE(sent.Has(R"({"event":"end_score","num":340})"));
+  PassPanel::instance()->OnRank();
+  EXPECT_TRUE(InitScript::isLoginGameCenter);
+  EXPECT_TRUE(sent.Has(R"({"category":"ball_drop.best","score":340})"));
+  EXPECT_TRUE(sent.Has(R"({"category":"ball_drop.best","timeScope":2})"));
+  InitScript::isLoginGameCenter = false;
+  auto reminders = std::count_if(sent.lines.begin(), sent.lines.end(),
+                                 [](const std::string& line) { return line.find("velocityorbs_daily") != line.npos; });
+  EXPECT_EQ(reminders, 1);
+}
+
+TEST(Reminder, TellsTomorrowsBonusThenCallsToPlay) {
+  EXPECT_EQ(bridge::ReminderText(1, 0), "Today +2 Balls!");
+  EXPECT_EQ(bridge::ReminderText(3, 0), "Today +3 Balls!");
+  EXPECT_EQ(bridge::ReminderText(4, 2), "Let's play VelocityOrbs!") << "after three bonuses";
+}
+
+TEST_F(Play, AnEffectLivesAsLongAsItsClip) {
+  Enter();
+  AudioSystem& audio = *AudioSystem::instance();
+  AudioSystem::PlayOneShotEffect("levelcomplete");
+  ASSERT_EQ(audio.sfxs.size(), 1u);
+  engine::Ref<engine::Object> effect = audio.sfxs.front();
+  Frames(1);
+  float seconds = effect->Get<sfxCtrl>()->totalTime;
+  EXPECT_GT(seconds, 0.3f) << "the jingle is no click";
+  RunFor(seconds - 0.1);
+  EXPECT_TRUE(effect) << "cut short";
+  RunFor(0.2);
+  EXPECT_FALSE(effect) << "left behind";
+  EXPECT_TRUE(audio.sfxs.empty());
+}
+
+// A hold aims the emitter; dragged over the pause button it keeps its aim, and off it again follows.
+TEST_F(Play, AHoldPassingOverAControlKeepsItsAim) {
+  Start();
+  TopWidget& chute = *Field().topWidget;
+  auto rotation = [&] { return chute.dotEmiter->GetTransform().LocalRotation(); };
+  using Kind = platform::InputEvent::Kind;
+  Frames(1, {{Kind::PointerDown, 200, 900, 0}});
+  RunFor(0.3);
+  Frames(1, {{Kind::PointerMove, 150, 900, 0}});
+  float aimed = rotation();
+  const engine::Viewport& view = Engine().GetViewport();
+  engine::Vec2 centred = Panel().pauseGo->Rect()->WorldBounds().Centre();  // the canvas's origin is its centre
+  engine::Vec2 over = view.ReferenceToPixel(centred + engine::Vec2{360, view.ReferenceHeight() / 2});
+  Frames(1, {{Kind::PointerMove, over.x, over.y, 0}});
+  Frames(2);
+  EXPECT_FLOAT_EQ(rotation(), aimed);
+  Frames(1, {{Kind::PointerMove, 600, 900, 0}});
+  EXPECT_NE(rotation(), aimed);
+  Frames(1, {{Kind::PointerUp, 600, 900, 0}});
+  EXPECT_TRUE(chute.isShot);
 }
 
 TEST_F(Play, TheDailyBonusOfTheFourthDayIsThreeBalls) {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "ball_drop/data/game_user.h"
+#include "ball_drop/data/init_script.h"
 #include "ball_drop/data/tables.h"
 #include "ball_drop/screens/audio_system.h"
+#include "ball_drop/screens/bridge.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
@@ -100,7 +102,7 @@ void PassPanel::OnEnable() {
   if (newBest) user.bestRecord = s;
   const char* praise = newBest ? praises[static_cast<size_t>(engine.GetRandom().Range(0, 3))] : praises[3];
   if (labTitle) labTitle->SetText(Localization::getLocalString(praise, "AWESOME!"));
-  if (labBest) labBest->SetText(engine::Format("Best {0:N0}", b == -1 ? s : b));
+  if (labBest) labBest->SetText(engine::Format("{0:N0}", b == -1 ? s : b));
   user.ClearLastGameData();
   KeepPaid(user, pay, revived);
   hasRecorded = false;
@@ -233,7 +235,7 @@ void PassPanel::OnShare() {
 
 engine::Routine PassPanel::PassShare() {
   co_await engine::Seconds(0.1f);
-  SaveScreenshot(GetEngine());
+  if (SaveScreenshot(GetEngine())) bridge::Share(ScreenshotPath(GetEngine()));
   co_await engine::Seconds(0.5f);
   isEnd = false;
 }
@@ -241,6 +243,17 @@ engine::Routine PassPanel::PassShare() {
 void PassPanel::OnRank() {
   if (isEnd) return;
   PlayBtn();
+  InitScript::isLoginGameCenter = true;
+  bridge::ReportScore(GetEngine(), GameUser::Instance().bestRecord);
+  bridge::ShowLeaderboard(GetEngine());
+}
+
+void PassPanel::OnSetting() {
+  if (isEnd) return;
+  PlayBtn();
+  // Over the result, which stays as it is: shown again, it would pay its game once more.
+  if (UIManager* manager = UIManager::selfInstance(); manager && manager->settingPanel)
+    OpenPopup(manager->settingPanel->GetObject());
 }
 
 }  // namespace ball_drop

@@ -54,6 +54,7 @@ class PassPanel : public BasePanel {
 
   void watchVideo();
   void OnGoOn();
+  void OnSetting();
   void OnShare();
   void OnRank();
   void OnMoreGame() { PlayBtn(); }
