@@ -121,6 +121,7 @@ TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
   EXPECT_EQ(Blocks(), blocks);
   EXPECT_EQ(Field().controlBalls, balls);
   dynamic_cast<ResumePanel&>(*Manager().resumePanel).OnResume();
+  ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().resumePanel) && !Panel().isEnd; }, 1));
   Panel().OnTouchStart();
   EXPECT_EQ(Panel().targetScore, 37) << "the score comes back with its field";
 }
@@ -137,8 +138,7 @@ TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
   ASSERT_TRUE(result.reviveBtn->ActiveSelf());
   result.watchVideo();
   ads.End(platform::AdOutcome::Rewarded);
-  Frames(3);
-  ASSERT_TRUE(Shown(Manager().gamePanel));
+  ASSERT_TRUE(RunUntil([&] { return Shown(Manager().gamePanel) && !Panel().isEnd; }, 1));
   Panel().OnTouchStart();
   EXPECT_EQ(Panel().targetScore, 250) << "the revived game goes on with its score";
   EXPECT_FALSE(Field().isNewGame);
@@ -312,6 +312,7 @@ TEST_F(Play, ASkinIsPaidPointByPointAndPutInUse) {
   EXPECT_EQ(user.curSkin, 1);
   EXPECT_EQ(Field().dotStatus0, "ball_drop/tex/1-1");
   shop.OnItemClick(0, 1);
+  RunFor(0.4);  // the shop's way out
   EXPECT_FALSE(Shown(Manager().skinsPanel)) << "tapping the skin in use closes the shop";
   EXPECT_FALSE(Panel().isEnd);
 }
@@ -330,9 +331,22 @@ TEST_F(Play, TheBackKeyClosesEveryPopupOfTheMenu) {
     (Panel().*popup.open)();
     ASSERT_TRUE(Shown(Manager().*popup.panel));
     BackKey();
+    RunFor(0.4);  // the popup's way out
     EXPECT_FALSE(Shown(Manager().*popup.panel));
     EXPECT_FALSE(Panel().isEnd) << "the menu is usable again";
   }
+}
+
+// The first-run guide moves on when the play screen's in-animation has played, not when it is shown.
+TEST_F(Play, ThePlayScreenTakesItsGuideStepAfterItsInAnimation) {
+  GameUser::Instance().guideStep = 0;
+  Enter();
+  ASSERT_TRUE(Panel().switchAnim);
+  EXPECT_EQ(Panel().switchAnim->GetInteger(engine::kAnimState), BasePanel::PANEL_IN);
+  EXPECT_EQ(GameUser::Instance().guideStep, 0) << "still easing in";
+  RunFor(Panel().switchAnim->CurrentStateLength());
+  EXPECT_EQ(GameUser::Instance().guideStep, 1);
+  EXPECT_NE(Storage::ReadConfig(Storage::kUseInfo, "").find("\"guideStep\":1"), std::string::npos) << "and saved";
 }
 
 TEST_F(Play, EachShowingSetsTheFrameCap) {

@@ -4,6 +4,7 @@
 
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/game_single.h"
+#include "ball_drop/scene/switch_animations.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/inherit_click_event_trigger.h"
 #include "ball_drop/screens/other_panels.h"
@@ -197,10 +198,13 @@ GamePanel& BuildGamePanel(engine::Object& canvas, GameSingle& field) {
   field.screen = &panel;
   BuildMenu(screen, panel);
   BuildHud(screen, panel);
+  AddPlaySwitch(panel);
   return panel;
 }
 
+// Every dialog of the game eases in and out through its screen's animator, then waits hidden.
 void Hide(look::DialogParts& dialog) {
+  if (auto* panel = dialog.root.Get<BasePanel>()) AddDialogSwitch(*panel, dialog.panel);
   dialog.root.SetActive(false);
 }
 

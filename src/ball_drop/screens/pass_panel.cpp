@@ -209,8 +209,11 @@ void PassPanel::homepress() {
   // The way home keeps this game in the history first.
   RecordAndSave();
   if (UIManager* manager = UIManager::selfInstance()) {
-    if (GamePanel* game = GamePanel::instance()) NextPanel(game->GetObject());
+    // The game is left at once, and the play screen waits under it for the next visit. No switch: one
+    // that animated would end with the game hidden and leave this screen to be shown, and paid, again.
     manager->GetObject().SetActive(false);
+    GetObject().SetActive(false);
+    if (GamePanel* game = GamePanel::instance()) game->GetObject().SetActive(true);
   }
 }
 
