@@ -77,6 +77,28 @@ TEST_F(Play, APickUpTouchedByTwoBallsActsOnce) {
   EXPECT_EQ(field.controlBalls, before + 1);
 }
 
+// Copies leave at the unit vector of (Random(-1, 1), 1), whole bounds: straight up or at 45 degrees left,
+// at half the launch force; bonus balls add R(n / 3) to the balls gained.
+TEST_F(Play, ExtraBallsLeaveUpOrLeftAndCountTowardsTheRows) {
+  Start();
+  GameSingle& field = Field();
+  DotWidget& source = *field.dotsParent->GetAllInChildren<DotWidget>().front();
+  int up = 0, leftwards = 0;
+  for (DotWidget* copy : field.ExtarDot(source, 20, false)) {
+    engine::Vec2 v = copy->force;
+    if (std::abs(v.x) < 1e-4f && std::abs(v.y - 2) < 1e-4f)
+      ++up;
+    else if (std::abs(v.x + std::sqrt(2.0f)) < 1e-4f && std::abs(v.y - std::sqrt(2.0f)) < 1e-4f)
+      ++leftwards;
+  }
+  EXPECT_EQ(up + leftwards, 20);
+  EXPECT_GT(up, 0);
+  EXPECT_GT(leftwards, 0);
+  int grown = field.growBalls;
+  field.ForceAddDot(5, 0);
+  EXPECT_EQ(field.growBalls, grown + 2) << "R(5 / 3) is 2";
+}
+
 TEST_F(Play, ALaneThrowsItsBallIntoTheCageAwayFromItsEnd) {
   Start();
   GameSingle& field = Field();

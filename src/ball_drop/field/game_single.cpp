@@ -249,7 +249,7 @@ void GameSingle::ShowPs(engine::Vec2 world, PSWidget::PSType type, engine::Color
 void GameSingle::ForceAddDot(int number, int) {
   if (number <= 0) return;
   controlBalls += number;
-  growBalls += static_cast<int>(RoundEven(number / 3));
+  growBalls += static_cast<int>(RoundEven(number / 3.0));
   int w = std::min(number, 10);
   for (int k = 0; k < number; ++k) {
     float x = layout.emitterX() + (static_cast<float>(k % w) - static_cast<float>(w) * 0.5f) * 33.6f;

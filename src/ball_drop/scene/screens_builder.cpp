@@ -238,8 +238,9 @@ ResumePanel& BuildResume(engine::Object& canvas) {
                             .colour = palette::muted,
                             .place = Top(0, {520, 80})});
   engine::Object& more = look::Node(dialog.body, "More", Top(96, {420, 96}));
-  RoundButton(more, "Settings", "common/icon_settings", {.position = {-60, 0}}, Call(panel, &ResumePanel::OnSetting));
-  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {60, 0}}, Call(panel, &ResumePanel::OnHowToPlay));
+  RoundButton(more, "Settings", "common/icon_settings", {.position = {-150, 0}}, Call(panel, &ResumePanel::OnSetting));
+  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {0, 0}}, Call(panel, &ResumePanel::OnHowToPlay));
+  RoundButton(more, "Rank", "ball_drop/icon_rank", {.position = {150, 0}}, Call(panel, &ResumePanel::OnRank));
   look::Button(dialog.actions,
                {.name = "Restart", .caption = "New game", .onClick = Call(panel, &ResumePanel::OnRestart)});
   look::Button(dialog.actions, {.name = "Play",

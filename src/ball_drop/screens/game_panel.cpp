@@ -278,6 +278,7 @@ void GamePanel::OnGameVideo() {
 }
 
 void GamePanel::OnFast() {
+  if (isEnd) return;
   Show(fastGo, false);
   cacheTimeScale = 5;
   GetEngine().SetTimeScale(5);

@@ -88,7 +88,7 @@ void PassPanel::OnEnable() {
   GameUser& user = GameUser::Instance();
   std::int64_t b = user.bestRecord;
   int balls = game && game->field ? game->field->controlBalls : 0;
-  int random = engine.GetRandom().Range(10, 20);
+  int random = std::llabs(s) >= 100 ? 0 : engine.GetRandom().Range(10, 20);  // drawn only when it pays
   bool revived = game && game->field && !game->field->isNewGame;
   ResultPay pay = PayFor(s, balls, random);
   ResultPay owed = StillOwed(pay, user, revived);
