@@ -1,14 +1,14 @@
 #include "grid_snake/detect_player.h"
 
+#include "engine/physics/contact.h"
 #include "engine/scene/object.h"
+#include "grid_snake/game_ma.h"
 
 namespace grid_snake {
 
-bool DetectPlayer::Contains(engine::Vec2 world) const {
-  engine::Vec2 centre = GetTransform().Position();
-  engine::Vec2 half = size / 2;
-  return world.x >= centre.x - half.x && world.x <= centre.x + half.x && world.y >= centre.y - half.y &&
-         world.y <= centre.y + half.y;
+void DetectPlayer::OnTriggerEnter(const engine::TriggerContact& contact) {
+  if (!contact.other || contact.other->Tag() != "Player") return;
+  if (GameMa* game = GameMa::instance()) game->Die("Deid");
 }
 
 }  // namespace grid_snake

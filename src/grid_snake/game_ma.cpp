@@ -11,7 +11,6 @@
 #include "engine/support/format.h"
 #include "engine/support/random.h"
 #include "engine/ui/text.h"
-#include "grid_snake/detect_player.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/experience_counter.h"
@@ -62,7 +61,6 @@ void GameMa::OnStart() {
   SetSnakeColour(engine::Color::Black());
   if (fruitTemplate) m_fruit = &GetEngine().Instantiate(*fruitTemplate, fieldObj.Get());
   direction = kUp;
-  oldDir = kUp;
   BuildGrid();
   snakeHeadIndex = {N() / 2, N() / 2};
   snakeIndexes.push_back(snakeHeadIndex);
@@ -78,17 +76,16 @@ void GameMa::OnStart() {
 void GameMa::BuildGrid() {
   gridBounds = {0, 0};
   cordinates.clear();
-  // The cells run from -half up to half inclusive. Each centre is worked out from its whole-number step, so no
-  // rounding builds up along a row whatever the spacing.
+  // The cells run from -half to about half, one spacing after another in single precision: the grid a
+  // stored spacing has always made.
   const float half = static_cast<float>(gridSize / 2);
-  const auto centre = [&](int step) { return -half + static_cast<float>(step) * gridSpacing; };
-  int steps = 0;
-  while (centre(steps) < half + gridSpacing)
-    ++steps;
-  for (int row = 0; row < steps; ++row) {
+  std::vector<float> centres;
+  for (float at = -half; at < half + gridSpacing; at += gridSpacing)
+    centres.push_back(at);
+  for (float y : centres) {
     gridBounds = gridBounds + Cell{1, 1};
-    for (int column = 0; column < steps; ++column)
-      cordinates.emplace_back(centre(column), centre(row));
+    for (float x : centres)
+      cordinates.emplace_back(x, y);
   }
   openIndexes.clear();
   for (int x = 0; x < N(); ++x)
@@ -151,17 +148,10 @@ void GameMa::ApplySpeedSteps() {
   }
 }
 
-bool GameMa::InDeadlyZone(Cell cell) const {
-  engine::Vec2 at = Centre(cell);
-  for (DetectPlayer* zone : GetEngine().FindComponents<DetectPlayer>())
-    if (zone->Contains(at)) return true;
-  return false;
-}
-
 void GameMa::MoveSnakeHead(Cell newPos) {
   if (!flag || !alive) return;
   oldDir = direction;
-  if (newPos.x < 0 || newPos.y < 0 || newPos.x >= N() || newPos.y >= N() || InDeadlyZone(newPos)) {
+  if (newPos.x < 0 || newPos.y < 0 || newPos.x >= N() || newPos.y >= N()) {
     Die("Deid");
     return;
   }

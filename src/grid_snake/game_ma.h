@@ -45,7 +45,7 @@ class GameMa : public engine::Component {
   Cell snakeHeadIndex;
   Cell fruitIndex{-1, -1};  // off the grid while no fruit is placed
   Cell direction = kUp;
-  Cell oldDir = kUp;
+  Cell oldDir;  // none before the first move, so a turn pressed then waits for it
   int excessLength = 0;
   bool alive = true;
   bool isPlayerDie = false;
@@ -114,7 +114,6 @@ class GameMa : public engine::Component {
   void EatFruit();
   void ShowSegmentFaces();
   void SetSnakeColour(engine::Color colour);
-  bool InDeadlyZone(Cell cell) const;
   engine::Object& TakeSegment(bool grow);
   engine::Routine MovementUpdater();
   static engine::Ref<GameMa>& Slot();

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "engine/audio/audio_library.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particles.h"
 #include "grid_snake/button_opacity.h"
 #include "grid_snake/detect_player.h"
 #include "grid_snake/game_ma.h"
@@ -62,7 +65,10 @@ engine::Object& Marker(engine::Object& field, const char* name, Vec2 at) {
 void Wall(engine::Object& field, const char* name, Vec2 at, Vec2 size) {
   engine::Object& zone = field.CreateChild(name);
   zone.GetTransform().SetLocalPosition(at);
-  zone.Add<DetectPlayer>().size = size;
+  auto& trigger = zone.Add<engine::BoxCollider>();
+  trigger.SetSize(size);
+  trigger.SetTrigger(true);
+  zone.Add<DetectPlayer>();
 }
 
 Field BuildField(engine::Scene& scene, GameMa& game) {
@@ -175,6 +181,30 @@ void BuildQuitDialog(engine::Object& canvas, GameMa& game) {
   game.qutDialogue = &dialog.root;
 }
 
+// A few stars thrown up from the experience pill at each step of its count.
+engine::ParticleSystem& Sparkle(engine::Object& pill) {
+  engine::Object& holder = look::Node(pill, "Sparkle", {.anchor = {0.18f, 0.5f}, .size = {1, 1}});
+  auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
+  auto& sparkle = holder.Add<engine::ParticleSystem>();
+  sparkle.SetSettings({.sprite = sprites ? sprites->Get("common/star") : nullptr,
+                       .burst = 3,
+                       .lifetimeMin = 0.35f,
+                       .lifetimeMax = 0.6f,
+                       .speedMin = 140,
+                       .speedMax = 260,
+                       .spread = 120,
+                       .gravity = 240,
+                       .sizeMin = 16,
+                       .sizeMax = 26,
+                       .spinMin = -180,
+                       .spinMax = 180,
+                       .startColour = look::palette::ricochet,
+                       .endColour = look::palette::ricochet.WithAlpha(0),
+                       .localSpace = true});
+  holder.Add<engine::UiParticles>();
+  return sparkle;
+}
+
 void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& rank,
                    hub_services::ExperienceCounter& xp) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "GameOver", .title = "Game over", .size = {620, 664}});
@@ -211,6 +241,7 @@ void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& 
   gain.value.SetColor(look::palette::ricochet);
   if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
   xp.showXp = &gain.value;
+  xp.Xpparticle = &Sparkle(gain.root);
 
   engine::Object& rankRow = look::Node(body, "Rank", top(300, {540, 72}));
   look::PillParts badge = look::Badge(rankRow, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});

@@ -12,6 +12,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
+#include "hub_services/meta/balance_text.h"
 #include "hub_services/meta/ball_skins.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
@@ -74,7 +75,6 @@ void BallSelectionns::ShowCoins() {
 }
 
 void BallSelectionns::ballSelect(int ballVal) {
-  hub_services::ClickSound();
   if (ballVal < 0 || ballVal >= static_cast<int>(allball.size())) return;
   for (BallButton& button : allball)
     if (button.face) button.face->SetColor(normalColor);
@@ -83,7 +83,6 @@ void BallSelectionns::ballSelect(int ballVal) {
 }
 
 void BallSelectionns::selectBallNo() {
-  hub_services::ClickSound();
   if (ballNumber < 0 || ballNumber >= static_cast<int>(ballValue.size())) return;  // nothing picked
   size_t skin = static_cast<size_t>(ballNumber);
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
@@ -118,16 +117,24 @@ void BallSelectionns::updateValues(int val) {
 
 void BallSelectionns::RewaredCoin() {
   hub_services::ClickSound();
-  hub_services::AdsController* ads = hub_services::AdsController::instance();
-  // With no video to show there is nothing to pay; the notice says so rather than leave the button dead.
-  if (!ads || !ads->IsRewardedReady()) {
-    if (noconnection) noconnection->SetActive(true);
+  if (!isOnline()) {
+    Notice("No connection. Free coins need one.");
     return;
   }
+  hub_services::AdsController* ads = hub_services::AdsController::instance();
+  bool ready = ads && ads->IsRewardedReady();
   engine::Ref<BallSelectionns> self(*this);
-  ads->ShowRewardBasedVideo(*this, [self] {
-    if (self) self->coinAdded();
-  });
+  if (ads)
+    ads->ShowRewardBasedVideo(*this, [self] {
+      if (self) self->coinAdded();
+    });
+  // With no video to show nothing is paid; the notice says so rather than leave the button dead.
+  if (!ready) Notice("No video to watch right now.");
+}
+
+void BallSelectionns::Notice(const char* text) {
+  if (noticeText) noticeText->SetText(text);
+  if (noconnection) noconnection->SetActive(true);
 }
 
 void BallSelectionns::coinAdded() {
@@ -159,6 +166,7 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
                                             .text = "0",
                                             .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {240, 64}}})
                        .value;
+  hub_services::FollowBalance(*panel.coinTxt, &hub_services::PlayerRecord::Totalgold);
   look::Label(dialog.body,
               {.name = "Hint",
                .text = "Worn by your balls in Ball shooter.",
@@ -224,10 +232,10 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
   panel.extraCoinPanel = &extra;
   engine::Object& offline = look::Node(
       dialog.body, "NoVideo", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 116}, .size = {560, 40}});
-  look::Label(offline, {.name = "NoVideoText",
-                        .text = "No video to watch right now.",
-                        .size = look::type::kCaption,
-                        .colour = palette::alert});
+  panel.noticeText = &look::Label(offline, {.name = "NoVideoText",
+                                            .text = "No video to watch right now.",
+                                            .size = look::type::kCaption,
+                                            .colour = palette::alert});
   panel.noconnection = &offline;
   look::Button(dialog.actions,
                {.name = "Select", .caption = "Buy or select", .style = look::Style::Primary, .onClick = [&panel] {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -32,7 +33,9 @@ class BallSelectionns : public engine::Component {
   engine::Color selectionColor{}, normalColor{};
   engine::Ref<engine::Text> coinTxt;
   engine::Ref<engine::Object> extraCoinPanel;
-  engine::Ref<engine::Object> noconnection;
+  engine::Ref<engine::Object> noconnection;  // the notice under the free-coins offer
+  engine::Ref<engine::Text> noticeText;
+  std::function<bool()> isOnline = [] { return true; };
 
   void ballSelect(int ballVal);
   // Buys the picked skin when not owned, and wears it.
@@ -50,6 +53,7 @@ class BallSelectionns : public engine::Component {
   static engine::Ref<BallSelectionns>& Slot();
   void ShowOwned(size_t skin);
   void ShowCoins();
+  void Notice(const char* text);
 };
 
 // The panel under canvas, hidden, named "BallSelection".

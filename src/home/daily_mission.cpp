@@ -54,10 +54,7 @@ void DailyMission::Back() {
 
 void DailyMission::ResetKey() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
-  hub_services::PlayerRecord& fields = record.fields;
-  fields.DmScore = fields.DmLength = fields.DmPlaytime = fields.DmPlaytimecounter = 0;
-  for (int i = 0; i < hub_services::kMissionCount; ++i)
-    hub_services::SetMissionFlags(fields, static_cast<Mission>(i), 0, 0);
+  hub_services::ResetMissions(record.fields);
   record.Save();
 }
 
@@ -96,13 +93,9 @@ void DailymissionItem::SetquestnProgress(int num) {
   if (row.slider2) row.slider2->SetActive(false);
   if (!dbobject || num < 1 || num > static_cast<int>(dbobject->DM_list.size())) return;
   const Quest_Data& entry = dbobject->DM_list[static_cast<size_t>(num - 1)];
-  int counter = 0;
-  if (num == 3) {
-    counter = hub_services::PlayerDataManager::inter(GetEngine()).DmPlaytimecounter();
-  } else if (entry.claimbtn != 0) {
-    counter = entry.count;  // one run reached it; there is no running count of a single run
-  }
-  ShowBar(row.filler.Get(), row.fillerText.Get(), std::min(counter, std::max(entry.count, counter)), entry.count);
+  // The plays are counted across runs; a score or a length is of one run, so those rows keep no count.
+  int counter = num == 3 ? hub_services::PlayerDataManager::inter(GetEngine()).DmPlaytimecounter() : 0;
+  ShowBar(row.filler.Get(), row.fillerText.Get(), counter, entry.count);
 }
 
 void DailymissionItem::claim() {

@@ -41,12 +41,7 @@ void Data::OnDestroy() {
 
 void Data::CreateDailyMission() {
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
-  std::array<int, kMissionCount> targets = DrawMissionTargets(record.Rank(), GetEngine().GetRandom());
-  record.fields.DmScore = targets[0];
-  record.fields.DmLength = targets[1];
-  record.fields.DmPlaytime = targets[2];
-  for (int i = 0; i < kMissionCount; ++i)
-    SetMissionFlags(record.fields, static_cast<Mission>(i), 0, 0);
+  CreateMissions(record.fields, GetEngine().GetRandom());
   record.Save();
   GetDailyMission();
 }
@@ -69,11 +64,10 @@ void Data::UpdateDailyMissionClaim(int x, int y) {
 
 void Data::UpdateDailyMissionCheck(int x, int y) {
   if (DM_list.empty() || x < 0 || x >= kMissionCount) return;
-  Quest_Data& entry = DM_list[static_cast<size_t>(x)];
-  // A claimed mission stays claimed, and a target of 0 is no mission at all.
-  if (entry.claimbtn == 2 || (y != 0 && entry.count <= 0)) return;
-  entry.checkcomplete = y;
-  UpdateDailyMissionClaim(x, y);
+  PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
+  if (!ReportMission(record.fields, static_cast<Mission>(x), y)) return;
+  record.Save();
+  DM_list[static_cast<size_t>(x)] = MissionOf(record.fields, static_cast<Mission>(x));
 }
 
 void Data::openDB() {
@@ -152,11 +146,11 @@ void Data::changeClaimBtnValue(int id, int value) {
 
 void Data::clearAllcheckCompleteValue() {
   platform::PreferenceStore& prefs = GetEngine().Preferences();
-  for (int id = 0; id < kQuestLastId; ++id) {
-    if (prefs.HasKey(CompleteEntry(id)) || prefs.HasKey(ClaimEntry(id))) {
-      prefs.SetInt(CompleteEntry(id), 0);
-      prefs.SetInt(ClaimEntry(id), 0);
-    }
+  int last = static_cast<int>(prefs.GetInt("last_id", 0));
+  for (int id = 0; id < last; ++id) {
+    if (!prefs.HasKey(CompleteEntry(id))) continue;
+    prefs.SetInt(CompleteEntry(id), 0);
+    prefs.SetInt(ClaimEntry(id), 0);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ class Data : public engine::Component {
   int AppVersion = 0;
   bool isNeedUpdateData = false;
   int mydata = 1;  // the quest level read
-  // The version text of the application, parsed as a whole number (0 when it is not one).
-  std::string versionText = "11";
+  // The application's version text, parsed as a whole number (0 when it is not one).
+  std::string versionText;
+  // The block snake's quest timer is the game's; a quest rank-up zeroes it through this.
+  std::function<void()> resetQuestTimer;
 
   // Daily missions.
   void CreateDailyMission();
@@ -42,7 +45,7 @@ class Data : public engine::Component {
   void dataRead();
   void changeValueMissionComplete(int a);
   void changeClaimBtnValue(int id, int value);
-  // Clears the completion flag and the claim state of every id, stored or not.
+  // Clears the completion flag and the claim state of every id whose completion flag is stored.
   void clearAllcheckCompleteValue();
   // Clears the claim state of every id that has one stored.
   void clearAllclaimedBtnValue();

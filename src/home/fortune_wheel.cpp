@@ -1,6 +1,8 @@
 #include "home/fortune_wheel.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -23,6 +25,13 @@ namespace {
 
 hub_services::SoundManager* Sound() {
   return hub_services::SoundManager::_inter();
+}
+
+// The balance while it counts runs on fractions; written out in full, never with an exponent.
+std::string CountText(float value) {
+  std::array<char, 64> text{};
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  return error == std::errc() ? std::string(text.data(), end) : std::to_string(static_cast<int>(value));
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ void FortuneWheelManager::OnCreate() {
     TurnButton->GetObject().SetActive(ready);
     TurnButton->SetInteractable(ready);
   }
+  TintTurnButton(ready ? 1.0f : 0.5f);
   if (ready) {
     if (RemainingTimeText) RemainingTimeText->SetText("Claim Reward!");
   } else {
@@ -89,7 +99,10 @@ void FortuneWheelManager::Back() {
 void FortuneWheelManager::OnUpdate() {
   HomeManager* screen = HomeManager::_instance();
   // The spin itself starts the next interval, so a turning wheel already counts down to the next turn.
-  if (!screen || !screen->_isFreeTurnAvailable) ShowWaitText();
+  if (!screen || !screen->_isFreeTurnAvailable) {
+    TintTurnButton(0.5f);
+    ShowWaitText();
+  }
   if (!_isStarted) return;
   _currentLerpRotationTime += GetEngine().GetTime().deltaTime;
   bool done =
@@ -105,6 +118,12 @@ void FortuneWheelManager::OnUpdate() {
   // ease is 1, so the wheel rests at the final angle.
   float eased = WheelEase(_currentLerpRotationTime / kSpinSeconds);
   TurnTo(_startAngle + (_finalAngle - _startAngle) * eased);
+}
+
+void FortuneWheelManager::TintTurnButton(float opacity) {
+  // A white tint over the face leaves its own colour as it is; only the opacity changes.
+  auto* face = TurnButton ? TurnButton->GetObject().Get<engine::Image>() : nullptr;
+  if (face) face->SetColor(face->GetColor().WithAlpha(opacity));
 }
 
 void FortuneWheelManager::ShowDelta(bool shown) {
@@ -148,7 +167,7 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
   while (elapsed < 0.5f) {
     float shown = static_cast<float>(PreviousCoinsAmount) +
                   static_cast<float>(CurrentCoinsAmount - PreviousCoinsAmount) * (elapsed / 0.5f);
-    if (CurrentCoinsText) CurrentCoinsText->SetText(std::to_string(static_cast<int>(shown)));
+    if (CurrentCoinsText) CurrentCoinsText->SetText(CountText(shown));
     co_await engine::EndOfFrame();
     elapsed += GetEngine().GetTime().deltaTime;
   }

@@ -60,6 +60,8 @@ class FortuneWheelManager : public engine::Component {
   engine::Routine UpdateCoinsAmount();
   void ShowWaitText();
   void TurnTo(float angle);
+  // The spin button's face: fully opaque when a turn is ready, half clear otherwise.
+  void TintTurnButton(float opacity);
   void ShowDelta(bool shown);
 };
 

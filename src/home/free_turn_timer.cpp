@@ -31,13 +31,4 @@ std::optional<engine::Ticks> ParseLastTurn(std::string_view stored) {
   return *ticks;
 }
 
-std::string PlayDateText(engine::Ticks local, int utcOffsetMinutes) {
-  engine::CivilTime time = engine::FromTicks(local);
-  int offset = std::abs(utcOffsetMinutes);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d%c%02d:%02d", time.year, time.month, time.day, time.hour,
-                time.minute, utcOffsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
-  return text;
-}
-
 }  // namespace home

@@ -24,7 +24,4 @@ std::string CountdownText(engine::Ticks remaining);
 // The stored time of the last free turn: digits of a tick count. Anything else counts as missing.
 std::optional<engine::Ticks> ParseLastTurn(std::string_view stored);
 
-// A local time as "yyyy-MM-ddTHH:mm+hh:mm", the form the daily missions keep their date in.
-std::string PlayDateText(engine::Ticks local, int utcOffsetMinutes);
-
 }  // namespace home

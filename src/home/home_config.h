@@ -35,6 +35,8 @@ struct HomeAction {
 struct HomeConfig {
   std::vector<HomeGame> games{};
   std::vector<HomeAction> actions{};
+  std::string version{};                    // the application's version text
+  std::function<void()> resetQuestTimer{};  // zeroes the block snake's quest timer, at a quest rank-up
 };
 
 }  // namespace home

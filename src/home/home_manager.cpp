@@ -10,6 +10,7 @@
 #include "home/fortune_wheel.h"
 #include "home/free_turn_timer.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/meta/daily_missions.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/small/share.h"
@@ -17,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "platform/stand_ins.h"
 
 namespace home {
 
@@ -55,7 +57,8 @@ void HomeManager::SetNextFreeTime() {
 
 void HomeManager::OnStart() {
   engine::Engine& engine = GetEngine();
-  if (auto* ads = hub_services::AdsController::instance()) ads->RequestBanner();
+  if (auto* ads = hub_services::AdsController::instance())
+    ads->RequestBanner(platform::kStandardBanner, hub_services::AdsController::BannerPosition::Bottom);
   engine.SetTimeScale(1);
   engine.SetFrameCap(60);  // some games run at 30; the home screen's scrolling and count-ups want 60
   Slot() = engine::Ref<HomeManager>(*this);
@@ -64,9 +67,7 @@ void HomeManager::OnStart() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(engine);
   if (record.DmFirsttime() == 0) {
     record.SetDaychange(1);
-    platform::Clock* clock = engine.GetServices().clock;
-    int offset = clock ? static_cast<int>((clock->LocalTicks() - clock->UtcTicks()) / engine::kTicksPerMinute) : 0;
-    record.SetPlaydate(PlayDateText(Now(), offset));
+    record.SetPlaydate(hub_services::NowPlayDate(engine));
     record.SetDmFirsttime(1);
   }
   record.SetRatecounter(record.Ratecounter() + 1);
@@ -103,6 +104,10 @@ void HomeManager::OnUpdate() {
 void HomeManager::OnBackKey() {
   engine::Engine& engine = GetEngine();
   auto shown = [](const engine::Ref<engine::Object>& panel) { return panel && panel->ActiveInHierarchy(); };
+  // The rate panel opens over the settings: the key closes the one on top, not the one beneath it.
+  bool rateOverSettings = shown(RateusPrefeb) && shown(SettingPrefeb) &&
+                          RateusPrefeb->Parent() == SettingPrefeb->Parent() &&
+                          RateusPrefeb->SiblingIndex() > SettingPrefeb->SiblingIndex();
   if (engine::Object* missions = engine.Find("DailyMission(Clone)")) {
     missions->Destroy();
   } else if (engine::Object* rank = engine.Find("RankPanel")) {
@@ -111,8 +116,8 @@ void HomeManager::OnBackKey() {
     // A turning wheel has spent its turn already; closing it now would lose the payout.
     auto* manager = wheel->Get<FortuneWheelManager>();
     if (!manager || !manager->_isStarted) wheel->Destroy();
-  } else if (engine::Object* settings = engine.Find("Setting(Clone)")) {
-    settings->Destroy();
+  } else if (rateOverSettings) {
+    RateusPrefeb->SetActive(false);
   } else if (shown(SettingPrefeb)) {
     SettingPrefeb->SetActive(false);
   } else if (shown(ballselectionPanel)) {
@@ -123,6 +128,8 @@ void HomeManager::OnBackKey() {
     QuitPrefeb->SetActive(false);
   } else {
     platform::LogDebug("---");
+    // Over whatever is open that the back key leaves be (quests, the shop, a notice): seen at once.
+    if (QuitPrefeb) QuitPrefeb->SetAsLastSibling();
     if (QuitPrefeb) QuitPrefeb->SetActive(true);
   }
 }
@@ -185,7 +192,6 @@ void HomeManager::RateUs() {
 }
 
 void HomeManager::ShowRewared() {
-  hub_services::ClickSound();
   auto* ads = hub_services::AdsController::instance();
   if (!ads) return;
   engine::Engine& engine = GetEngine();

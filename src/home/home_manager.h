@@ -33,7 +33,6 @@ class HomeManager : public engine::Component {
   const engine::Template* ShopPrefeb = nullptr;
   const engine::Template* DailyRewardPrefeb = nullptr;
   const engine::Template* DataLoaderScreen = nullptr;
-  const engine::Template* SettingTemplate = nullptr;
 
   engine::Ref<engine::Text> txtcoinamount;
   engine::Ref<engine::Text> txtdiamondamount;

@@ -26,6 +26,7 @@
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/look/screen.h"
+#include "hub_services/meta/balance_text.h"
 #include "hub_services/rank/count_up.h"
 
 namespace home {
@@ -48,6 +49,7 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
       look::Node(canvas, "TopBar", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {672, 72}});
   look::PillParts rank = look::Badge(bar, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   home.txtrankinfo = &rank.value;
+  hub_services::FollowBalance(rank.value, &hub_services::PlayerRecord::Rank);
   // The badge and its caption open the rank panel: one control, as tall as a finger.
   look::Button(bar, {.name = "Rank",
                      .style = look::Style::Bare,
@@ -65,6 +67,7 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
                        .text = "0",
                        .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-150, 0}, .size = {210, 64}}});
   home.txtcoinamount = &coins.value;
+  hub_services::FollowBalance(coins.value, &hub_services::PlayerRecord::Totalgold);
   // Free coins for a video, beside the balance they go to.
   look::Button(coins.root, {.name = "FreeCoins",
                             .icon = "common/icon_plus",
@@ -77,6 +80,7 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
                                               .text = "0",
                                               .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {136, 64}}});
   home.txtdiamondamount = &diamonds.value;
+  hub_services::FollowBalance(diamonds.value, &hub_services::PlayerRecord::Totaldiamond);
 }
 
 void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& config, CardGrid& grid) {
@@ -211,7 +215,9 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
                                              .size = look::type::kTitle,
                                              .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 90}}});
   grid.title = &title.GetObject();
-  canvas.Add<Data>();
+  auto& data = canvas.Add<Data>();
+  data.versionText = config.version;
+  data.resetQuestTimer = config.resetQuestTimer;
   BuildCards(middle, home, config, grid);
   BuildWheelBanner(canvas, home);
   BuildActions(canvas, home, config);
@@ -221,6 +227,7 @@ void BuildHomeScene(engine::Scene& scene, const HomeConfig& config) {
   home.DailyRewardPrefeb = &FortuneWheelTemplate();
   // Panels that stay in the scene, shown and hidden; the quit panel last, over all of them.
   home.RankPanel = &BuildRankPanel(canvas);
+  if (auto* panel = home.RankPanel->Get<RankPanel>()) home.txtDialogrank = panel->rank;
   home.SettingPrefeb = &BuildSettingPanel(canvas);
   home.ballselectionPanel = &BuildBallSelectionPanel(canvas);
   home.RateusPrefeb = &BuildRatePanel(canvas);

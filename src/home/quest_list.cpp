@@ -47,7 +47,6 @@ void QuestList::OnCreate() {
   dbobject = Data::_databaseInstance();
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   int shown = dbobject && !dbobject->quest_list.empty() ? QuestsShown(rankwisequest, record.Rank()) : 0;
-  int firstReady = -1;
   if (Content) {
     int index = 0;
     for (auto& child : Content->Children()) {
@@ -62,13 +61,9 @@ void QuestList::OnCreate() {
       if (!usable) continue;
       item->dbobject = dbobject;
       item->SetData(index);
-      if (firstReady < 0 && item->ClaimState() == 1) firstReady = index - 1;
     }
     Content->Rect()->SetSize({Content->Rect()->Size().x, static_cast<float>(shown) * (kRowHeight + kRowGap)});
   }
-  // Open on the first reward waiting to be claimed, so the player need not hunt for it.
-  if (list && firstReady > 0 && shown > 1)
-    list->SetVerticalNormalizedPosition(1.0f - static_cast<float>(firstReady) / static_cast<float>(shown - 1));
   if (rankingSlider) rankingSlider->SetValueWithoutNotify(record.Ranking());
   if (rankText) rankText->SetText(std::to_string(record.Rank()));
   StartRoutine(HideLoadingLater());
@@ -124,6 +119,7 @@ void QuestList::Refresh() {
     dbobject->clearAllcheckCompleteValue();
     dbobject->dataRead();
   }
+  if (dbobject && dbobject->resetQuestTimer) dbobject->resetQuestTimer();
   PlayerDataManager& manager = PlayerDataManager::inter(GetEngine());
   PlayerRecord& record = manager.fields;
   for (int PlayerRecord::*counter :
@@ -183,10 +179,9 @@ void QuestItem::SetquestnProgress(int num) {
   for (size_t i = 0; i < kind.bars.size() && i < 2; ++i) {
     const QuestBar& bar = kind.bars[i];
     int target = targets[static_cast<size_t>(bar.position)];
+    // A one-run quest keeps no count; a claimed play-time quest shows full.
     int counter = bar.counter ? record.*bar.counter : 0;
-    // A one-run quest has no running count; a reached one shows full, as does a claimed play-time quest.
-    if ((!bar.counter && state != 0) || (num == 8 && state == 2)) counter = target;
-    if (bar.counter) counter = std::min(counter, std::max(target, 0));
+    if (num == 8 && state == 2) counter = target;
     ShowBar(i == 0 ? row.filler.Get() : row.filler2.Get(), i == 0 ? row.fillerText.Get() : row.fillerText2.Get(),
             counter, target);
   }
@@ -212,6 +207,7 @@ void BuildQuest(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<QuestList>();
   panel.LevelUpPrefeb = &LevelUpTemplate();
+  panel.rankwisequest = kRankwiseQuest;  // the game's own table, which its runs judge by too
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog",
                                                  .title = "Quests",
                                                  .size = {680, 1080},
@@ -238,6 +234,10 @@ void BuildQuest(engine::Object& root) {
   engine::Object& view = look::Node(dialog.body, "List", look::Fill());
   view.Rect()->Fill(0, 0, 0, 100);
   view.Add<engine::RectMask>();
+  // A clear ground that takes the pointer, so a drag that begins anywhere on a row (its text, its bars)
+  // scrolls the list; the rows' own Claim buttons still take their taps.
+  auto& grip = view.Add<engine::Image>();
+  grip.SetColor(palette::night.WithAlpha(0));
   auto& scroll = view.Add<engine::ScrollRect>();
   scroll.SetAxes(false, true);
   engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 100}});

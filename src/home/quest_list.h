@@ -50,7 +50,7 @@ class QuestList : public engine::Component {
   const engine::Template* LevelUpPrefeb = nullptr;
   engine::Ref<Data> dbobject;
   std::array<float, hub_services::kQuestKinds> questRankingNo = hub_services::kQuestRankingNo;
-  std::array<int, 14> rankwisequest = hub_services::kRankwiseQuest;  // rows shown per rank 0 to 13
+  std::array<int, 14> rankwisequest = hub_services::kRankwiseQuestDefault;  // rows shown per rank 0 to 13
   engine::Ref<engine::Slider> rankingSlider;
   engine::Ref<engine::Text> rankText;
   engine::Ref<engine::Object> startParticle;  // a glow behind the rank, pulsed on a rank-up

@@ -56,9 +56,10 @@ engine::Object& BuildQuestRow(engine::Object& parent, const look::Place& place, 
                          .style = look::Style::Primary,
                          .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-18, 0}, .size = {180, 92}}});
   parts.rewardBtn = &claim.button;
+  // Under the spent button, which stays in its place, unusable.
   engine::Object& claimed =
-      look::Node(row, "Claimed", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-18, 0}, .size = {180, 92}});
-  look::Label(claimed, {.name = "ClaimedText", .text = "Claimed", .size = look::type::kBody, .colour = palette::muted});
+      look::Node(row, "Claimed", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-18, 10}, .size = {180, 40}});
+  look::Label(claimed, {.name = "ClaimedText", .text = "Claimed", .size = look::type::kCaption, .colour = palette::go});
   parts.claimedBtn = &claimed;
   engine::Object& tick =
       look::Node(row, "Complete", {.anchor = {0, 1}, .pivot = {0.5f, 0.5f}, .position = {66, -66}, .size = {36, 36}});
@@ -71,9 +72,9 @@ engine::Object& BuildQuestRow(engine::Object& parent, const look::Place& place, 
 }
 
 void ShowClaimState(QuestRowParts& parts, int claimbtn) {
-  // A ready reward shows its button; an open one shows it too, unusable, so the row says what it will pay.
+  // The button stays in every state, usable only when ready, so the row says what it pays or paid.
   if (parts.rewardBtn) {
-    parts.rewardBtn->GetObject().SetActive(claimbtn != 2);
+    parts.rewardBtn->GetObject().SetActive(true);
     parts.rewardBtn->SetInteractable(claimbtn == 1);
   }
   if (parts.claimedBtn) parts.claimedBtn->SetActive(claimbtn == 2);
@@ -91,7 +92,7 @@ engine::Object& BuildRewardToast(engine::Object& panel) {
   look::PillParts pill =
       look::Pill(panel, {.name = "Toast",
                          .icon = "common/coin",
-                         .text = "+50",
+                         .text = "50",
                          .ground = palette::dusk,
                          .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .position = {0, 0}, .size = {220, 72}}});
   pill.value.SetColor(palette::coin);
@@ -115,7 +116,7 @@ void ShowRewardToast(engine::Component& owner, const RewardToast& toast, int coi
   if (!toast.toast) return;
   toast.toast->SetActive(true);
   toast.toast->SetAsLastSibling();
-  if (auto* text = toast.toast->GetInChildren<engine::Text>()) text->SetText("+" + std::to_string(coins));
+  if (auto* text = toast.toast->GetInChildren<engine::Text>()) text->SetText(std::to_string(coins));
   owner.StartRoutine(RunToast(toast.toast, toast.milestoneAnimClip));
 }
 

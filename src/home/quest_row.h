@@ -38,7 +38,7 @@ struct RewardToast {
   float milestoneAnimClip = 1.2f;     // seconds it stays
 };
 engine::Object& BuildRewardToast(engine::Object& panel);
-// Shows it with "+coins" for its time; runs on owner.
+// Shows it with the coins for its time; runs on owner.
 void ShowRewardToast(engine::Component& owner, const RewardToast& toast, int coins);
 // Hides it now.
 void HideRewardToast(const RewardToast& toast);

@@ -16,7 +16,7 @@
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/sound/switches.h"
 #include "platform/log.h"
-#include "platform/stand_ins.h"
+#include "platform/preferences.h"
 
 namespace home {
 namespace {
@@ -29,7 +29,7 @@ void SettingManager::OnEnable() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   platform::LogDebug("music value is::" + std::to_string(record.Music()));
   platform::LogDebug("Sound value is::" + std::to_string(record.SFX()));
-  platform::LogDebug("vibration value is::" + std::to_string(hub_services::VibrationOn(GetEngine()) ? 1 : 0));
+  platform::LogDebug("vibration value is::" + std::to_string(GetEngine().Preferences().GetInt("Vibrate", 1)));
   ShowSwitches();
   DefaultSnakeSelection();
 }
@@ -94,24 +94,16 @@ void SettingManager::SetSnakePosition() {
   if (BackBtn) BackBtn->SetInteractable(selectedsnake != 0);
   if (NextBtn) NextBtn->SetInteractable(selectedsnake != kLastSnake);
   float target = -static_cast<float>(selectedsnake * imgSetSize);
-  float step = slideSpeed * GetEngine().GetTime().unscaledDeltaTime;
-  float x = StripX();
-  // The strip slides to the picture and stops on it.
+  // A step a frame of slideSpeed physics steps' worth: 150 units are 15 steps, so the strip comes to rest
+  // on the picture itself.
+  float step = slideSpeed * GetEngine().GetTime().fixedDeltaTime;
   if (isMoving) {
-    if (x - step > target) {
-      SetStripX(x - step);
-    } else {
-      SetStripX(target);
-      isMoving = false;
-    }
+    if (StripX() > target) SetStripX(StripX() - step);
+    if (StripX() <= target) isMoving = false;
   }
   if (isMovingBack) {
-    if (x + step < target) {
-      SetStripX(x + step);
-    } else {
-      SetStripX(target);
-      isMovingBack = false;
-    }
+    if (StripX() < target) SetStripX(StripX() + step);
+    if (StripX() >= target) isMovingBack = false;
   }
 }
 
@@ -127,8 +119,7 @@ void SettingManager::Rate() {
 
 void SettingManager::Achievement() {
   hub_services::ClickSound();
-  // The games service's own screen, so the control does what it says.
-  if (platform::GamesService* games = GetEngine().GetServices().games) games->ShowAchievements();
+  if (HomeManager* screen = HomeManager::_instance()) screen->Achievement();
 }
 
 void SettingManager::Back() {
@@ -151,6 +142,7 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
       look::Node(dialog.body, "Switches", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {520, 150}});
   hub_services::SoundSwitches& switches = hub_services::BuildSoundSwitches(toggles);
   settings.switches = &switches;
+  switches.needsSoundService = false;
   settings.imageChnageMusic = switches.musicFace;
   settings.imageChnageSound = switches.sfxFace;
   settings.vibrationImage = switches.vibrationFace;

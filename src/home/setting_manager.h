@@ -30,7 +30,7 @@ class SettingManager : public engine::Component {
   engine::Ref<engine::Button> NextBtn, BackBtn;
   int selectedsnake = 0;   // 0 to 6
   int imgSetSize = 150;    // interface units a picture
-  float slideSpeed = 500;  // interface units a second
+  float slideSpeed = 500;  // interface units a physics step's length: moved that far times the step, each frame
   bool isMoving = false, isMovingBack = false;
 
   void SetMusic();

@@ -9,6 +9,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
+#include "hub_services/meta/balance_text.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
 
@@ -31,12 +32,13 @@ constexpr const char* kEntries[4] = {"MagnetPowerCount", "DPowerCount", "2xSpeed
 }  // namespace
 
 const std::array<ShopPower, 4>& ShopPowers() {
-  // The bomb only makes the blocks smoke, so it costs least; the speed power breaks a block at a touch.
+  // What each does in a Block snake run when its button is pressed; the bomb breaks nothing, so it costs least.
   static const std::array<ShopPower, 4> powers{{
-      {"Magnet", "snake_blocks/power_magnet", "Pulls nearby numbers into your snake.", 0, 120, 1},
-      {"Bomb", "snake_blocks/power_bomb", "Makes every block smoke. Just for show.", 1, 60, 1},
-      {"Double speed", "snake_blocks/power_speed", "A block breaks at one touch and scores its value.", 2, 250, 3},
-      {"Double score", "snake_blocks/power_score", "Each touch costs one part and scores 2.", 3, 200, 2},
+      {"Magnet", "snake_blocks/power_magnet", "For a while, food nearby drifts to your snake.", 0, 120, 1},
+      {"Bomb", "snake_blocks/power_bomb", "Sets every block smoking. Counts for the bomb quests.", 1, 60, 1},
+      {"Double speed", "snake_blocks/power_speed",
+       "For a while, one touch breaks a block for one part and scores all of it.", 2, 250, 3},
+      {"Double score", "snake_blocks/power_score", "For a while, every touch scores 2 for one part.", 3, 200, 2},
   }};
   return powers;
 }
@@ -85,9 +87,15 @@ void Shop::Puchaseclick(int i) {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   // A locked power is not for sale even if its cover were missed.
   if (at < unlockpowerrank.size() && unlockpowerrank[at] > record.Rank()) return;
-  if (record.Totalgold() - price[at] < 0 || record.Totaldiamond() - Diamondprice[at] < 0) {
-    if (insufficentcoin)
-      GetEngine().Instantiate(*insufficentcoin, GetEngine().FindWithTag("MainCanvas")).SetAsLastSibling();
+  bool coinsShort = record.Totalgold() - price[at] < 0, diamondsShort = record.Totaldiamond() - Diamondprice[at] < 0;
+  if (coinsShort || diamondsShort) {
+    if (!insufficentcoin) return;
+    engine::Object& notice = GetEngine().Instantiate(*insufficentcoin, GetEngine().FindWithTag("MainCanvas"));
+    notice.SetAsLastSibling();
+    if (auto* words = notice.Get<hub_services::Insufficentcoin>())
+      words->Tell(!diamondsShort ? hub_services::Shortfall::Coins
+                  : coinsShort   ? hub_services::Shortfall::Both
+                                 : hub_services::Shortfall::Diamonds);
     return;
   }
   int PlayerRecord::*count = HeldCount(PowerName[at]);
@@ -140,6 +148,8 @@ void BuildShop(engine::Object& root) {
                    .text = "0",
                    .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-60, 0}, .size = {170, 64}}})
            .value;
+  hub_services::FollowBalance(*shop.Noofcoin, &PlayerRecord::Totalgold);
+  hub_services::FollowBalance(*shop.Noofdiamond, &PlayerRecord::Totaldiamond);
   for (size_t i = 0; i < ShopPowers().size(); ++i) {
     const ShopPower& power = ShopPowers()[i];
     shop.unlockpowerrank.push_back(power.unlockRank);

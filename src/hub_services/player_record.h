@@ -90,7 +90,7 @@ void KeepInRange(PlayerRecord& record);
 // Reads every field from its entry; a missing or unreadable one takes its default, and the values are kept
 // in range.
 void LoadRecord(PlayerRecord& record);
-// Writes every field to its entry. Values that did not change leave their entries untouched.
+// Writes every field to its entry; the store commits only the entries whose value changed.
 void SaveRecord(const PlayerRecord& record);
 
 }  // namespace hub_services

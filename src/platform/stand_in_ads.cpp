@@ -13,14 +13,17 @@ namespace {
 constexpr double kRewardSeconds = 3;
 constexpr double kAbandonSeconds = 0.5;
 constexpr double kWatchSeconds = 1;
-constexpr double kSlack = 1e-6;                  // frame times summed in floating point fall a hair short
-constexpr float kBannerHeight = 50.0f / 320.0f;  // of the screen's width, as a phone banner is
+constexpr double kSlack = 1e-6;  // frame times summed in floating point fall a hair short
 const Rgba kWhite{255, 255, 255, 255};
 const Rgba kMuted{0xBD, 0xB8, 0xEC, 255};
 
 class StandInAds final : public Ads {
  public:
   void SetUnits(std::map<AdKind, std::string> units) override { m_units = std::move(units); }
+  void SetEvents(AdEvents events) override { m_events = std::move(events); }
+  void SetBannerSize(SizeI size) override {
+    if (size.w > 0 && size.h > 0) m_bannerShape = static_cast<float>(size.h) / static_cast<float>(size.w);
+  }
   void SetPolicy(AdPolicy policy) override {
     m_policy = policy;
     if (policy == AdPolicy::None) m_loaded.clear();
@@ -29,11 +32,14 @@ class StandInAds final : public Ads {
       m_loaded = {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen};
   }
   void Load(AdKind kind) override {
-    if (m_policy == AdPolicy::None) return;
     // A kind with no unit never loads, quietly; a driven run asks for every kind to load all the same.
     bool driven = m_policy == AdPolicy::Finish || m_policy == AdPolicy::Abandon;
     auto unit = m_units.find(kind);
     if (!driven && (unit == m_units.end() || unit->second.empty())) return;
+    if (m_policy == AdPolicy::None) {
+      if (m_events.loadFailed) m_events.loadFailed(kind, "the stand-in serves no ads now");
+      return;
+    }
     m_loaded.insert(kind);
   }
   bool IsLoaded(AdKind kind) const override { return m_loaded.count(kind) > 0; }
@@ -45,6 +51,8 @@ class StandInAds final : public Ads {
     m_elapsed = 0;
     m_done = std::move(done);
     LogInfo("showing a stand-in ad");
+    // Seen, but it earns nothing: no network, no payment.
+    if (m_events.impression) m_events.impression(kind);
     return true;
   }
   void ShowBanner(bool atTop) override {
@@ -55,7 +63,7 @@ class StandInAds final : public Ads {
   RectF BannerArea(SizeI output) const override {
     if (!m_banner || !IsLoaded(AdKind::Banner)) return {};
     float w = static_cast<float>(output.w), h = static_cast<float>(output.h);
-    float strip = std::min(w, h * 9 / 16) * kBannerHeight;
+    float strip = std::min(w, h * 9 / 16) * m_bannerShape;
     return {0, m_bannerTop ? 0 : h - strip, w, strip};
   }
   bool IsShowingFullScreen() const override { return m_showing; }
@@ -115,6 +123,9 @@ class StandInAds final : public Ads {
   std::function<void(AdOutcome)> m_done;
   bool m_banner = false;  // asked for; shows while one is loaded
   bool m_bannerTop = false;
+  // The banner's height over its width, as a phone's banner of its size is across the screen.
+  float m_bannerShape = static_cast<float>(kStandardBanner.h) / static_cast<float>(kStandardBanner.w);
+  AdEvents m_events;
   RectF m_button;
   OverlayCard m_card;
 };

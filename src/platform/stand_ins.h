@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,10 +24,25 @@ enum class AdPolicy {
   Abandon,  // every kind loads and is closed early by itself
 };
 
+// What an ad network reports beside loads and shows: a load that came to nothing, an ad that was seen, and
+// what an ad earned, in millionths of the currency.
+struct AdEvents {
+  std::function<void(AdKind, const std::string& reason)> loadFailed;
+  std::function<void(AdKind)> impression;
+  std::function<void(AdKind, const std::string& currency, std::int64_t micros)> paid;
+};
+
+// The standard banner, in the network's units.
+inline constexpr SizeI kStandardBanner{320, 50};
+
 // The advertising service's stand-in: a labelled placeholder card. A kind with no unit never loads.
 class Ads {
  public:
   virtual ~Ads() = default;
+  // Whom to tell of the events above; the last one set is told.
+  virtual void SetEvents(AdEvents /*events*/) {}
+  // The banner's size for the banners shown from now on.
+  virtual void SetBannerSize(SizeI /*size*/) {}
   virtual void SetUnits(std::map<AdKind, std::string> units) = 0;
   virtual void SetPolicy(AdPolicy policy) = 0;
   virtual void Load(AdKind kind) = 0;

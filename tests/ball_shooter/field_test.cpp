@@ -8,6 +8,7 @@
 #include "ball_shooter/field/row_object.h"
 #include "ball_shooter/field/rows_generator.h"
 #include "ball_shooter/shooting/ball.h"
+#include "engine/render/sprite_renderer.h"
 #include "game_fixture.h"
 
 namespace ball_shooter {
@@ -142,6 +143,36 @@ TEST_F(Field, AnAllEmptyRowStaysInTheList) {
   Frames(30);
   ASSERT_EQ(RowsManager::instance()->rows.size(), 1u);
   EXPECT_EQ(RowsManager::instance()->rows.front().Get(), &row);
+}
+
+// A cell is (5.6 - 0.05 x 8) / 7 = 0.742857 wide. A brick picture 2 units wide on a template scaled by 0.5
+// measures 1 unit, so cells are scaled by 0.742857 x 0.5 / 1 and a brick is drawn one cell wide.
+TEST_F(Field, CellsAreScaledByTheMeasuredWidthOfTheBrickTemplate) {
+  engine->RegisterScene({"WideBricks",
+                         [](engine::Scene& scene) {
+                           BuildBallShooterScene(scene);
+                           for (auto& root : scene.Roots())
+                             if (auto* prefabs = root->Get<Prefabs>())
+                               prefabs->Add({"Brick", [](engine::Object& brick) {
+                                               brick.SetTag("Brick");
+                                               engine::AddPicture(brick, "ball_shooter/brick", {2, 2}, 10);
+                                               brick.GetTransform().SetLocalScale(0.5f);
+                                               brick.Add<Brick>();
+                                               brick.Add<RowObject>();
+                                             }});
+                         },
+                         {}});
+  engine->LoadScene(4);
+  Frames(2);
+  RowsGenerator& generator = *RowsGenerator::instance();
+  EXPECT_NEAR(generator.calculatedBrickScale.x, 0.742857f * 0.5f, 1e-5);
+  EXPECT_NEAR(generator.calculatedBrickScale.y, 0.742857f * 0.5f, 1e-5);
+  Row& row = *RowsManager::instance()->rows.front();
+  engine::Object& cell = Prefabs::instance()->Instantiate("Brick", &row.GetObject());
+  cell.GetTransform().SetLocalScale(generator.calculatedBrickScale);
+  const float drawn = cell.Get<engine::SpriteRenderer>()->LocalBounds().w * cell.GetTransform().LossyScale().x;
+  EXPECT_NEAR(drawn, 0.742857f, 1e-5);
+  EXPECT_EQ(engine->CaughtErrors(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 // The game's flow: the loss, the one continue, the result's accounting and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ball_shooter/field/row.h"
 #include "ball_shooter/flow/tutorial_gui.h"
 #include "ball_shooter/screens/game_over_gui.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game_fixture.h"
 #include "hub_services/dialogs/video_button.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/rank_bar.h"
 
 namespace ball_shooter {
 namespace {
@@ -69,6 +79,81 @@ TEST_F(Flow, TheResultPaysItsCoinsOnceWhenItOpens) {
   EXPECT_NEAR(Record().Ranking(), 10.0f / 3, 1e-5);
   Frames(60);
   EXPECT_EQ(Record().Totalgold(), 43) << "the count-up only shows them";
+}
+
+// A score of 30 pays 10 coins and 10 experience. The coin count shows floor(10 x t / 0.3) while t < 0.3: at
+// 30 frames a second its last such frame is t = 8 / 30, so it leaves 8, and the bar fills from 8 to 10.
+TEST_F(Flow, TheResultCountsUpAndItsBarFillsFromWhereTheCoinCountLeftOff) {
+  Open();
+  ScoreHandler::instance()->newscore = 30;
+  Manager().SetGameOver();
+  GameOverGUI& result = *Gui().gameOverGUI;
+  const engine::Slider& bar = *result.rankBar->_rankslider;
+  std::vector<float> values;
+  for (int i = 0; i < 45; ++i) {
+    Frames(1);
+    if (values.empty() || values.back() != bar.Value()) values.push_back(bar.Value());
+  }
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_EQ(values[0], 0);
+  EXPECT_FLOAT_EQ(values[1], 8);
+  EXPECT_FLOAT_EQ(values.back(), 10);
+  EXPECT_FLOAT_EQ(bar.MaxValue(), 100);
+  EXPECT_EQ(result.scoreText->text->String(), "30");
+  EXPECT_EQ(result.coinText->text->String(), "+10");
+  EXPECT_EQ(result.rankBar->rankNumber->String(), "0");
+}
+
+// What a player sees move as the screens open: every effect placed on them changes a place, a turn, a size
+// or an alpha that is drawn.
+TEST_F(Flow, EveryEffectPlacedOnTheScreensVisiblyMovesOrFades) {
+  engine->LoadScene(3);
+  Frames(2);
+  Gui().HideTutorialGUI();
+
+  Manager().GameOver();
+  engine::Object& seconds = *engine->Find("Seconds");
+  engine::Object& ring = *seconds.Parent();
+  std::string blinks;
+  std::vector<float> ringAt;
+  for (int i = 0; i < 45; ++i) {
+    Frames(1);
+    blinks += seconds.Get<engine::Text>()->Alpha() > 0 ? '#' : '.';
+    ringAt.push_back(ring.Rect()->AnchoredPosition().x);
+  }
+  EXPECT_NE(blinks.find("#."), std::string::npos) << blinks;
+  EXPECT_NE(blinks.find(".#"), std::string::npos) << blinks;
+  EXPECT_GT(*std::max_element(ringAt.begin(), ringAt.end()) - *std::min_element(ringAt.begin(), ringAt.end()), 1)
+      << "the countdown trembles";
+  Gui().HidevideoGUI();
+
+  Manager().SetGameOver();
+  Frames(1);
+  engine::Object& result = Gui().gameOverGUI->GetObject();
+  engine::Object& title = *result.FindPath("Panel/Title");
+  engine::Object& actions = *result.FindPath("Panel/Actions");
+  engine::Object& flare = *result.FindPath("Panel/Body/Flare");
+  engine::Object& flash = *result.FindPath("Panel/Body/Flash");
+  std::vector<float> titleY, actionsY, flareHeight, flashAlpha, flareAlpha;
+  for (int i = 0; i < 90; ++i) {
+    titleY.push_back(title.Rect()->AnchoredPosition().y);
+    actionsY.push_back(actions.Rect()->AnchoredPosition().y);
+    flareHeight.push_back(flare.GetTransform().LocalScale().y);
+    flashAlpha.push_back(flash.Get<engine::Image>()->Alpha());
+    flareAlpha.push_back(flare.Get<engine::Image>()->Alpha());
+    Frames(1);
+  }
+  auto spread = [](const std::vector<float>& values) {
+    return *std::max_element(values.begin(), values.end()) - *std::min_element(values.begin(), values.end());
+  };
+  EXPECT_GT(spread(titleY), 50) << "the title drops in";
+  EXPECT_GT(spread(actionsY), 250) << "the buttons are flung up";
+  EXPECT_EQ(actionsY.back(), actionsY[actionsY.size() - 2]) << "and come to rest";
+  EXPECT_GT(spread(flareHeight), 0.5f) << "the flare tumbles, seen at times nearly edge on";
+  EXPECT_GT(flashAlpha.front(), 0.7f);
+  EXPECT_EQ(flashAlpha.back(), 0) << "the burst fades out";
+  EXPECT_EQ(flareAlpha.front(), 0);
+  EXPECT_FLOAT_EQ(flareAlpha.back(), 0.5f) << "the flare fades in";
 }
 
 TEST_F(Flow, ARankUpLeavesTheRemainderAsProgress) {

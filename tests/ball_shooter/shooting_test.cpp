@@ -146,16 +146,18 @@ TEST_F(Shooting, FifteenWallBouncesInARowCallForABouncer) {
   EXPECT_NEAR(bouncer->GetTransform().Position().y, ball.BodyPosition().y, 0.3f);
 }
 
-TEST_F(Shooting, TheLaunchersBallTakesTheChosenColourAndAnUnknownOneIsTheFirst) {
-  Record().SetColorcount(2);
-  Open();
-  Ball& chosen = Spawn({0, 0});
-  Frames(1);
-  EXPECT_EQ(chosen.sprite->GetColor(), chosen.Snakecolor[2]);
-  Record().SetColorcount(40);
-  Ball& unknown = Spawn({0, 1});
-  Frames(1);
-  EXPECT_EQ(unknown.sprite->GetColor(), unknown.Snakecolor[0]);
+TEST_F(Shooting, EveryBallWearsTheColourPickedInTheSettingsAndAnUnknownOneIsTheFirst) {
+  const engine::Color orange = engine::Color::Hex(0xFFB02E), green = engine::Color::Hex(0x7BDC5A);
+  const std::pair<int, engine::Color> cases[] = {{0, orange}, {1, green}, {40, orange}};
+  for (auto [choice, colour] : cases) {
+    Record().SetColorcount(choice);
+    Open();
+    Ball& fired = Spawn({0, 0});
+    Frames(1);
+    EXPECT_EQ(fired.sprite->GetColor(), colour) << "choice " << choice;
+    const auto* waiting = MainBall::instance()->GetObject().GetInChildren<engine::SpriteRenderer>();
+    EXPECT_EQ(waiting->GetColor(), colour) << "the launcher's ball, choice " << choice;
+  }
 }
 
 TEST_F(Shooting, EveryBallWearsTheSkinChosenInTheShop) {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/text.h"
 #include "grid_snake/game_ma.h"
 #include "grid_snake/grid_snake_scene.h"
 #include "grid_snake/snake_die.h"
 #include "hub_services/hub_world.h"
+#include "hub_services/rank/experience_counter.h"
 #include "platform/preferences.h"
 
 namespace grid_snake {
@@ -61,6 +65,19 @@ TEST_F(GridSnake, TurnsChangeAxisOnceAMoveAndNeverReverse) {
   Move(game->direction);
   Frames(1);
   EXPECT_EQ(game->direction, kDown);
+}
+
+TEST_F(GridSnake, ATurnPressedBeforeTheFirstMoveWaitsForIt) {
+  Engine().LoadScene("SampleScene");
+  Frames(2);
+  game = GameMa::instance();
+  game->RightDirection();
+  Frames(1);
+  EXPECT_EQ(game->direction, kUp) << "no move yet to turn from";
+  const Cell start = Head();
+  RunFor(0.25);  // the first tick, of 5 a second, moves up
+  EXPECT_EQ(Head(), (start + kUp));
+  EXPECT_EQ(game->direction, kRight);
 }
 
 TEST_F(GridSnake, TheHeadMayFollowTheTailOutUnlessTheSnakeGrows) {
@@ -116,11 +133,16 @@ TEST_F(GridSnake, ADeathLetsEverySegmentLooseToFlyApartAndFall) {
 }
 
 TEST_F(GridSnake, TheVisibleWallsAreDeadly) {
-  for (int i = 0; i < 40 && game->alive; ++i)
+  for (int i = 0; i < 40 && game->alive; ++i) {
     Move(kUp);
+    RunFor(0.05);  // the wall's trigger sees the head at the next physics step
+  }
   EXPECT_FALSE(game->alive);
   EXPECT_GT(Head().y, 25);
   EXPECT_LT(Head().y, 36) << "stopped by the wall, well inside the grid";
+  const auto* wall = Engine().Find("WallTop")->Get<engine::BoxCollider>();
+  EXPECT_GE(game->Centre(Head()).y, wall->GetTransform().Position().y - wall->Size().y / 2)
+      << "the head came into the wall before it died there";
 }
 
 TEST_F(GridSnake, FruitAppearsOnlyOnFreeCellsInsideTheMarkers) {
@@ -184,6 +206,24 @@ TEST_F(GridSnake, TheGameOverPanelShowsTwoSecondsAfterTheDeath) {
   EXPECT_EQ(store->GetInt(GameMa::kHighScore, 0), 9) << "a lower score keeps the best";
   EXPECT_EQ(Engine().FindWithTag("Fruit"), nullptr);
   EXPECT_FALSE(game->backButton->ActiveSelf());
+}
+
+// The award of a score of 3 counts +0 .. +3 a step every 0.03 s from 2 s after the death, with a tick and
+// a sparkle at each step.
+TEST_F(GridSnake, TheAwardCountsWithATickAndASparkleAtEachStep) {
+  game->counterScore = 3;
+  game->Die("Deid");
+  hub_services::ExperienceCounter& xp = *game->xpCounter;
+  ASSERT_NE(xp.coinIncreSound, nullptr);
+  ASSERT_TRUE(xp.Xpparticle);
+  RunFor(1.95);
+  EXPECT_EQ(xp.showXp->String(), "+0");
+  EXPECT_EQ(xp.Xpparticle->ParticleCount(), 0);
+  RunFor(0.1);
+  EXPECT_GT(xp.Xpparticle->ParticleCount(), 0);
+  RunFor(0.2);
+  EXPECT_EQ(xp.showXp->String(), "+3");
+  EXPECT_FALSE(xp.Counting());
 }
 
 TEST_F(GridSnake, TheBackKeyOnlyEverShowsTheQuitDialog) {

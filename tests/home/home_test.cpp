@@ -8,6 +8,7 @@
 #include "home/home_scene.h"
 #include "home/rank_panel.h"
 #include "hub_services/hub_world.h"
+#include "hub_services/meta/daily_missions.h"
 #include "platform/preferences.h"
 
 namespace home {
@@ -40,7 +41,8 @@ TEST(FreeTurnTimer, ShowsHoursMinutesAndSecondsAndIsDueOnceAllAreSpent) {
   EXPECT_EQ(ParseLastTurn("638777000000000000"), 638777000000000000);
   EXPECT_FALSE(ParseLastTurn("soon"));
   EXPECT_FALSE(ParseLastTurn("-4"));
-  EXPECT_EQ(PlayDateText(engine::ToTicks({2026, 3, 14, 21, 15, 42}).value(), 60), "2026-03-14T21:15+01:00");
+  EXPECT_EQ(hub_services::PlayDateText(engine::ToTicks({2026, 3, 14, 21, 15, 42}).value(), 60),
+            "2026-03-14T21:15+01:00");
 }
 
 // The home screen with one game, entered as the application enters it.

@@ -5,8 +5,10 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "home/ball_selection.h"
 #include "home/daily_mission.h"
@@ -18,6 +20,7 @@
 #include "home/rate.h"
 #include "home/setting_manager.h"
 #include "home/shop.h"
+#include "hub_services/dialogs/insufficent_coin.h"
 #include "hub_services/hub_world.h"
 #include "hub_services/meta/quest_book.h"
 #include "hub_services/rank/rank_rule.h"
@@ -44,11 +47,12 @@ class MetaPanels : public hub_services::testing::HubWorld {
  protected:
   void Enter() {
     Engine().RegisterScene({"Init", [](engine::Scene&) {}, {}});
-    Engine().RegisterScene({"home", [](engine::Scene& scene) { BuildHomeScene(scene, {}); }, {}});
+    Engine().RegisterScene({"home", [this](engine::Scene& scene) { BuildHomeScene(scene, config); }, {}});
     Engine().LoadScene(1);
     Frames(2);
     ASSERT_NE(HomeManager::_instance(), nullptr);
   }
+  HomeConfig config{.version = "11"};
   HomeManager& Screen() { return *HomeManager::_instance(); }
   template <typename T>
   T& Live() {
@@ -72,12 +76,15 @@ TEST_F(MetaPanels, OneSpinPaysItsSectorOnceAfterFourSecondsAndTheBackKeyWaitsFor
   ASSERT_TRUE(Screen()._isFreeTurnAvailable);
   Screen().ShowDailyReward();
   auto& wheel = Live<FortuneWheelManager>();
+  auto* face = wheel.TurnButton->GetObject().Get<engine::Image>();
+  EXPECT_FLOAT_EQ(face->GetColor().a, 1) << "a turn is ready: the spin button in full";
   wheel.TurnWheel();
   EXPECT_EQ(store->GetString(HomeManager::kLastFreeTurn, ""), std::to_string(clock.LocalTicks()))
       << "the next interval starts at the spin";
   BackKey();
   RunFor(1);
   ASSERT_NE(Engine().Find("Fortune Wheel Window(Clone)"), nullptr) << "a turning wheel stays";
+  EXPECT_FLOAT_EQ(face->GetColor().a, 0.5f) << "the turn is spent: half clear";
   EXPECT_EQ(Record().Totalgold(), 0);
   RunFor(3.2);
   int paid = WheelPayout(static_cast<int>(std::fmod(wheel._finalAngle, 360.0f)));
@@ -113,14 +120,37 @@ TEST_F(MetaPanels, TheFirstDayHasMissionsAndAClaimPaysFiftyOnce) {
   data.UpdateDailyMissionCheck(0, 1);
   EXPECT_EQ(Record().DmScoreClm(), 2) << "a claimed mission stays claimed";
   EXPECT_EQ(Screen().txtcoinamount->String(), "50");
+  EXPECT_EQ(Shown("Toast"), "50");
+  EXPECT_EQ(item->row.fillerText->String(), "0/" + std::to_string(data.DM_list[0].count))
+      << "a score is of one run: the row keeps no count, claimed or not";
   (void)panel;
+}
+
+TEST_F(MetaPanels, QuestBarsShowTheirCountersPastTheTargetAndTheOneRunKindsNone) {
+  Record().SetTotalScore(100000);
+  store->SetInt(hub_services::ClaimEntry(hub_services::kClaimbtnid[3] + 1), 1);  // kind 4, reached in a run
+  Enter();
+  Screen().Quest();
+  Live<QuestList>();
+  const std::vector<Quest_Data>& targets = Data::_databaseInstance()->quest_list;
+  ASSERT_GE(targets.size(), 8u);
+  auto& total = *Engine().Find("Quest2")->Get<QuestItem>();
+  EXPECT_EQ(total.row.fillerText->String(), "100000/" + std::to_string(targets[2].count));
+  EXPECT_FLOAT_EQ(total.row.filler->Value(), 1);
+  auto& single = *Engine().Find("Quest4")->Get<QuestItem>();
+  EXPECT_EQ(single.row.fillerText->String(), "0/" + std::to_string(targets[7].count));
+  EXPECT_TRUE(single.row.rewardBtn->Interactable());
 }
 
 TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
   int kind1 = hub_services::kClaimbtnid[0] + 1, kind3 = hub_services::kClaimbtnid[2] + 1;
-  store->SetInt(hub_services::ClaimEntry(kind1), 1);
-  store->SetInt(hub_services::ClaimEntry(kind3), 1);
+  for (int id : {kind1, kind3}) {  // completed in a run, as the game marks them
+    store->SetInt(hub_services::CompleteEntry(id), 1);
+    store->SetInt(hub_services::ClaimEntry(id), 1);
+  }
   Record().SetRanking(0.5f);
+  int timerResets = 0;
+  config.resetQuestTimer = [&timerResets] { ++timerResets; };
   Enter();
   Screen().Quest();
   Live<QuestList>();
@@ -138,19 +168,23 @@ TEST_F(MetaPanels, AQuestClaimMovesTheBarAndAFullBarIsARankUp) {
   EXPECT_EQ(Record().Totalgold(), 50 + 50 + 500 + hub_services::LevelUpCoins(1));
   EXPECT_FLOAT_EQ(Record().Ranking(), 0);
   EXPECT_EQ(Claim(kind3), 0) << "a quest rank-up starts every quest again";
+  EXPECT_EQ(timerResets, 1) << "and the game's quest timer";
   EXPECT_NE(Engine().Find("LevelUp(Clone)"), nullptr);
   ASSERT_NE(Engine().Find("Quest(Clone)"), nullptr) << "a fresh panel replaced the old";
   EXPECT_EQ(Screen().txtrankinfo->String(), "1");
+  // 50 + 50 for the claims, 500 for the quest rank-up and 500 from the dialog for rank 1.
+  EXPECT_EQ(Screen().txtcoinamount->String(), "1100") << "the top bar shows what the dialog paid too";
   EXPECT_EQ(Data::_databaseInstance()->mydata, 2);
 }
 
 TEST_F(MetaPanels, AVersionChangeKeepsEveryQuestStateUnderItsOwnId) {
-  store->SetInt("CurrentVersion", 10);
   store->SetInt(hub_services::ClaimEntry(5), 2);  // ids 1 to 4 never stored
+  config.version = "12";                          // the last one seen is 11, the default
   Enter();
   EXPECT_EQ(Claim(5), 2);
   EXPECT_EQ(Claim(1), 0);
-  EXPECT_EQ(store->GetInt("CurrentVersion", 0), 11);
+  EXPECT_EQ(store->GetInt("CurrentVersion", 0), 12) << "the application's own version is what is kept";
+  EXPECT_TRUE(store->HasKey(hub_services::ClaimEntry(1))) << "every id is written back";
 }
 
 TEST_F(MetaPanels, TheQuestDataReadsAndClearsTheStatesOfEachId) {
@@ -182,7 +216,9 @@ TEST_F(MetaPanels, TheShopSellsForCoinsAndDiamondsTogetherFromItsRank) {
   shop.Puchaseclick(0);
   Frames(1);
   EXPECT_EQ(Record().Totalgold(), shop.price[0]) << "one diamond short: nothing is paid";
-  EXPECT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
+  ASSERT_NE(Engine().Find("InsufficentCoin(Clone)"), nullptr);
+  auto* notice = Engine().Find("InsufficentCoin(Clone)")->Get<hub_services::Insufficentcoin>();
+  EXPECT_EQ(notice->title->String(), "Not enough diamonds") << "the coins were there";
   Record().SetTotaldiamond(shop.Diamondprice[0]);
   shop.Puchaseclick(0);
   EXPECT_EQ(Record().Totalgold(), 0);
@@ -212,6 +248,16 @@ TEST_F(MetaPanels, TheOneSettingsPanelShowsOnTopAndItsCarouselStopsAtBothEnds) {
   RunFor(3);
   EXPECT_EQ(Record().Colorcount(), 0);
   EXPECT_FALSE(settings.BackBtn->Interactable());
+  // 500 x the 0.02 s physics step a frame, whatever the frame rate: 10 units, and 15 frames a picture.
+  auto stripX = [&settings] { return settings.selectedsnakePanel->Rect()->AnchoredPosition().x; };
+  EXPECT_EQ(stripX(), 0);
+  settings.Next();
+  Frames(1);
+  EXPECT_EQ(stripX(), -10);
+  Frames(14);
+  EXPECT_EQ(stripX(), -150);
+  Frames(5);
+  EXPECT_EQ(stripX(), -150) << "it rests on the picture";
   BackKey();
   EXPECT_FALSE(settings.GetObject().ActiveSelf()) << "the back key closes it";
 }
@@ -280,6 +326,20 @@ TEST_F(MetaPanels, SkinsCostOnlyWhatTheyPriceAndFreeCoinsNeedNoPanel) {
   skins.ballSelect(5);
   skins.selectBallNo();
   EXPECT_TRUE(skins.extraCoinPanel->ActiveSelf()) << "short of coins: the free-coins offer";
+
+  skins.isOnline = [] { return false; };
+  int loads = ads.loads[platform::AdKind::Rewarded];
+  skins.RewaredCoin();
+  EXPECT_TRUE(skins.noconnection->ActiveSelf()) << "offline: the notice, and no ad is asked for";
+  EXPECT_EQ(ads.loads[platform::AdKind::Rewarded], loads);
+  skins.noconnection->SetActive(false);
+  skins.isOnline = [] { return true; };
+  skins.RewaredCoin();
+  EXPECT_FALSE(skins.noconnection->ActiveSelf());
+  ads.End(platform::AdOutcome::Rewarded);
+  Frames(2);
+  EXPECT_EQ(Record().Totalgold(), kFreeCoins) << "0 after the skin bought, then the free coins";
+  EXPECT_FALSE(skins.extraCoinPanel->ActiveSelf()) << "paid: the offer goes";
 }
 
 }  // namespace

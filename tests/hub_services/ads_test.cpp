@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/hub_world.h"
+#include "platform/log.h"
 
 namespace hub_services {
 namespace {
@@ -62,7 +66,7 @@ TEST_F(Ads, AContinuationWhoseOwnerIsGoneIsDropped) {
   EXPECT_EQ(ran, 0);
 }
 
-TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainEitherWay) {
+TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainAfterARewardOrAFailedShow) {
   AdsController& service = StartAds();
   engine::Component& owner = Owner();
   int paid = 0, unpaid = 0;
@@ -74,7 +78,11 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainEitherWay) {
   Frames(1);
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(unpaid, 1);
-  ASSERT_TRUE(service.IsRewardedReady()) << "an abandoned ad is loaded again";
+  EXPECT_FALSE(service.IsRewardedReady()) << "an abandoned ad is not loaded again at once";
+  service.ShowRewardBasedVideo(owner, [&] { ++paid; });
+  Frames(1);
+  EXPECT_EQ(paid, 0);
+  ASSERT_TRUE(service.IsRewardedReady()) << "the show that found none asked for the next";
 
   service.ShowRewardBasedVideo(
       owner, [&] { ++paid; }, [&] { ++unpaid; });
@@ -82,6 +90,7 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenEarnedAndIsLoadedAgainEitherWay) {
   Frames(3);
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(unpaid, 1);
+  EXPECT_TRUE(service.IsRewardedReady()) << "an earned reward loads the next";
 
   ads.available = false;
   service.ShowRewardBasedVideo(owner, [&] { ++paid; });
@@ -110,6 +119,32 @@ TEST_F(Ads, ComingBackFromAnAdShowsNoAppOpenAdButComingBackFromTheBackgroundDoes
   Engine().SetApplicationPaused(false);
   EXPECT_TRUE(service.isShowingAd);
   EXPECT_EQ(ads.showing, AdKind::AppOpen);
+}
+
+TEST_F(Ads, WhatTheNetworkReportsOfTheAppOpenAdAndAFailedInterstitialReachesTheLog) {
+  StartAds();
+  std::vector<std::string> lines;
+  int id = platform::AddLogListener([&](const platform::LogLine& line) {
+    if (line.level == platform::LogLevel::Debug) lines.push_back(line.text);
+  });
+  ads.events.loadFailed(AdKind::AppOpen, "no fill");
+  ads.events.impression(AdKind::AppOpen);
+  ads.events.paid(AdKind::AppOpen, "EUR", 1250);
+  ads.events.loadFailed(AdKind::Interstitial, "timed out");
+  platform::RemoveLogListener(id);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Failed to load the ad. (reason: no fill)", "Recorded ad impression",
+                                             "Received paid event. (currency: EUR, value: 1250",
+                                             "Reward based video ad is not ready yet timed out"}));
+}
+
+TEST_F(Ads, ABannerIsRequestedInTheSizeAskedForAndTheStandardOneByDefault) {
+  AdsController& service = StartAds();
+  EXPECT_EQ(ads.bannerSize.w, 320);
+  EXPECT_EQ(ads.bannerSize.h, 50);
+  service.RequestBanner({300, 250}, AdsController::BannerPosition::Bottom);
+  EXPECT_EQ(ads.bannerSize.w, 300);
+  EXPECT_EQ(ads.bannerSize.h, 250);
+  EXPECT_TRUE(ads.banner);
 }
 
 }  // namespace

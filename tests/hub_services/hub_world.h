@@ -48,6 +48,8 @@ class FakeAds final : public platform::Ads {
  public:
   void SetUnits(std::map<platform::AdKind, std::string> units) override { m_units = std::move(units); }
   void SetPolicy(platform::AdPolicy) override {}
+  void SetEvents(platform::AdEvents reported) override { events = std::move(reported); }
+  void SetBannerSize(platform::SizeI size) override { bannerSize = size; }
   void Load(platform::AdKind kind) override {
     ++loads[kind];
     if (available && m_units.count(kind)) m_loaded.insert(kind);
@@ -76,6 +78,8 @@ class FakeAds final : public platform::Ads {
   bool banner = false;
   platform::AdKind showing = platform::AdKind::Banner;
   std::map<platform::AdKind, int> loads;
+  platform::AdEvents events;  // what the service listens to, for a test to report through
+  platform::SizeI bannerSize;
 
  private:
   std::map<platform::AdKind, std::string> m_units;

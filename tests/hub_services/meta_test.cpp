@@ -132,6 +132,22 @@ TEST_F(Meta, ARunCompletesItsMissionsOnceAndCountsOnePlayWhateverTheContinues) {
   EXPECT_EQ(Record().fields.Playtime, 1);
 }
 
+// A pause panel reads the music switch, which reloads the record: what the run counted must be stored by then.
+TEST_F(Meta, TheScoreAndSecondsARunCountsOutliveTheReloadOfAPause) {
+  RunProgress& progress = Progress();
+  progress.RunStarted();
+  progress.Observe(25, 4, 0.6f);
+  progress.Observe(31, 4, 0.6f);  // 1.2 s of play: one whole second counted
+  (void)Record().Music();
+  EXPECT_EQ(Record().fields.TotalScore, 31);
+  EXPECT_EQ(Record().fields.Playtime, 1);
+  progress.Observe(31, 4, 0.5f);  // 1.7 s: still one second
+  progress.Observe(40, 5, 0.4f);  // 2.1 s
+  (void)Record().Music();
+  EXPECT_EQ(Record().fields.TotalScore, 40);
+  EXPECT_EQ(Record().fields.Playtime, 2);
+}
+
 TEST_F(Meta, QuestsCountTheRunAndTheOneRunKindsWaitForItsEnd) {
   RunProgress& progress = Progress();  // rank 0: level 1, kinds 1 to 8
   auto target = [this](int position) { return static_cast<int>(Prefs().GetInt(TargetEntry(1, position + 1), 0)); };

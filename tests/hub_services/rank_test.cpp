@@ -151,6 +151,25 @@ TEST_F(RankBarTest, ACountUpEndsOnItsTarget) {
   EXPECT_GT(count.score, 0);
   RunFor(0.3);
   EXPECT_EQ(rankText->String(), "Best 1204");
+  EXPECT_EQ(count.score, 1204);
+  EXPECT_GT(count.LastStep(), 1000) << "the number of the frame before the end";
+  EXPECT_LT(count.LastStep(), 1204);
+}
+
+TEST_F(RankBarTest, ABarAskedWhereToStartAsksAsItsFirstFillBegins) {
+  float start = 0;
+  bar->startFrom = [&start] { return start; };
+  bar->Award(40);
+  RunFor(0.3);
+  start = 20;  // a count-up ends meanwhile
+  float first = -1;
+  for (int i = 0; i < 60 && first < 0; ++i) {
+    RunFor(1.0 / 60);
+    if (slider->Value() != 0) first = slider->Value();
+  }
+  EXPECT_FLOAT_EQ(first, 20);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(slider->Value(), 40);
 }
 
 }  // namespace

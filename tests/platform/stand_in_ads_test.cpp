@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/pixels.h"
@@ -142,6 +146,38 @@ TEST(StandInAds, TheBannerIsAStripAtTheAskedEdgeOnlyWhenItHasAUnit) {
   ads->HideBanner();
   EXPECT_EQ(PixelAt(frame(*ads), 2, 5), black);
   EXPECT_FALSE(ads->IsShowingFullScreen());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(StandInAds, ReportsFailedLoadsOfItsUnitsAndEveryAdSeenButNoPayment) {
+  std::unique_ptr<Ads> ads = MakeStandInAds();
+  std::vector<std::string> events;
+  ads->SetEvents({.loadFailed = [&](AdKind, const std::string&) { events.emplace_back("failed"); },
+                  .impression = [&](AdKind) { events.emplace_back("seen"); },
+                  .paid = [&](AdKind, const std::string&, std::int64_t) { events.emplace_back("paid"); }});
+  ads->SetUnits({{AdKind::AppOpen, "stand-in-unit"}});
+  ads->Load(AdKind::AppOpen);
+  ASSERT_TRUE(ads->Show(AdKind::AppOpen, [](AdOutcome) {}));
+  ads->SetPolicy(AdPolicy::None);
+  ads->Load(AdKind::AppOpen);
+  ads->Load(AdKind::Interstitial);  // no unit: never loads, and that is no failure
+  EXPECT_EQ(events, (std::vector<std::string>{"seen", "failed"}));
+}
+
+TEST(StandInAds, DrawsItsBannerInTheShapeOfTheSizeAskedFor) {
+  std::unique_ptr<Ads> ads = MakeStandInAds();
+  ads->SetUnits({{AdKind::Banner, "stand-in-unit"}});
+  ads->Load(AdKind::Banner);
+  ads->ShowBanner(false);
+  EXPECT_FLOAT_EQ(ads->BannerArea({540, 960}).h, 540.0f * 50 / 320) << "the standard banner";
+  ads->SetBannerSize({300, 100});
+  EXPECT_FLOAT_EQ(ads->BannerArea({540, 960}).h, 180);
+  EXPECT_FLOAT_EQ(ads->BannerArea({540, 960}).y, 960 - 180);
 }
 
 }  // namespace

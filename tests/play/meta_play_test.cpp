@@ -210,5 +210,25 @@ TEST_F(MetaPlay, RunsEarnAndCompleteMissionsAndQuestsWhoseClaimsAndABoughtPowerS
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 
+// The pause panel reads the music switch, which reloads the record: the seconds and score that the run
+// counted up to then are still there, and still there after the program is closed and opened again.
+TEST_F(MetaPlay, TheSecondsAndScoreARunCountsSurviveItsPauseAndARestart) {
+  ASSERT_TRUE(OpenFromHome("BlockSnake", "HowToPlay"));
+  ASSERT_TRUE(driver->Tap("Play"));
+  driver->Wait(4);
+  const int seconds = Record().fields.Playtime, score = Record().fields.TotalScore;
+  EXPECT_GE(seconds, 3) << "about four seconds of play, half a second of it before the run starts";
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Pause"));
+  driver->Wait(1);
+  EXPECT_EQ(Record().fields.Playtime, seconds);
+  EXPECT_EQ(Record().fields.TotalScore, score);
+  Stop();
+  Start();
+  ASSERT_TRUE(driver->Until("home"));
+  EXPECT_EQ(Record().fields.Playtime, seconds);
+  EXPECT_EQ(Record().fields.TotalScore, score);
+}
+
 }  // namespace
 }  // namespace app

@@ -23,7 +23,7 @@ const std::vector<const char*> kFirstRicochetStage = {"tap Ricochet", "until Ric
                                                       "until OK 20",  "tap OK",         "until Items 30"};
 const Round kRounds[] = {
     {"RicochetStageWon", kFirstRicochetStage, 1, "RicochetMain/StageResultSuccess"},
-    {"RicochetStageLost", kFirstRicochetStage, 6, "RicochetMain/StageResultFailed"},
+    {"RicochetStageLost", kFirstRicochetStage, 14, "RicochetMain/StageResultFailed"},
     {"BallShooter", {"tap BallShooter", "until HowToPlay", "tap Play"}, 4, "BallShooter/GameOver"},
     {"BlockSnake", {"tap BlockSnake", "until HowToPlay", "tap Play"}, 3, "Game/Result"},
 };

@@ -27,8 +27,10 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "home/home_manager.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/type.h"
+#include "hub_services/player_data_manager.h"
 #include "platform/host.h"
 #include "platform/stand_ins.h"
 #include "play/app_fixture.h"
@@ -60,6 +62,9 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   compact NAME     the dialog of that name, for an empty band across it
 //   plain NAME...    the texts of those names, for stars beneath them
 //   stacked NAME...  objects that stand one below the other, for an empty band between them
+//   ontop NAME       the panel of that name, for anything covering its controls
+//   scrolls NAME     the list in the panel of that name, dragged by the text of its first row
+//   balances         the home screen's coins, diamonds and rank, for a figure the record no longer holds
 struct Walk {
   const char* name;
   std::string script;
@@ -81,6 +86,70 @@ const Walk kWalks[] = {
          "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") + "tap Settings\ncheck\ncompact Setting\n" +
          Visit("NextSnake", "tap Close") + Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") +
          "back\ncheck\n"},
+    // Every home panel and the back key on each: what the key opens stands on top, the quest list scrolls by
+    // a drag on its rows, and the balances shown are the record's.
+    {"home panels and the back key", R"(
+until home
+check
+balances
+tap Missions
+wait 1
+back
+wait 1
+balances
+tap Quests
+wait 1
+scrolls Quest(Clone)
+back
+ontop Quit
+tap Close
+wait 1
+ontop Quest(Clone)
+tap Close
+wait 1
+tap Shop
+wait 1
+tap BuyMagnet
+ontop InsufficentCoin(Clone)
+back
+ontop Quit
+tap Close
+wait 3
+back
+ontop Quit
+tap Close
+wait 1
+ontop Shop(Clone)
+tap Close
+wait 1
+tap Skins
+wait 1
+back
+wait 1
+tap Settings
+wait 1
+tap Rate
+wait 1
+ontop Rateus
+back
+wait 1
+ontop Setting
+back
+wait 1
+tap FortuneWheel
+wait 1
+back
+wait 1
+tap Rank
+wait 1
+back
+wait 1
+back
+ontop Quit
+tap Close
+wait 1
+balances
+)"},
     {"classic snake", R"(
 until home
 tap ClassicSnake
@@ -436,6 +505,74 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
+  // Whether the panel called name is shown with every control of it in reach: nothing stands over it.
+  std::vector<std::string> Covering(const std::string& name) {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* panel = engine.Find(name);
+    if (!ui || !panel || !panel->ActiveInHierarchy()) return {"no panel " + name + " is shown"};
+    std::vector<std::string> faults;
+    int controls = 0;
+    for (const engine::ControlInfo& control : ui->Controls()) {
+      if (!Contains(*panel, *control.object)) continue;
+      ++controls;
+      // A lock laid over a control of the panel's own is part of the panel.
+      const engine::Graphic* over = control.covered ? ui->Raycast(control.tapPoint) : nullptr;
+      if (over && !Contains(*panel, over->GetObject()))
+        faults.push_back(name + ": \"" + control.name + "\" is out of sight under another panel");
+    }
+    if (controls == 0) faults.push_back(name + " has no control to press");
+    return faults;
+  }
+
+  // Whether the list in the panel called name moves under a finger that drags up from the text of a row.
+  std::vector<std::string> Unscrolled(const std::string& name) {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* panel = engine.Find(name);
+    auto* list = panel ? panel->GetInChildren<engine::ScrollRect>() : nullptr;
+    if (!ui || !list || !list->Content()) return {"no list in " + name};
+    const engine::Text* row = nullptr;
+    for (const engine::TextInfo& text : ui->Texts())
+      if (!row && Contains(*list->Content(), *text.object) && text.object->Name() == "Detail")
+        row = text.object->Get<engine::Text>();
+    if (!row) return {name + " shows no row"};
+    const platform::RectF rect = ui->PixelRect(row->GetObject());
+    const platform::SizeI window = application->Host().OutputPixels();
+    const float x = (rect.x + rect.w / 2) / static_cast<float>(window.w);
+    const float y = (rect.y + rect.h / 2) / static_cast<float>(window.h);
+    const float before = list->VerticalNormalizedPosition();
+    const auto at = [](const char* step, float px, float py) {
+      return std::string(step) + " " + std::to_string(px) + " " + std::to_string(py);
+    };
+    driver->Execute(at("press", x, y));
+    driver->Execute(at("move", x, y - 0.1f));
+    driver->Execute(at("move", x, y - 0.2f));
+    driver->Execute("release");
+    driver->Wait(0.5);
+    if (std::abs(list->VerticalNormalizedPosition() - before) < 0.01f)
+      return {name + ": a drag on a row's text does not scroll the list"};
+    return {};
+  }
+
+  // Whether the home screen's top bar shows the coins, diamonds and rank that the record holds.
+  std::vector<std::string> StaleBalances(const std::string&) {
+    engine::Engine& engine = application->Engine();
+    home::HomeManager* screen = home::HomeManager::_instance();
+    hub_services::PlayerDataManager* record = hub_services::PlayerDataManager::Instance(engine);
+    if (!screen || !record) return {"no home screen"};
+    std::vector<std::string> faults;
+    auto compare = [&](const char* what, engine::Text* text, int stored) {
+      if (text && text->String() != std::to_string(stored))
+        faults.push_back(std::string("the top bar shows ") + what + " " + text->String() + " where the record holds " +
+                         std::to_string(stored));
+    };
+    compare("coins", screen->txtcoinamount.Get(), record->fields.Totalgold);
+    compare("diamonds", screen->txtdiamondamount.Get(), record->fields.Totaldiamond);
+    compare("rank", screen->txtrankinfo.Get(), record->fields.Rank);
+    return faults;
+  }
+
   // The faults of a walk's named look at the screen, or nothing when the step is no look but a command.
   std::optional<std::vector<std::string>> NamedLook(const std::string& step) {
     std::istringstream words(step);
@@ -443,11 +580,11 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     words >> look;
     const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
     if (look == "stacked") return Stacked(names);
+    if (look == "balances") return StaleBalances("");
     using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
-    static const std::map<std::string, Check> kLooks{{"solid", &ScreenWalk::SeeThrough},
-                                                     {"roomy", &ScreenWalk::Crowded},
-                                                     {"compact", &ScreenWalk::Spread},
-                                                     {"plain", &ScreenWalk::Busy}};
+    static const std::map<std::string, Check> kLooks{
+        {"solid", &ScreenWalk::SeeThrough}, {"roomy", &ScreenWalk::Crowded},  {"compact", &ScreenWalk::Spread},
+        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled}};
     const auto found = kLooks.find(look);
     if (found == kLooks.end()) return std::nullopt;
     std::vector<std::string> faults;

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> Inputs(const std::string& folder) {
   std::vector<std::string> inputs;
-  std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "fuzz_finds" / folder;
+  std::filesystem::path root = std::filesystem::path(PENTACADE_FUZZ_FINDS) / folder;
   for (const auto& entry : std::filesystem::directory_iterator(root)) {
     std::ifstream file(entry.path(), std::ios::binary);
     std::ostringstream bytes;

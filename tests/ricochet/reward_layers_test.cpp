@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/support/random.h"
 #include "engine/support/ticks.h"
@@ -328,25 +329,37 @@ TEST_F(RewardLayers, TheLobbyMarksTheWheelAndTheDailyRewardWhileSomethingIsDueTo
   lobby.UpdateDailyRewardStatus();
   EXPECT_FALSE(pulse.Enabled());
   EXPECT_FALSE(lobby.m_rouletteIndicator->ActiveSelf());
-  EXPECT_FALSE(lobby.m_dailyRewardIndicator->ActiveSelf());  // claimed, though the bonus is still there
+  EXPECT_TRUE(lobby.m_dailyRewardIndicator->ActiveSelf());  // claimed, but the day's bonus still waits
   PlayerManager::SetAdRewarded();
   lobby.UpdateDailyRewardStatus();
   EXPECT_FALSE(lobby.m_dailyRewardIndicator->ActiveSelf());
 }
 
-// The warning banner goes by itself, and a second opening gets its own full showing.
-TEST_F(RewardLayers, AWarningBannerClosesItselfAfterItsTimeEachTimeItOpens) {
-  QIB::TemplateLibrary::Register("UI/Warning", engine::Template{"Warning", [](engine::Object& root) {
-                                                                  auto& banner = parts::LayerRoot<UIWarning>(
-                                                                      root, QIB::UI::UILayer::Type::Tip, false);
-                                                                  banner.m_showSeconds = 0.5f;
-                                                                }});
-  for (int showing = 0; showing < 2; ++showing) {
-    Open<UIWarning>("Warning");
-    RunFor(0.3);
-    EXPECT_TRUE(IsOpen("Warning")) << showing;
-    RunFor(0.5);
-    EXPECT_FALSE(IsOpen("Warning")) << showing;
+// A banner goes by itself once its animation has played, however long that is, and a second opening gets its
+// own full showing.
+TEST_F(RewardLayers, TheStartAndWarningBannersCloseWhenTheirAnimationEnds) {
+  auto banner = [](engine::Object& root, UIStartPlay& layer) {
+    layer.m_usingDefaultAnimation = false;
+    auto& animator = root.Add<engine::Animator>();
+    animator.AddState({.name = "Show", .length = 0.5f});
+    layer.m_animation = &animator;
+  };
+  QIB::TemplateLibrary::Register(
+      "UI/Warning", engine::Template{"Warning", [banner](engine::Object& root) {
+                                       banner(root,
+                                              parts::LayerRoot<UIWarning>(root, QIB::UI::UILayer::Type::Tip, false));
+                                     }});
+  QIB::TemplateLibrary::Register(
+      "UI/StartPlay",
+      engine::Template{"StartPlay", [banner](engine::Object& root) {
+                         banner(root, parts::LayerRoot<UIStartPlay>(root, QIB::UI::UILayer::Type::Tip, false));
+                       }});
+  for (const char* name : {"Warning", "Warning", "StartPlay"}) {
+    Open<UIStartPlay>(name);
+    RunFor(0.4);
+    EXPECT_TRUE(IsOpen(name)) << name;
+    RunFor(0.2);
+    EXPECT_FALSE(IsOpen(name)) << name;
   }
 }
 

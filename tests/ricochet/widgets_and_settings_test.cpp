@@ -7,6 +7,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_fixture.h"
@@ -14,13 +15,17 @@
 #include "framework/core/event_table.h"
 #include "framework/core/template_library.h"
 #include "framework/tables/enum_parse.h"
+#include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/rewards_fixture.h"
 #include "ricochet/screens/consent_quit.h"
+#include "ricochet/screens/intro_subscene.h"
 #include "ricochet/screens/item_widgets.h"
+#include "ricochet/screens/main_scene.h"
 #include "ricochet/screens/stage_list.h"
 #include "ricochet/screens/ui_play.h"
+#include "ricochet/screens/ui_remove3line.h"
 #include "ricochet/screens/ui_setting.h"
 #include "ricochet/screens/ui_templates.h"
 
@@ -170,6 +175,72 @@ TEST_F(ScreenWorld, TheConsentAgreesOnlyOnceEveryToggleIsOn) {
   EXPECT_TRUE(consent.IsAgreed());
   EXPECT_TRUE(Options::TermsAndPrivacyAgreed());
   EXPECT_FALSE(consent.m_toggles[0]->Interactable());
+}
+
+// The consent's texts are cut where each laid-out line starts: at a space once the next word would pass the
+// width (here 35 characters of the fixed-width test text), at every line break, and after a word too wide
+// for any line; the cut pieces put together give the text back.
+TEST_F(ScreenWorld, TheConsentCutsItsTextsWhereEachLaidOutLineStarts) {
+  engine::Object& root = engine.CreateObject("KRStipulation");
+  root.MakeRect();
+  auto& consent = root.Add<UIKRStipulation>();
+  engine::Text& reference = Label(root, "Reference");
+  reference.SetFontSize(20);
+  consent.m_refTransform = &reference.GetObject();
+  engine.FlushCreated();
+  const std::string wide(40, 'x');
+  const std::string text =
+      "Every line of this text is cut where it wraps.\nA second paragraph\n\nafter a blank one " + wide + " end";
+  const std::vector<std::string> expected = {"Every line of this text is cut ",
+                                             "where it wraps.\n",
+                                             "A second paragraph\n",
+                                             "\n",
+                                             "after a blank one ",
+                                             wide + " ",
+                                             "end"};
+  EXPECT_EQ(consent.SplitLines(text), expected);
+  EXPECT_TRUE(Logged("Total lines: 7"));
+}
+
+// The continue offer keeps the mode and level it was opened for and shows its item with the price of the
+// continues already taken: the item's 100 and 100 for the one before.
+TEST_F(ScreenWorld, TheContinueOfferShowsItsItemAndKeepsItsModeAndLevel) {
+  ContentConfigure::Instance()->m_remove3LineItemId = "bomb";
+  MainScene::cont = 1;
+  auto* offer = manager->Open<UIRemove3Line>("Remove3Line", QIB::UI::MakeArguments(1, "Stage", 7));
+  ASSERT_NE(offer, nullptr);
+  RunFor(0.1);
+  EXPECT_EQ(offer->Mode(), "Stage");
+  EXPECT_EQ(offer->Level(), 7);
+  EXPECT_EQ(offer->Price(), 200);
+  EXPECT_EQ(offer->m_gamePointsText->String(), "200");
+  EXPECT_EQ(offer->m_itemInfo->m_nameText->String(), "Bomb");
+  // A new player's supplies include a few of it.
+  EXPECT_EQ(offer->m_itemInfo->m_countText->String(), "x " + std::to_string(PlayerManager::GetItemCount("bomb")));
+  EXPECT_NEAR(offer->m_timeProgress->Value(), 1 - 0.1f / offer->m_time, 0.01f);
+  offer->OnNo();
+}
+
+// The intro's start text stops breathing and flies off as the game starts, and breathes again once the ship
+// has been shown.
+TEST_F(ScreenWorld, TheIntroStartTextFadesAsItGoesAndIsWholeAgainWhenReady) {
+  auto* intro = manager->Open<UIIntro>("Intro");
+  ASSERT_NE(intro, nullptr);
+  engine::Object& text = *intro->m_startText;
+  auto* breathe = text.Get<QIB::Tween::Tweener>();
+  ASSERT_NE(breathe, nullptr);
+  EXPECT_TRUE(intro->IsStartedGame());
+  EXPECT_FALSE(breathe->Enabled());
+  EXPECT_FALSE(intro->m_startButton->ActiveSelf());
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(text.Get<engine::Text>()->Alpha(), 0);
+  EXPECT_FLOAT_EQ(text.GetTransform().LocalScale().x, 2);
+  intro->OnReadyToStart();
+  EXPECT_TRUE(breathe->Enabled());
+  EXPECT_FLOAT_EQ(breathe->TweenFactor(), 0);
+  EXPECT_FLOAT_EQ(text.Get<engine::Text>()->Alpha(), 1);
+  EXPECT_FLOAT_EQ(text.GetTransform().LocalScale().x, 1);
+  EXPECT_TRUE(intro->m_startButton->ActiveSelf());
 }
 
 TEST_F(ScreenWorld, HowToPlayTurnsItsPagesWithinTheirEnds) {

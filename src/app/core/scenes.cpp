@@ -11,6 +11,7 @@
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/start/init_controller.h"
 #include "ricochet/screens/ricochet_scenes.h"
+#include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/scenes/block_break_scene.h"
 #include "snake_blocks/scenes/race_menu_scene.h"
 #include "snake_blocks/scenes/race_scene.h"
@@ -53,6 +54,8 @@ void PlayBallDrop(home::HomeManager&) {
 // The games on the home screen, in card order. A game adds its card here when it lands.
 home::HomeConfig HomeGames() {
   home::HomeConfig config;
+  config.version = PENTACADE_VERSION;
+  config.resetQuestTimer = [] { snake_blocks::GameController::questtimer = 0; };
   config.games.push_back({.name = "Ricochet",
                           .caption = "Ricochet",
                           .subtitle = "Stages and ships",

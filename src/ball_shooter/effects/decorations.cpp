@@ -84,9 +84,51 @@ engine::Routine ShakingEffect::Shake() {
   }
 }
 
+namespace {
+
+using Quaternion = std::array<float, 4>;
+
+Quaternion Times(const Quaternion& a, const Quaternion& b) {
+  return {a[0] * b[0] - a[1] * b[1] - a[2] * b[2] - a[3] * b[3], a[0] * b[1] + a[1] * b[0] + a[2] * b[3] - a[3] * b[2],
+          a[0] * b[2] - a[1] * b[3] + a[2] * b[0] + a[3] * b[1], a[0] * b[3] + a[1] * b[2] - a[2] * b[1] + a[3] * b[0]};
+}
+
+// A turn about one of the object's own axes (0 x, 1 y, 2 z), in degrees.
+Quaternion About(int axis, float degrees) {
+  const float half = degrees * engine::kDegToRad / 2;
+  Quaternion q{std::cos(half), 0, 0, 0};
+  q[static_cast<size_t>(axis) + 1] = std::sin(half);
+  return q;
+}
+
+}  // namespace
+
 void RotateFlareHolder::OnUpdate() {
-  engine::Transform& transform = GetTransform();
-  transform.SetLocalRotation(transform.LocalRotation() - 12.0f * GetEngine().GetTime().deltaTime);
+  const float dt = GetEngine().GetTime().deltaTime;
+  orientation = Times(orientation, About(1, -60 * dt));
+  orientation = Times(orientation, About(0, -30 * dt));
+  orientation = Times(orientation, About(2, -12 * dt));
+  // Kept a unit quaternion, so the frames' rounding never grows or shrinks the flare.
+  const float length = std::sqrt(orientation[0] * orientation[0] + orientation[1] * orientation[1] +
+                                 orientation[2] * orientation[2] + orientation[3] * orientation[3]);
+  for (float& part : orientation)
+    part /= length;
+  const Cast cast = CastOf(orientation);
+  GetTransform().SetLocalRotation(cast.degrees);
+  GetTransform().SetLocalScale(cast.scale);
+}
+
+// The screen sees the upper left 2 x 2 of the turn's matrix. Written as a turn, a scale along the screen's
+// axes and a second turn, it is drawn as the first two: the renderer draws no skew, and on a round flare the
+// second turn only spins the picture within its own outline.
+RotateFlareHolder::Cast RotateFlareHolder::CastOf(const Quaternion& q) {
+  const float w = q[0], x = q[1], y = q[2], z = q[3];
+  const float a = 1 - 2 * (y * y + z * z), b = 2 * (x * y - w * z);
+  const float c = 2 * (x * y + w * z), d = 1 - 2 * (x * x + z * z);
+  const float e = (a + d) / 2, f = (a - d) / 2, g = (c + b) / 2, h = (c - b) / 2;
+  const float major = std::hypot(e, h), minor = std::hypot(f, g);
+  const float first = std::atan2(g, f), second = std::atan2(h, e);
+  return {(second + first) / 2 * engine::kRadToDeg, {major + minor, major - minor}};
 }
 
 }  // namespace ball_shooter

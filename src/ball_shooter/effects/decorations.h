@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "ball_shooter/effects/element_alpha.h"
 #include "engine/scene/component.h"
 
@@ -31,7 +33,10 @@ class IntermittentVisibility : public engine::Component {
   ElementAlpha alpha;
   float originalAlpha = 1;
 
-  void OnCreate() override { originalAlpha = alpha.Get(); }
+  void OnCreate() override {
+    alpha.Bind(GetObject());
+    originalAlpha = alpha.Get();
+  }
   void OnEnable() override;
 
  private:
@@ -51,10 +56,20 @@ class ShakingEffect : public engine::Component {
   engine::Routine Shake();
 };
 
-// Turns a flare steadily: the screen can only show its turn about the view axis.
+// Tumbles a flare steadily about its own three axes. The screen is flat, so the flare is drawn as the shape
+// it casts on it: turned, and squashed along the axis it leans away on (mirrored while seen from behind).
 class RotateFlareHolder : public engine::Component {
  public:
+  // Its turn out of the screen and in it, as a unit quaternion (w, x, y, z).
+  std::array<float, 4> orientation{1, 0, 0, 0};
+
   void OnUpdate() override;
+  // The flat picture of a turn: rotation (degrees) and scale of the screen's two axes.
+  struct Cast {
+    float degrees;
+    engine::Vec2 scale;
+  };
+  static Cast CastOf(const std::array<float, 4>& q);
 };
 
 // A marker with no behaviour of its own.

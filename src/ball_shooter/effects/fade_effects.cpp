@@ -4,6 +4,11 @@
 
 namespace ball_shooter {
 
+void FadeIn::OnCreate() {
+  GUIEffect::OnCreate();
+  originalAlpha = alpha.Get();
+}
+
 engine::Routine FadeIn::startEffect() {
   setFinished(false);
   return SwitchOn();
@@ -19,6 +24,11 @@ void FadeIn::reset() {
   alpha.Set(0);
   setExecuting(false);
   setFinished(false);
+}
+
+void FadeOut::OnCreate() {
+  GUIEffect::OnCreate();
+  originalAlpha = alpha.Get();
 }
 
 engine::Routine FadeOut::startEffect() {

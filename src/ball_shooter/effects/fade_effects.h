@@ -12,7 +12,7 @@ class FadeIn : public GUIEffect {
   engine::Routine startEffect() override;
   void EffectUpdate() override;
   void reset() override;
-  void OnCreate() override { originalAlpha = alpha.Get(); }
+  void OnCreate() override;
   void OnEnable() override { alpha.Set(0); }
   void OnStart() override { reset(); }
 };
@@ -26,7 +26,7 @@ class FadeOut : public GUIEffect {
   engine::Routine startEffect() override;
   void EffectUpdate() override;
   void reset() override;
-  void OnCreate() override { originalAlpha = alpha.Get(); }
+  void OnCreate() override;
   void OnStart() override { reset(); }
 };
 

@@ -3,6 +3,7 @@
 #include "ball_shooter/effects/gui_effect.h"
 #include "ball_shooter/effects/gui_element.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/button.h"
 
 namespace ball_shooter {
 
@@ -17,6 +18,11 @@ void GUICanvas::StopDisappearing() {
     if (element)
       for (engine::Ref<GUIEffect>& effect : element->disappearEffects)
         if (effect) effect->setExecuting(false);
+}
+
+void GUICanvas::SetButtonsInteractive(bool on) {
+  for (engine::Button* button : GetObject().GetAllInChildren<engine::Button>(true))
+    button->SetInteractable(on);
 }
 
 void GUICanvas::OnEnable() {
@@ -37,7 +43,7 @@ void GUICanvas::activateCanvas() {
 }
 
 void GUICanvas::spawnCanvasElements() {
-  if (setButtonsInteractive) setButtonsInteractive(true);
+  SetButtonsInteractive(true);
   for (engine::Ref<GUIElement>& element : guiElements)
     if (element) element->StartRoutine(element->spawn());
 }
@@ -48,7 +54,7 @@ void GUICanvas::deactivateCanvas() {
 
 engine::Routine GUICanvas::Deactivate() {
   isDeactivating = true;
-  if (setButtonsInteractive) setButtonsInteractive(false);
+  SetButtonsInteractive(false);
   for (engine::Ref<GUIElement>& element : guiElements) {
     if (!element) continue;
     for (engine::Ref<GUIEffect>& effect : element->spawnEffects)

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -14,7 +13,6 @@ class GUICanvas : public engine::Component {
   std::vector<engine::Ref<GUIElement>> guiElements;  // every element beneath, found at creation
   bool isDeactivating = false;
   float secondsToWaitBeforeDeactivating = 0.3f;
-  std::function<void(bool)> setButtonsInteractive;  // every button beneath, bound by the builder
 
   // Shows the canvas and plays its elements in.
   void activateCanvas();
@@ -27,6 +25,8 @@ class GUICanvas : public engine::Component {
  private:
   void spawnCanvasElements();
   void StopDisappearing();
+  // Every button beneath, shown or not.
+  void SetButtonsInteractive(bool on);
   engine::Routine Deactivate();
 };
 

@@ -34,6 +34,8 @@ class GUIEffect : public engine::Component {
   virtual engine::Routine effect();
   virtual engine::RectTransform* getRect() const;
 
+  // Finds what draws the element; an effect that overrides it calls it first.
+  void OnCreate() override { alpha.Bind(GetObject()); }
   void OnUpdate() override;
   void OnDisable() override { setExecuting(false); }
 

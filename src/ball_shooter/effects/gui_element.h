@@ -23,7 +23,10 @@ class GUIElement : public engine::Component {
   // Starts every disappear effect at once; with none, the element turns clear.
   void disappear();
 
-  void OnCreate() override { originalAlpha = alpha.Get(); }
+  void OnCreate() override {
+    alpha.Bind(GetObject());
+    originalAlpha = alpha.Get();
+  }
   void OnDisable() override;
 };
 

@@ -13,7 +13,10 @@ class Enlarge : public GUIEffect {
 
   engine::Routine startEffect() override;
   void EffectUpdate() override;
-  void OnCreate() override { finalSize = GetTransform().LocalScale(); }
+  void OnCreate() override {
+    GUIEffect::OnCreate();
+    finalSize = GetTransform().LocalScale();
+  }
   void OnEnable() override { GetTransform().SetLocalScale(engine::Vec2{}); }
 
  protected:

@@ -28,10 +28,14 @@ void Brick::OnStart() {
   rowObject = GetObject().Get<RowObject>();
   life = _totallife = Turn();
   if (lifeText) lifeText->SetText(std::to_string(life));
-  Recolour();
+  ShowFullColours();
   _scalex = GetTransform().LocalScale().x;
+  setHalfBrickRotation();
+}
+
+// A quarter-turn at random, so half bricks slope every way; the number stays upright whichever way it fell.
+void Brick::setHalfBrickRotation() {
   GetTransform().SetLocalRotation(90.0f * static_cast<float>(GetEngine().GetRandom().Range(0, 4)));
-  // The number stays upright whichever way the brick was turned.
   if (lifeText) lifeText->GetTransform().SetRotation(0);
 }
 
@@ -67,6 +71,14 @@ engine::Color Brick::TextColour() const {
   if (!colours) return engine::Color::Black();
   return engine::Lerp(colours->brickTextColorOnMinLife, colours->brickTextColorOnMaxLife,
                       BrickColourFraction(life, Turn()));
+}
+
+// A new brick is at full strength whatever the turn: the blend by the turn comes with the next turn.
+void Brick::ShowFullColours() {
+  ColorsManager* colours = ColorsManager::instance();
+  if (!colours) return;
+  if (spriteRenderer) spriteRenderer->SetColor(colours->brickColorOnMaxLife);
+  if (lifeText) lifeText->SetColor(colours->brickTextColorOnMaxLife);
 }
 
 void Brick::Recolour() {

@@ -30,6 +30,8 @@ class Brick : public engine::Component {
   void OnContactBegin(const engine::Contact& contact) override;
 
  private:
+  void setHalfBrickRotation();
+  void ShowFullColours();
   engine::Color SpriteColour() const;
   engine::Color TextColour() const;
   engine::Routine Break();

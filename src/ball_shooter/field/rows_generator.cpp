@@ -5,6 +5,7 @@
 #include "ball_shooter/field/row_object.h"
 #include "ball_shooter/field/rows_manager.h"
 #include "ball_shooter/shooting/game_bounds.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
 
@@ -12,8 +13,22 @@ namespace ball_shooter {
 
 void RowsGenerator::OnCreate() {
   Register(*this);
-  const float side = brickSideSize();
-  calculatedBrickScale = {side / brickSpriteWidth, side / brickSpriteWidth};
+  const float scale = brickSideSize() * MeasureBrick();
+  calculatedBrickScale = {scale, scale};
+}
+
+// A brick made far off the field shows how wide its picture is at the scale it is made with; every cell is
+// then scaled so that a brick spans one cell, whatever the picture's own size.
+float RowsGenerator::MeasureBrick() const {
+  Prefabs* prefabs = Prefabs::instance();
+  if (!prefabs) return 1;
+  engine::Object& probe = prefabs->Instantiate("Brick");
+  probe.GetTransform().SetPosition({10000, 10000});
+  const float s = probe.GetTransform().LossyScale().x;
+  const auto* sprite = probe.Get<engine::SpriteRenderer>();
+  const float b = sprite ? sprite->LocalBounds().w * s : 0;
+  probe.Destroy();
+  return b > 0 ? s / b : 1;
 }
 
 float RowsGenerator::brickSideSize() const {

@@ -23,7 +23,6 @@ class RowsGenerator : public engine::Component, public SingleInstance<RowsGenera
   int numberOfBrickPerRow = 7;
   float spaceBetweenEachBrick = 0.05f;  // world units between cells and beside the walls
   engine::Vec2 calculatedBrickScale;    // given to every cell
-  float brickSpriteWidth = 1;           // world width of the brick template's sprite at scale 1
   int brickSpawnProbability = 35;
   int halfBrickSpawnProbability = 65;
   int plusBonusSpawnProbability = 79;
@@ -47,6 +46,8 @@ class RowsGenerator : public engine::Component, public SingleInstance<RowsGenera
   void OnCreate() override;
 
  private:
+  // s / b: the "Brick" template's horizontal scale over its picture's world width.
+  float MeasureBrick() const;
   engine::Object& MakeCell(RowObjectType kind, Row& row, engine::Vec2 at);
 };
 

@@ -138,6 +138,7 @@ void BuildLauncher(engine::Scene& scene, const FieldLayout& layout) {
   Object& ball = mainBall.CreateChild("Ball");
   engine::AddPicture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, 21);
   ball.Add<hub_services::BallGIvenScript>();
+  AddColouredBall(ball);
 
   Object& character = scene.CreateObject("Character");
   character.GetTransform().SetPosition({0, layout.pointerY - layout.ballRadius + 0.05f});

@@ -1,5 +1,7 @@
 #include "ball_shooter/scene/ball_shooter_templates.h"
 
+#include <span>
+
 #include "ball_shooter/core/layers.h"
 #include "ball_shooter/core/prefabs.h"
 #include "ball_shooter/field/brick.h"
@@ -17,6 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "hub_services/meta/ball_skins.h"
+#include "hub_services/meta/snake_colours.h"
 
 namespace ball_shooter {
 namespace {
@@ -88,10 +91,7 @@ void BuildBall(Object& ball, const FieldLayout& layout) {
   ball.Add<engine::RigidBody>().SetKind(physics::BodyKind::Swept);
   engine::AddPicture(ball, "ball_shooter/ball", {layout.ballRadius * 2, layout.ballRadius * 2}, kCellOrder + 5);
   ball.Add<hub_services::BallGIvenScript>();  // the skin chosen in the home screen's skin shop
-  auto& component = ball.Add<Ball>();
-  component.Snakecolor = {engine::Color::White(),       engine::Color::Hex(0xFF7189), engine::Color::Hex(0xFFC93C),
-                          engine::Color::Hex(0x35D99A), engine::Color::Hex(0x5CE1FF), engine::Color::Hex(0x9478FF),
-                          engine::Color::Hex(0x5C9BFF)};
+  AddColouredBall(ball);
   Object& body = ball.CreateChild("Collider");
   body.SetLayer(layers::kBall);
   body.Add<engine::CircleCollider>().SetRadius(layout.ballRadius);
@@ -113,6 +113,14 @@ void BuildBurst(Object& burst) {
 }
 
 }  // namespace
+
+Ball& AddColouredBall(Object& ball) {
+  auto& component = ball.Add<Ball>();
+  // The colours the settings offer, so the ball wears the one the player picked there.
+  const std::span<const engine::Color> colours = hub_services::SnakeColours();
+  component.Snakecolor.assign(colours.begin(), colours.end());
+  return component;
+}
 
 void AddFieldTemplates(Prefabs& prefabs, const FieldLayout& layout) {
   prefabs.Add({"Row", [](Object& row) { row.Add<Row>(); }});

@@ -27,6 +27,8 @@
 #include "hub_services/look/pill.h"
 #include "hub_services/look/screen.h"
 #include "hub_services/look/type.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/rank_bar.h"
 
 namespace ball_shooter {
 namespace {
@@ -40,6 +42,15 @@ ShowText On(engine::Text& text, std::string before = "", std::string after = "")
           after = std::move(after)](const std::string& value) {
     if (label) label->SetText(before + value + after);
   };
+}
+
+// A count-up on a label: the hub's, as every result screen's.
+hub_services::CountUp& CountOn(engine::Text& text, std::string prefix, float seconds) {
+  auto& count = text.GetObject().Add<hub_services::CountUp>();
+  count.text = &text;
+  count.prefix = std::move(prefix);
+  count.duration = seconds;
+  return count;
 }
 
 look::Place Top(float y, engine::Vec2 size) {
@@ -146,6 +157,7 @@ void BuildResult(Object& canvas, GUIManager& gui) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "GameOver", .title = "Game over", .size = {620, 664}});
   auto& result = dialog.root.Add<GameOverGUI>();
   Object& body = dialog.body;
+  AddScoreFlare(body, 84);
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
                      .size = look::type::kSmall,
@@ -168,27 +180,30 @@ void BuildResult(Object& canvas, GUIManager& gui) {
   look::PillParts badge = look::Badge(rank, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   look::BarParts bar =
       look::Bar(rank, {.name = "RankBar", .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {440, 30}}});
-  result.scoreText = On(score);
+  result.scoreText = CountOn(score, "", result.duration);
   result.highScoreText = On(best, "Best ");
-  result.coinText = On(coins.value);
-  result.rankText = On(badge.value);
-  engine::Ref<engine::Slider> slider = bar.slider;
-  result.setBarValue = [slider](float value) {
-    if (slider) slider->SetValue(value);
+  result.coinText = CountOn(coins.value, "+", result.duration);
+  auto& rankBar = dialog.root.Add<hub_services::RankBar>();
+  rankBar._rankslider = &bar.slider;
+  rankBar.rankNumber = &badge.value;
+  rankBar.duration = result.duration;
+  rankBar.LevelUpPrefeb = &hub_services::LevelUpTemplate();
+  // The bar's first fill picks up where the coin count was in its last frame.
+  rankBar.startFrom = [coinCount = result.coinText] {
+    return coinCount ? static_cast<float>(coinCount->LastStep()) : 0;
   };
-  result.setBarMaximum = [slider](float maximum) {
-    if (slider) slider->SetRange(0, maximum);
-  };
-  result.LevelUpPrefeb = hub_services::LevelUpTemplate();
-  look::ButtonParts home = look::Button(
-      dialog.actions, {.name = "Home", .caption = "Home", .onClick = [&result] { result.OnShareButtonClick(); }});
-  look::ButtonParts again = look::Button(
-      dialog.actions, {.name = "Play", .caption = "Play again", .style = look::Style::Primary, .onClick = [&result] {
-                         result.OnPlayButtonClick();
-                       }});
-  DressResult(
-      dialog.root,
-      {.score = score.GetObject(), .coins = coins.root, .rank = rank, .buttons = {&home.button, &again.button}});
+  result.rankBar = rankBar;
+  look::Button(dialog.actions,
+               {.name = "Home", .caption = "Home", .onClick = [&result] { result.OnShareButtonClick(); }});
+  look::Button(dialog.actions,
+               {.name = "Play", .caption = "Play again", .style = look::Style::Primary, .onClick = [&result] {
+                  result.OnPlayButtonClick();
+                }});
+  DressResult(dialog.root, {.title = dialog.title->GetObject(),
+                            .score = score.GetObject(),
+                            .coins = coins.root,
+                            .rank = rank,
+                            .actions = dialog.actions});
   dialog.root.SetActive(false);
   gui.gameOverGUI = result;
 }

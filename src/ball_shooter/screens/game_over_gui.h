@@ -1,20 +1,25 @@
 #pragma once
 #include "ball_shooter/core/show_text.h"
 #include "engine/scene/component.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/ref.h"
+
+namespace hub_services {
+class CountUp;
+class RankBar;
+}  // namespace hub_services
 
 namespace ball_shooter {
 
 // The result screen: it counts the score up and turns it into coins and rank progress of the shared
-// record, once, when it is first shown.
+// record, once, when it is first shown. The count-ups and the rank bar, with its rank and rank-up dialog,
+// are the hub's, as on every game's result.
 class GameOverGUI : public engine::Component {
  public:
-  ShowText scoreText, highScoreText, rankText, coinText;
-  SetValue setBarValue, setBarMaximum;  // the rank bar
-  engine::Template LevelUpPrefeb;       // the shared rank-up dialog
-  int maxvalue = 100;
-  float duration = 0.3f;  // seconds of each count-up and each bar fill
-  int score = 0;          // written by both count-ups; the bar's first fill starts from it
+  engine::Ref<hub_services::CountUp> scoreText;  // the score
+  ShowText highScoreText;                        // the best score
+  engine::Ref<hub_services::CountUp> coinText;   // "+" and the coins earned
+  engine::Ref<hub_services::RankBar> rankBar;    // its fills start where the coin count left off
+  float duration = 0.3f;                         // seconds of each count-up and each bar fill
 
   // The replay button: a new game.
   void OnPlayButtonClick();
@@ -23,10 +28,6 @@ class GameOverGUI : public engine::Component {
   void Deactivate() { GetObject().SetActive(false); }
 
   void OnStart() override;
-
- private:
-  engine::Routine CountUp(int target, bool coins);
-  engine::Routine Bar(float target, float from);
 };
 
 }  // namespace ball_shooter

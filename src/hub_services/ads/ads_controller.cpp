@@ -1,9 +1,12 @@
 #include "hub_services/ads/ads_controller.h"
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "platform/log.h"
 #include "platform/stand_ins.h"
 
@@ -43,11 +46,29 @@ void AdsController::OnStart() {
   unit(platform::AdKind::Rewarded, rewardadUnitId);
   unit(platform::AdKind::AppOpen, appopenUnitId);
   ads->SetUnits(std::move(units));
+  ListenToAds(*ads);
   rewardBasedVideo = true;
   if (loadinterstitialads) RequestInterstitial();
   if (loadvideoads) RequestRewardBasedVideo();
-  RequestBanner(BannerPosition::Bottom);
+  RequestBanner(platform::kStandardBanner, BannerPosition::Bottom);
   RequestAppopenAd();
+}
+
+void AdsController::ListenToAds(platform::Ads& ads) {
+  platform::AdEvents events;
+  events.loadFailed = [](platform::AdKind kind, const std::string& reason) {
+    if (kind == platform::AdKind::Interstitial) platform::LogDebug("Reward based video ad is not ready yet " + reason);
+    if (kind == platform::AdKind::AppOpen)
+      platform::LogDebug(engine::Format("Failed to load the ad. (reason: {0})", reason));
+  };
+  events.impression = [](platform::AdKind kind) {
+    if (kind == platform::AdKind::AppOpen) platform::LogDebug("Recorded ad impression");
+  };
+  events.paid = [](platform::AdKind kind, const std::string& currency, std::int64_t micros) {
+    if (kind == platform::AdKind::AppOpen)
+      platform::LogDebug(engine::Format("Received paid event. (currency: {0}, value: {1}", currency, micros));
+  };
+  ads.SetEvents(std::move(events));
 }
 
 void AdsController::RunLater(Continuation continuation) {
@@ -92,12 +113,18 @@ void AdsController::ShowRewardBasedVideo(engine::Component& owner, OnAdRewarded 
       Continuation rewarded = std::exchange(self->OnAdRewardedCallBack, {});
       Continuation unrewarded = std::exchange(self->m_onUnrewarded, {});
       if (outcome == platform::AdOutcome::Rewarded) {
+        if (rewarded.run)
+          rewarded.run = [run = std::move(rewarded.run)] {
+            run();
+            platform::LogDebug("gghhhdhhfghhfd");
+          };
         self->RunLater(std::move(rewarded));
-        platform::LogDebug("gghhhdhhfghhfd");
       } else {
         self->RunLater(std::move(unrewarded));
       }
-      self->RequestRewardBasedVideo();  // watched or abandoned, the next one must be loading
+      // The next one loads after a reward earned or a show that failed; after one abandoned, the next press
+      // finds none ready and asks for it then.
+      if (outcome != platform::AdOutcome::Closed) self->RequestRewardBasedVideo();
     });
     if (shown) {
       isAdShowing = true;
@@ -113,13 +140,18 @@ bool AdsController::IsRewardedReady() const {
   return ads && rewardBasedVideo && ads->IsLoaded(platform::AdKind::Rewarded);
 }
 
-void AdsController::RequestBanner(BannerPosition position) {
+void AdsController::RequestBanner(platform::SizeI size, BannerPosition position) {
   platform::Ads* ads = Ads();
   if (!ads) return;
   DestroyBanner();
   bannerView = true;
+  ads->SetBannerSize(size);
   ads->Load(platform::AdKind::Banner);
   ads->ShowBanner(position == BannerPosition::Top);
+}
+
+void AdsController::RequestBanner(BannerPosition position) {
+  RequestBanner(platform::kStandardBanner, position);
 }
 
 void AdsController::hideBanner() {

@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+#include "platform/geometry.h"
+
 namespace platform {
 class Ads;
 }
@@ -46,7 +48,9 @@ class AdsController : public engine::Component {
   // Whether a rewarded ad is loaded and could be shown now.
   bool IsRewardedReady() const;
 
-  // Replaces any banner by a new one and shows it.
+  // Replaces any banner by a new one of that size, in the network's units, and shows it.
+  void RequestBanner(platform::SizeI size, BannerPosition position);
+  // The same with the standard banner.
   void RequestBanner(BannerPosition position = BannerPosition::Bottom);
   void hideBanner();
   void DestroyBanner();
@@ -72,6 +76,8 @@ class AdsController : public engine::Component {
     OnAdRewarded run;
   };
   platform::Ads* Ads() const;
+  // Writes what the network reports beside the shows to the debug log.
+  static void ListenToAds(platform::Ads& ads);
   // Queues a continuation for the next frame; it runs only if its owner still lives.
   void RunLater(Continuation continuation);
   static engine::Ref<AdsController>& Slot();

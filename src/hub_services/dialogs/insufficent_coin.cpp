@@ -2,6 +2,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
@@ -12,6 +13,21 @@ namespace hub_services {
 void Insufficentcoin::OnCreate() {
   engine::Object& self = GetObject();
   Invoke([&self] { self.Destroy(); }, 3);
+}
+
+void Insufficentcoin::Tell(Shortfall shortfall) {
+  struct Words {
+    const char* title;
+    const char* message;
+  };
+  static constexpr Words kWords[] = {
+      {"Not enough coins", "Every game pays coins as you play."},
+      {"Not enough diamonds", "Block snake runs turn up diamonds."},
+      {"Not enough coins or diamonds", "Games pay coins; Block snake runs turn up diamonds."},
+  };
+  const Words& words = kWords[static_cast<int>(shortfall)];
+  if (title) title->SetText(words.title);
+  if (message) message->SetText(words.message);
 }
 
 void Insufficentcoin::Back() {
@@ -28,11 +44,12 @@ void BuildInsufficentcoin(engine::Object& root) {
   DialogParts dialog = Dialog(root, {.name = "Dialog", .title = "Not enough coins", .size = {560, 440}});
   engine::Object& coin = Node(dialog.body, "Coin", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {80, 80}});
   coin.Add<engine::Image>().SetSprite("common/coin");
-  Label(dialog.body, {.name = "Message",
-                      .text = "Earn more by playing, or watch a video.",
-                      .size = type::kBody,
-                      .colour = palette::muted,
-                      .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {460, 80}}});
+  notice.title = dialog.title;
+  notice.message = &Label(dialog.body, {.name = "Message",
+                                        .text = "Every game pays coins as you play.",
+                                        .size = type::kBody,
+                                        .colour = palette::muted,
+                                        .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {460, 80}}});
   Button(dialog.actions,
          {.name = "Close", .caption = "OK", .style = Style::Primary, .onClick = [&notice] { notice.Back(); }});
 }

@@ -96,6 +96,7 @@ void BuildContinueOffer(engine::Object& root) {
   Apply(root, Fill());
   auto& offer = root.Add<VideoButton>();
   offer.GoldDialog = &InsufficentcoinTemplate();
+  offer.interpolationPeriod = 1;  // a step a second: the player reads the countdown in whole seconds
   DialogParts dialog =
       Dialog(root, {.name = "Dialog", .title = "Continue?", .size = {600, 560}, .onClose = [&offer] { offer.Skip(); }});
   engine::Object& ring = Node(dialog.body, "Countdown", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {150, 150}});

@@ -20,8 +20,8 @@ class VideoButton : public engine::Component {
   // The offer that started last, or null.
   static VideoButton* instace();
 
-  float time = 0;                 // seconds since the last countdown step
-  float interpolationPeriod = 1;  // seconds a step
+  float time = 0;                    // seconds since the last countdown step
+  float interpolationPeriod = 0.1f;  // seconds a step, unless the template sets it
   engine::Ref<engine::Text> Updatetime;
   int Seconds = 5;                               // steps left
   const engine::Template* GoldDialog = nullptr;  // the not-enough-coins notice

@@ -35,18 +35,32 @@ std::array<int, kMissionCount> DrawMissionTargets(int rank, engine::Random& rand
 Quest_Data MissionOf(const PlayerRecord& record, Mission mission);
 void SetMissionFlags(PlayerRecord& record, Mission mission, int checkcomplete, int claimbtn);
 
+// These rules serve both the home screen's data object and the game's run progress; neither saves.
+// New targets for the rank, every completion flag and claim state 0.
+void CreateMissions(PlayerRecord& record, engine::Random& random);
+// The ten mission fields 0: targets, flags, claim states and the plays counted.
+void ResetMissions(PlayerRecord& record);
+// A new day's set: the fields reset, new targets, Daychange 1 and the play date at today's midnight.
+void StartMissionDay(PlayerRecord& record, engine::Random& random, engine::Ticks now);
+// A mission reported with completion y (1 reached, 0 not): flag and claim state y, unless it was claimed
+// already, and never reached for a target of 0. True when it changed the mission.
+bool ReportMission(PlayerRecord& record, Mission mission, int y);
+
 // Reads a stored play date, in either stored form; nothing when it is not a date.
 std::optional<engine::Ticks> ParsePlayDate(std::string_view text);
 // The form a new day's date is stored in: midnight of today.
 std::string MidnightText(engine::Ticks local);
+// A local time as "yyyy-MM-ddTHH:mm+hh:mm", the other form a play date is stored in.
+std::string PlayDateText(engine::Ticks local, int utcOffsetMinutes);
+// Now, in that form, by the engine's clock.
+std::string NowPlayDate(engine::Engine& engine);
 
 // Makes sure the record holds today's missions: on a new calendar day, with an unreadable date, or while
 // the stored targets are all 0 (the first day), it zeroes the ten mission fields and draws new targets for
 // the rank. True when it made new ones. Saves the record.
 bool EnsureTodaysMissions(engine::Engine& engine);
 
-// A mission reported reached: flag and claim state 1, unless it was claimed already, and never for a
-// target of 0. True when it changed the mission. Does not save.
+// A mission reached: ReportMission with 1.
 bool CompleteMission(PlayerRecord& record, Mission mission);
 
 // "Score 120 in one run." and the like.

@@ -25,8 +25,11 @@ inline constexpr int kQuestRankUpCoins = 500;
 // How far a claim of each kind moves the quest bar (0..1).
 inline constexpr std::array<float, kQuestKinds> kQuestRankingNo{0.1f, 0.1f, 0.3f, 0.2f, 0.2f, 0.3f, 0.3f,
                                                                 0.2f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f};
-// How many kinds, from the first, a rank shows; ranks past the end use the last entry. The power quests
-// come in as their powers unlock in the game.
+// How many kinds, from the first, a rank shows; ranks past the end use the last entry. The panel's own
+// default: eight, then ten from rank 2.
+inline constexpr std::array<int, 14> kRankwiseQuestDefault{8, 8, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+// The table this game's quest panel is set up with, in place of that default: the power quests come in as
+// their powers unlock in the shop, so that every kind is shown from rank 6.
 inline constexpr std::array<int, 14> kRankwiseQuest{8, 8, 10, 11, 12, 13, 14, 14, 14, 14, 14, 14, 14, 14};
 // For each kind, the list position whose entry holds its claim state.
 inline constexpr std::array<int, kQuestKinds> kClaimbtnid{0, 2, 3, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22};

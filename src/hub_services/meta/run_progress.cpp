@@ -47,9 +47,11 @@ void RunProgress::RunStarted() {
 void RunProgress::Observe(std::int64_t score, int length, float seconds) {
   if (!m_running) return;
   PlayerRecord& record = PlayerDataManager::inter(GetEngine()).fields;
+  bool counted = false;
   if (score > m_lastScore) {
     std::int64_t total = static_cast<std::int64_t>(record.TotalScore) + (score - m_lastScore);
     record.TotalScore = static_cast<int>(std::min<std::int64_t>(total, INT32_MAX));
+    counted = true;
   }
   m_lastScore = score;
   m_seconds += std::max(seconds, 0.0f);
@@ -57,11 +59,15 @@ void RunProgress::Observe(std::int64_t score, int length, float seconds) {
     float whole = std::floor(m_seconds);
     record.Playtime += static_cast<int>(whole);
     m_seconds -= whole;
+    counted = true;
   }
   bool grew = score > m_best || length > m_longest;
   m_best = std::max(m_best, score);
   m_longest = std::max(m_longest, length);
   if (grew) Judge(false);
+  // Saved as counted: the pause panel reloads the record, and what was counted since would be lost. The
+  // score moves only on a hit and the seconds once a second, so this is no save a frame.
+  if (counted) Save();
 }
 
 void RunProgress::BlockBroken(std::int64_t life) {

@@ -11,7 +11,7 @@ namespace hub_services {
 void CountUp::Show(int value) {
   StopRoutine(m_running);
   m_running = 0;
-  score = value;
+  score = m_lastStep = value;
   if (text) text->SetText(prefix + std::to_string(value));
 }
 
@@ -24,7 +24,8 @@ engine::Routine CountUp::Count(int start, int target) {
   float elapsed = 0;
   while (elapsed < duration) {
     float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    score = static_cast<int>(std::floor(static_cast<float>(start) + static_cast<float>(target - start) * t));
+    score = m_lastStep =
+        static_cast<int>(std::floor(static_cast<float>(start) + static_cast<float>(target - start) * t));
     if (text) text->SetText(prefix + std::to_string(score));
     co_await engine::NextFrame();
     elapsed += GetEngine().GetTime().deltaTime;

@@ -23,10 +23,14 @@ class CountUp : public engine::Component {
   void CountTo(int target);
   // Shows a number at once, ending any count.
   void Show(int value);
+  // The number shown in the count's last frame before its end, where an animation that follows it may
+  // pick up; the number shown, when no count took a frame.
+  int LastStep() const { return m_lastStep; }
 
  private:
   engine::Routine Count(int start, int target);
   engine::RoutineId m_running = 0;
+  int m_lastStep = 0;
 };
 
 }  // namespace hub_services

@@ -56,9 +56,12 @@ void RankBar::MakeRankUpDialog() {
 
 engine::Routine RankBar::Slide(float target) {
   m_sliding = true;
-  float start = startValue;
+  bool first = true;
   while (true) {
     co_await engine::Seconds(0.5f);
+    // Read now, not when the award was made: a screen may start its bar where a count-up left off.
+    const float start = first ? FirstStart() : 0;
+    first = false;
     float elapsed = 0;
     while (elapsed < duration) {
       float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
@@ -80,7 +83,6 @@ engine::Routine RankBar::Slide(float target) {
     SetBar(0);
     ShowMaximum();
     target = record.Ranking();
-    start = 0;
   }
   m_sliding = false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -21,6 +23,7 @@ class RankBar : public engine::Component {
   engine::Ref<engine::Object> canvasObj;            // where the rank-up dialog is made
   float duration = 0.3f;                            // seconds one fill takes
   float startValue = 0;                             // where the first fill starts
+  std::function<float()> startFrom;                 // when set, asked for it as that fill begins instead
   float firstDelay = 0;                             // seconds between the award and the first fill's wait
   int maxvalue = 100;                               // the bar's maximum now
 
@@ -34,6 +37,7 @@ class RankBar : public engine::Component {
  private:
   engine::Routine Slide(float target);
   engine::Routine DelayedSlide();
+  float FirstStart() const { return startFrom ? startFrom() : startValue; }
   void ShowMaximum();
   void ShowRank(int rank);
   void SetBar(float value);

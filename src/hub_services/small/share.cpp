@@ -62,11 +62,14 @@ void OpenStorePage(engine::Engine& engine) {
   if (page.empty() || !engine.Host().OpenUrl(page)) ShowNotice(engine, "No store page is set for this copy");
 }
 
-std::string ShareIntent::AppText(engine::Engine& engine) {
+std::string ProductName(const engine::Engine& engine) {
   const Settings* settings = StoreSettings(engine);
   std::string product = settings ? settings->Text("store", "productName").value_or("") : "";
-  if (product.empty()) product = "Pentacade";
-  return "Download " + product + " Awesome game from " + StorePage(engine);
+  return product.empty() ? "Pentacade" : product;
+}
+
+std::string ShareIntent::AppText(engine::Engine& engine) {
+  return "Download " + ProductName(engine) + " Awesome game from " + StorePage(engine);
 }
 
 void ShareIntent::shareApp(engine::Engine& engine) {

@@ -14,6 +14,9 @@ void ShareText(engine::Engine& engine, const std::string& text);
 // The application's store page, from the settings; empty when none is set.
 std::string StorePage(engine::Engine& engine);
 
+// The application's product name, from the settings; "Pentacade" when none is set.
+std::string ProductName(const engine::Engine& engine);
+
 // Opens the store page in the browser; with no address set, a notice says so instead.
 void OpenStorePage(engine::Engine& engine);
 

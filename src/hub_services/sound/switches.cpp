@@ -42,23 +42,23 @@ void SoundSwitches::ShowVibration(bool on) {
 
 void SoundSwitches::SetMusic() {
   SoundManager* sound = SoundManager::_inter();
-  if (!sound) return;
-  sound->ButtonClick();
+  if (!sound && needsSoundService) return;
+  if (sound) sound->ButtonClick();
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   bool on = record.Music() != 1;
   record.SetMusic(on ? 1 : 0);
-  sound->SetMusicMuted(!on);
+  if (sound) sound->SetMusicMuted(!on);
   ShowMusic(on);
 }
 
 void SoundSwitches::SetSfx() {
   SoundManager* sound = SoundManager::_inter();
-  if (!sound) return;
-  sound->ButtonClick();
+  if (!sound && needsSoundService) return;
+  if (sound) sound->ButtonClick();
   PlayerDataManager& record = PlayerDataManager::inter(GetEngine());
   bool on = record.SFX() != 1;
   record.SetSFX(on ? 1 : 0);
-  sound->SetSfxMuted(!on);
+  if (sound) sound->SetSfxMuted(!on);
   ShowSfx(on);
 }
 

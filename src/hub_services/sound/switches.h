@@ -25,6 +25,8 @@ class SoundSwitches : public engine::Component {
   engine::Ref<engine::Image> sfxFace;
   engine::Ref<engine::Image> vibrationFace;
   engine::Ref<engine::Button> musicButton, sfxButton;
+  // The pause panel's switches do nothing while there is no sound service; the settings' still store.
+  bool needsSoundService = true;
 
   // Shows the stored switches.
   void Refresh();

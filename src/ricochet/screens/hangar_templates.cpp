@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "framework/core/template_library.h"
 #include "framework/tween/tweener.h"
 #include "hub_services/look/button.h"
@@ -19,11 +20,13 @@
 #include "hub_services/look/layout.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/pill.h"
+#include "hub_services/look/row_layout.h"
 #include "hub_services/look/type.h"
 #include "hub_services/sound/switches.h"
 #include "ricochet/screens/hangar.h"
 #include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/ship_info.h"
+#include "ricochet/screens/switch_row.h"
 #include "ricochet/screens/template_parts.h"
 #include "ricochet/screens/ui_setting.h"
 
@@ -297,14 +300,27 @@ void BuildSetting(engine::Object& root) {
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "settings_title", .size = {640, 940}, .onClose = Call(setting, &UISetting::Close)});
+      {.name = "Dialog", .title = "settings_title", .size = {640, 1010}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
   setting.m_switches = &hub_services::BuildSoundSwitches(switches);
-  // The shared switches serve every game, vibration included; the game keeps no notifications of its own, so
-  // its settings show no switch for them.
-  engine::Object& language = look::Node(body, "Language", Top(150, {500, 80}));
+  // Music and sound here are the shared switches; vibration and notifications are the game's own options.
+  if (engine::Object* shared = switches.FindChild("Switches"))
+    if (engine::Object* vibration = shared->FindChild("Vibration")) {
+      vibration->SetActive(false);
+      if (auto* row = shared->Get<look::RowLayout>()) row->Arrange();
+    }
+  engine::Ref<UISetting> self(&setting);
+  setting.m_vibrationToggle =
+      &parts::SwitchRow(body, "VibrationToggle", "opt_vibration", Top(122, {460, 88}), [self](bool on) {
+        if (UISetting* live = self.Get()) live->OnVibrationToggle(on);
+      });
+  setting.m_pushToggle =
+      &parts::SwitchRow(body, "PushToggle", "opt_notifications", Top(212, {460, 88}), [self](bool on) {
+        if (UISetting* live = self.Get()) live->OnPushToggle(on);
+      });
+  engine::Object& language = look::Node(body, "Language", Top(314, {500, 88}));
   setting.m_prevLanguageButton =
       &look::Button(language, {.name = "PrevLanguage",
                                .icon = "common/icon_back",
@@ -325,9 +341,9 @@ void BuildSetting(engine::Object& root) {
                     .caption = "howto_title",
                     .style = Style::Accent,
                     .accent = palette::ricochet,
-                    .place = Top(270, {500, 96}),
+                    .place = Top(420, {500, 96}),
                     .onClick = Call(setting, &UISetting::OnHowToPlay)});
-  engine::Object& sign = look::Node(body, "SignGroup", Top(386, {500, 96}));
+  engine::Object& sign = look::Node(body, "SignGroup", Top(530, {500, 96}));
   setting.m_signGroup = &sign;
   setting.m_signInButton = &TextButton(sign, {.name = "SignIn",
                                               .caption = "sign_in",
@@ -342,18 +358,18 @@ void BuildSetting(engine::Object& root) {
   // One row each: the withdrawal's caption is long in most languages.
   TextButton(body, {.name = "Supporters",
                     .caption = "credits",
-                    .place = Top(502, {500, 88}),
+                    .place = Top(640, {500, 88}),
                     .onClick = Call(setting, &UISetting::OnSupporters)});
   setting.m_withDrawButton = &TextButton(body, {.name = "Withdraw",
                                                 .caption = "withdraw_consent",
-                                                .place = Top(606, {500, 88}),
+                                                .place = Top(740, {500, 88}),
                                                 .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
                                   .root;
   setting.m_versionText = &look::Label(body, {.name = "Version",
                                               .text = "",
                                               .size = look::type::kSmall,
                                               .colour = palette::muted,
-                                              .place = Top(712, {400, 30})});
+                                              .place = Top(842, {400, 30})});
 }
 
 void BuildWithdrawConsent(engine::Object& root) {

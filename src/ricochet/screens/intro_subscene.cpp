@@ -5,9 +5,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "engine/ui/text.h"
 #include "framework/core/log.h"
 #include "framework/core/template_library.h"
 #include "framework/pool/object_pool_manager.h"
+#include "framework/tween/tweener.h"
+#include "framework/ui/group_alpha.h"
 #include "framework/ui/ui_manag.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/options.h"
@@ -127,9 +130,13 @@ void IntroSubscene::OnInactive() {
   Subscene::OnInactive();
 }
 
+void UIIntro::OnCreate() {
+  UILayer::OnCreate();
+  if (m_startButton) m_startButton->SetActive(false);
+}
+
 void UIIntro::OnOpen() {
   UILayer::OnOpen();
-  if (m_startButton) m_startButton->SetActive(false);
   m_isStarted = false;
   OnStartRequest();
 }
@@ -140,7 +147,14 @@ void UIIntro::OnStartRequest() {
     return;
   }
   m_isStarted = true;
-  if (engine::Object* text = m_startText.Get()) engine::TweenScale(*text, {.to = 2.0f, .seconds = 0.5f});
+  if (engine::Object* text = m_startText.Get()) {
+    // The idle animation stops so that the text can fly off.
+    for (QIB::Tween::Tweener* tweener : text->GetAllInChildren<QIB::Tween::Tweener>(true))
+      tweener->SetEnabled(false);
+    if (auto* label = text->Get<engine::Text>())
+      engine::Animate(QIB::UI::GraphicAlphaOf(*label), engine::TweenSpec<float>{.to = 0.0f, .seconds = 0.5f});
+    engine::TweenScale(*text, {.to = 2.0f, .seconds = 0.5f});
+  }
   EventMessenger::Broadcast(Message::GameStart);
 }
 
@@ -150,7 +164,14 @@ void UIIntro::OnSetting() {
 
 void UIIntro::OnReadyToStart() {
   if (m_startButton) m_startButton->SetActive(true);
-  if (m_startText) m_startText->GetTransform().SetLocalScale(1);
+  engine::Object* text = m_startText.Get();
+  if (!text) return;
+  for (QIB::Tween::Tweener* tweener : text->GetAllInChildren<QIB::Tween::Tweener>(true)) {
+    tweener->ResetToBeginning();
+    tweener->SetEnabled(true);
+  }
+  if (auto* label = text->Get<engine::Text>()) label->SetAlpha(1);
+  text->GetTransform().SetLocalScale(1);
 }
 
 }  // namespace Ricochet

@@ -52,6 +52,7 @@ class UIIntro : public QIB::UI::UILayer {
   bool IsStartedGame() const { return m_isStarted; }
 
  protected:
+  void OnCreate() override;
   void OnOpen() override;
 
  private:

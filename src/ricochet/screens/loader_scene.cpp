@@ -18,6 +18,9 @@ void IntroScene::OnCreate() {
     bar->SetValue(0);
     bar->GetObject().SetActive(false);
   }
+  if (engine::Object* fade = m_fadeImage.Get()) fade->SetActive(false);
+  // The window already waits for the display's refresh where its renderer can, and takes one finger as the
+  // pointer, so vertical sync and single touch hold for the whole game without a setting of the game's.
   GetEngine().SetFrameCap(60);
 }
 
@@ -48,8 +51,8 @@ void IntroScene::OnHome() {
 
 engine::Routine IntroScene::LoadingMainScene() {
   co_await engine::Seconds(0.1f);
-  if (m_startSfx)
-    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_startSfx);
+  if (m_audioSource)
+    if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_audioSource);
   if (engine::Slider* bar = m_loadingSlider.Get()) {
     engine::Object& object = bar->GetObject();
     object.GetTransform().SetLocalScale({0, 1});

@@ -14,14 +14,14 @@ struct AudioClip;
 namespace Ricochet {
 
 // The way into the game: its play button readies the data tables and loads the main scene while a bar and a
-// percentage follow the load. It fixes the frame rate and single touch for the whole game, and has a way
-// back to the hub.
+// percentage follow the load. It fixes the frame rate for the whole game, and has a way back to the hub.
 class IntroScene : public QIB::Scene {
  public:
   QIB::Log::Level m_logLevel = QIB::Log::Level::Trace;
   engine::Ref<engine::Slider> m_loadingSlider;
   engine::Ref<engine::Text> m_loadingText;
-  const engine::AudioClip* m_startSfx = nullptr;
+  engine::Ref<engine::Object> m_fadeImage;  // a full-screen fade, hidden
+  const engine::AudioClip* m_audioSource = nullptr;
   std::int32_t sceneVal = 0;  // the build index to load
 
   // Starts loading the scene of that build index; a press while loading is ignored.

@@ -159,9 +159,9 @@ void UILobby::UpdateRouletteStatus() {
 
 void UILobby::UpdateDailyRewardStatus() {
   if (!m_dailyRewardIndicator || !PlayerManager::Record()) return;
-  // The mark says the day's reward waits; once it is claimed the mark goes, though the day's bonus may still
-  // be taken on the same layer, where its own button shows it.
-  m_dailyRewardIndicator->SetActive(PlayerManager::IsNewDailyCheck());
+  // The mark says the day's reward waits, or, once that is claimed, the day's bonus on the same layer.
+  m_dailyRewardIndicator->SetActive(PlayerManager::IsNewDailyCheck() ||
+                                    PlayerManager::Today() != PlayerManager::AdRewardDays());
 }
 
 void UILobby::backToMain() {

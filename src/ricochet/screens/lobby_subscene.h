@@ -43,13 +43,15 @@ class UILobby : public QIB::UI::UILayer {
   void On100BallModePlay();
   void OnShare();
   void OnRoulette();
-  // Left without a job: the screen's controls open the missions and the daily reward directly, and the
-  // game has no collection, leaderboards or achievements screen of its own.
+  // Left without a job: the screen's controls open the missions, the daily reward and the settings directly,
+  // and the game has no collection, leaderboards, achievements or advertising screen of its own.
   void OnCollection() {}
   void OnMission() {}
   void OnDailyReward() {}
   void OnLeaderboards() {}
   void OnAchievements() {}
+  void OnSetting() {}
+  void OnAdvertising() {}
   // The roulette button moves, and its marker shows, while today's free spin is unused.
   void UpdateRouletteStatus();
   // The daily reward's marker shows while today's reward or bonus is unclaimed.

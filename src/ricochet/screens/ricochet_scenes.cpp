@@ -214,7 +214,7 @@ void BuildLoaderScene(engine::Scene& scene, int mainScene) {
   engine::Object& canvas = look::ScreenCanvas(scene, {.sortingOrder = 10});
   engine::Object& controller = scene.CreateObject("Loader");
   auto& loader = controller.Add<IntroScene>();
-  if (auto* audio = engine.GetSystem<engine::AudioLibrary>()) loader.m_startSfx = audio->Get("sound/ricochet/start");
+  if (auto* audio = engine.GetSystem<engine::AudioLibrary>()) loader.m_audioSource = audio->Get("sound/ricochet/start");
   engine::Ref<IntroScene> self(&loader);
   look::Button(canvas, {.name = "Home",
                         .icon = "common/icon_home",
@@ -255,6 +255,12 @@ void BuildLoaderScene(engine::Scene& scene, int mainScene) {
                .size = look::type::kCaption,
                .colour = palette::muted,
                .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 130}, .size = {300, 40}}});
+  // The screen's fade, over everything else, hidden until a fade asks for it.
+  engine::Object& fade = look::Node(canvas, "Fade", look::Fill());
+  auto& cover = fade.Add<engine::Image>();
+  cover.SetColor(palette::night);
+  cover.SetRaycastTarget(false);
+  loader.m_fadeImage = &fade;
 }
 
 void BuildMainScene(engine::Scene& scene) {

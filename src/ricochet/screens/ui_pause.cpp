@@ -1,12 +1,16 @@
 #include "ricochet/screens/ui_pause.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "framework/ui/ui_manag.h"
 #include "hub_services/sound/sound_manager.h"
 #include "hub_services/sound/switches.h"
 #include "ricochet/data/event_messenger.h"
+#include "ricochet/data/options.h"
 #include "ricochet/screens/subscene_manager.h"
 
 namespace Ricochet {
@@ -15,6 +19,10 @@ void UIPause::OnOpen() {
   UILayer::OnOpen();
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOff();
   if (m_switches) m_switches->Refresh();
+  // The switches show what is stored; showing it stores nothing.
+  if (m_musicToggle) m_musicToggle->SetIsOnWithoutNotify(Options::MusicOn());
+  if (m_sfxToggle) m_sfxToggle->SetIsOnWithoutNotify(Options::SfxOn());
+  if (m_vibrationToggle) m_vibrationToggle->SetIsOnWithoutNotify(Options::Vibration());
   const auto* playing = QIB::UI::ArgumentAt<bool>(Arguments(), 0);
   if (m_retryButton) m_retryButton->SetInteractable(!playing || *playing);
   if (!m_holding) {
@@ -32,6 +40,37 @@ void UIPause::OnClose() {
   }
   UILayer::OnClose();
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOnn();
+}
+
+void UIPause::SetMusic() {
+  if (m_switches) m_switches->SetMusic();
+}
+
+void UIPause::SetSfx() {
+  if (m_switches) m_switches->SetSfx();
+}
+
+void UIPause::VibrationChange() {
+  if (m_switches) m_switches->VibrationChange();
+}
+
+void UIPause::OnMusicToggle(bool on) {
+  Options::SetMusicOn(on);
+  EventMessenger::Broadcast(Message::OptionChanged);
+}
+
+void UIPause::OnSfxToggle(bool on) {
+  Options::SetSfxOn(on);
+  EventMessenger::Broadcast(Message::OptionChanged);
+}
+
+void UIPause::OnVibrationToggle(bool on) {
+  Options::SetVibration(on);
+  EventMessenger::Broadcast(Message::OptionChanged);
+}
+
+void UIPause::OnHowToPlay() {
+  if (QIB::UI::UiManag::IsValidInstance()) QIB::UI::UiManag::Instance()->Open("HowToPlay");
 }
 
 void UIPause::OnHome() {
@@ -57,23 +96,26 @@ void UIPause::OnRetry() {
 
 void UIStartPlay::OnOpen() {
   UILayer::OnOpen();
-  StartRoutine(CloseLater());
+  m_closed = false;
+  if (engine::Animator* animation = m_animation.Get()) animation->Play(animation->CurrentState());
 }
 
-engine::Routine UIStartPlay::CloseLater() {
-  co_await engine::RealSeconds(m_showSeconds);
+void UIStartPlay::OnUpdate() {
+  UILayer::OnUpdate();
+  engine::Animator* animation = m_animation.Get();
+  if (m_closed || !IsOpened() || (animation && animation->IsPlaying())) return;
+  m_closed = true;
   Close();
 }
 
 void UIWarning::OnOpen() {
-  UILayer::OnOpen();
+  UIStartPlay::OnOpen();
   m_isClosing = false;
-  StartRoutine(CloseLater());
 }
 
-engine::Routine UIWarning::CloseLater() {
-  co_await engine::RealSeconds(m_showSeconds);
-  if (m_isClosing) co_return;
+void UIWarning::OnUpdate() {
+  engine::Animator* animation = m_animation.Get();
+  if (m_isClosing || !IsOpened() || (animation && animation->IsPlaying())) return;
   m_isClosing = true;
   Close();
 }

@@ -3,8 +3,10 @@
 #include "framework/ui/ui_layer.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Text;
+class Toggle;
 }  // namespace engine
 namespace hub_services {
 class SoundSwitches;
@@ -12,13 +14,26 @@ class SoundSwitches;
 
 namespace Ricochet {
 
-// "Pause": holds the game clock, silences the music, and offers resume, retry, home and the sound switches.
-// Closing, however it happens, restores the clock it found and broadcasts Resume once.
+// "Pause": holds the game clock, silences the music, and offers resume, retry, home, how to play, the shared
+// sound switches and the game's own options. Closing, however it happens, restores the clock it found and
+// broadcasts Resume once.
 class UIPause : public QIB::UI::UILayer {
  public:
   engine::Ref<engine::Button> m_retryButton;
+  // The shared music, sound and vibration switches, as image buttons.
   engine::Ref<hub_services::SoundSwitches> m_switches;
+  // The game's own music, sound and vibration options.
+  engine::Ref<engine::Toggle> m_musicToggle, m_sfxToggle, m_vibrationToggle;
 
+  void SetMusic();
+  void SetSfx();
+  void VibrationChange();
+  // Each stores its option and tells the game that the options changed.
+  void OnMusicToggle(bool on);
+  void OnSfxToggle(bool on);
+  void OnVibrationToggle(bool on);
+  // Opens the guide over the pause.
+  void OnHowToPlay();
   void OnResume() { Close(); }
   void OnHome();
   void OnRetry();
@@ -33,29 +48,27 @@ class UIPause : public QIB::UI::UILayer {
   bool m_holding = false;
 };
 
-// "StartPlay": a banner that plays its animation once and closes itself.
+// "StartPlay": a banner that plays its animation once and closes itself on the first frame after it ends.
 class UIStartPlay : public QIB::UI::UILayer {
  public:
-  float m_showSeconds = 1.2f;  // real seconds the banner stays
+  engine::Ref<engine::Animator> m_animation;
+
+  void OnUpdate() override;
 
  protected:
   void OnOpen() override;
-
- private:
-  engine::Routine CloseLater();
+  bool m_closed = false;
 };
 
-// "Warning": a banner like the start banner, that closes itself once however often its time comes up.
-class UIWarning : public QIB::UI::UILayer {
+// "Warning": a banner like the start banner, that closes itself once however often its end comes up.
+class UIWarning : public UIStartPlay {
  public:
-  float m_showSeconds = 1.2f;  // real seconds the banner stays
   bool m_isClosing = false;
+
+  void OnUpdate() override;
 
  protected:
   void OnOpen() override;
-
- private:
-  engine::Routine CloseLater();
 };
 
 // "ActivateSkill": the ship's skill name in the ship's colour, for a moment; it takes no pointer.

@@ -17,7 +17,10 @@
 #include "framework/core/log.h"
 #include "framework/tables/enum_parse.h"
 #include "framework/tables/text_table.h"
+#include "framework/ui/group_alpha.h"
 #include "framework/ui/ui_manag.h"
+#include "framework/ui/widgets/button_cool_timer.h"
+#include "framework/ui/widgets/button_icon.h"
 #include "framework/ui/widgets/progressive_point.h"
 #include "framework/ui/widgets/progressive_slider.h"
 #include "hub_services/ads/ads_controller.h"
@@ -38,7 +41,7 @@ namespace Ricochet {
 using QIB::Table::TextTable;
 
 void SetUsable(engine::Button* button, bool usable) {
-  if (button) button->SetInteractable(usable);
+  if (button) QIB::UI::ButtonExt::SetInteractable(*button, usable);
 }
 
 void ShowCoinNotEnough(engine::Engine& engine) {
@@ -90,6 +93,7 @@ void UIPlay::OnOpen() {
   Listen(true);
   for (size_t i = 0; i < m_modesRoot.size(); ++i)
     if (engine::Object* root = m_modesRoot[i].Get()) root->SetActive(static_cast<LevelData::Mode>(i) == m_mode);
+  if (auto* cool = m_lineBombCoolTimer.Get()) cool->SetEnabled(m_mode != LevelData::Mode::Ball100);
   UpdateAssetInfo();
   if (m_mode == LevelData::Mode::Stage && ContentConfigure::IsValidInstance()) {
     const ContentConfigure& config = *ContentConfigure::Instance();
@@ -257,7 +261,9 @@ void UIPlay::OnStartPhase() {
   SetWarning(board && board->IsWarning());
   ShowItemHint(board && board->IsWarning());
   if (m_guideHelper1) {
-    bool hint = m_mode == LevelData::Mode::Stage && m_level < 6;
+    // The stage being played: Next moves on from the stage the HUD was opened with.
+    std::int32_t stage = board && board->GetLevelData() ? board->GetLevelData()->m_levelIndex : m_level;
+    bool hint = m_mode == LevelData::Mode::Stage && stage < 6;
     m_guideHelper1->SetActive(hint);
     if (hint) {
       m_guideHelper1->GetTransform().SetLocalScale(0);
@@ -296,9 +302,9 @@ void UIPlay::SetSpeedUp(bool on) {
     if (cover) cover->SetActive(on);
 }
 
+// Each volley that begins with bricks near the bottom sounds the warning again; it fades away once they are not.
 void UIPlay::SetWarning(bool on) {
   engine::Object* banner = m_warningCanvas.Get();
-  if (on == m_isWarning) return;
   m_isWarning = on;
   if (!banner) return;
   auto* group = banner->Get<engine::CanvasGroup>();
@@ -306,14 +312,23 @@ void UIPlay::SetWarning(bool on) {
     if (m_warningSfxClip)
       if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(m_warningSfxClip);
     banner->SetActive(true);
-    if (group) group->SetAlpha(1);
+    if (group) {
+      group->SetAlpha(0);
+      engine::Animate(QIB::UI::GroupAlphaOf(*group), engine::TweenSpec<float>{.to = 1.0f, .seconds = 0.3f});
+    }
     banner->GetTransform().SetLocalScale(3);
-    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutQuad});
+    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f});
   } else if (banner->ActiveSelf()) {
     engine::Ref<engine::Object> target(*banner);
-    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f}).OnComplete([target] {
+    auto hide = [target] {
       if (target) target->SetActive(false);
-    });
+    };
+    engine::TweenScale(*banner, {.to = 1.0f, .seconds = 0.5f});
+    if (group)
+      engine::Animate(QIB::UI::GroupAlphaOf(*group), engine::TweenSpec<float>{.to = 0.0f, .seconds = 0.5f})
+          .OnComplete(hide);
+    else
+      hide();
   }
 }
 
@@ -346,10 +361,15 @@ void UIPlay::ShowGroup(engine::Object* group, bool show) {
   }
 }
 
-bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget) {
+bool UIPlay::ReadyFor(const engine::Ref<engine::Button>& button) const {
+  // A handler reached while its button is locked (a second ability in one volley) buys nothing.
+  return m_controlPanelState == ControlPanelState::Ready && (!button || button->Interactable());
+}
+
+bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget, bool sayShort) {
   if (PlayerManager::GamePoints() < price || (widget && !widget->Consume()) ||
       !PlayerManager::ConsumeGamePoint(price)) {
-    QIB::Log::Trace("coin not enough");
+    if (sayShort) QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return false;
   }
@@ -359,7 +379,7 @@ bool UIPlay::Pay(std::int32_t price, ItemInstanceInfo* widget) {
 
 void UIPlay::OnSkill() {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->SpaceShip) return;
+  if (!ReadyFor(m_skillButton) || !board || !board->SpaceShip) return;
   if (!Pay(kSkillPrice, m_bombItemInfo.Get())) return;
   board->SpaceShip->ActivateSkill();
   CountUse("bomb");
@@ -367,8 +387,9 @@ void UIPlay::OnSkill() {
 
 void UIPlay::OnAddBall() {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board) return;
+  if (!ReadyFor(m_addBallButton) || !board) return;
   if (PlayerManager::GamePoints() < kAddBallPrice) {
+    QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return;
   }
@@ -381,8 +402,9 @@ void UIPlay::OnAddBall() {
 
 void UIPlay::OnLineBomb() {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || m_mode == LevelData::Mode::Ball100 || !board) return;
+  if (!ReadyFor(m_lineBombButton) || m_mode == LevelData::Mode::Ball100 || !board) return;
   if (PlayerManager::GamePoints() < kLineBombPrice) {
+    QIB::Log::Trace("coin not enough");
     ShowCoinNotEnough(GetEngine());
     return;
   }
@@ -394,23 +416,26 @@ void UIPlay::OnLineBomb() {
 }
 
 void UIPlay::OnPowerBall() {
-  BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
-  if (!Pay(kPowerBallPrice, m_powerBallItemInfo.Get())) return;
-  board->m_launcher->SetAbility(Ball::Ability::PowerUp);
-  SetUsable(m_addBallButton.Get(), false);
-  SetUsable(m_lineBombButton.Get(), false);
-  CountUse("powerball");
+  BuyAbility(true);
 }
 
 void UIPlay::OnReflectBall() {
+  BuyAbility(false);
+}
+
+// A volley's balls carry one ability: once either is bought both are locked until the next volley, and the
+// extra ball, which goes with either, is hinted at when the player can still afford it.
+void UIPlay::BuyAbility(bool powerBall) {
   BrickPlayBoard* board = m_playBoard.Get();
-  if (m_controlPanelState != ControlPanelState::Ready || !board || !board->m_launcher) return;
-  if (!Pay(kReflectBallPrice, m_reflectBallItemInfo.Get())) return;
-  board->m_launcher->SetAbility(Ball::Ability::Reflect);
-  SetUsable(m_addBallButton.Get(), false);
-  SetUsable(m_lineBombButton.Get(), false);
-  CountUse("reflectball");
+  const engine::Ref<engine::Button>& button = powerBall ? m_powerBallButton : m_reflectBallButton;
+  if (!ReadyFor(button) || !board || !board->m_launcher) return;
+  ItemInstanceInfo* widget = powerBall ? m_powerBallItemInfo.Get() : m_reflectBallItemInfo.Get();
+  if (!Pay(powerBall ? kPowerBallPrice : kReflectBallPrice, widget, powerBall)) return;
+  board->m_launcher->SetAbility(powerBall ? Ball::Ability::PowerUp : Ball::Ability::Reflect);
+  SetUsable(m_powerBallButton.Get(), false);
+  SetUsable(m_reflectBallButton.Get(), false);
+  if (m_addballIndicator && IsAffordable(m_addballItemInfo.Get(), kAddBallPrice)) m_addballIndicator->SetActive(true);
+  CountUse(powerBall ? "powerball" : "reflectball");
 }
 
 void UIPlay::OnRecovery() {
@@ -432,7 +457,7 @@ void UIPlay::OnReset() {
   BrickPlayBoard* board = m_playBoard.Get();
   if (m_controlPanelState != ControlPanelState::InProgress || !board) return;
   if (m_recoveryButton && !m_recoveryButton->Interactable()) return;
-  if (!Pay(kResetPrice)) return;
+  if (!Pay(kResetPrice, nullptr, false)) return;
   for (auto* button : {m_recoveryButton.Get(), m_resetButton.Get(), m_speedUpButton.Get()})
     SetUsable(button, false);
   board->ResetPhase();

@@ -15,6 +15,9 @@ class Button;
 class CanvasGroup;
 struct AudioClip;
 }  // namespace engine
+namespace QIB::UI {
+class ButtonCoolTimer;
+}
 namespace QIB::UI::Helper {
 class ProgressivePoint;
 class ProgressiveSlider;
@@ -54,6 +57,8 @@ class UIPlay : public QIB::UI::UILayer {
   const engine::AudioClip* m_warningSfxClip = nullptr;
   std::vector<engine::Ref<engine::Object>> m_speedCovers;
   engine::Ref<engine::Object> m_readyGroup, m_inProgressGroup;
+  // Rests the line bomb after each press; off in the hundred-ball mode, where the line bomb stays locked.
+  engine::Ref<QIB::UI::ButtonCoolTimer> m_lineBombCoolTimer;
   engine::Ref<engine::Button> m_skillButton, m_addBallButton, m_lineBombButton, m_powerBallButton, m_reflectBallButton,
       m_recoveryButton, m_resetButton, m_speedUpButton;
   // The items' prices and owned counts, on their buttons.
@@ -130,8 +135,12 @@ class UIPlay : public QIB::UI::UILayer {
   void HideIndicators();
   void ShowItemHint(bool warning);
   bool IsAffordable(const ItemInstanceInfo* widget, std::int32_t price) const;
-  // Takes the price, or shows the not-enough-coins panel and answers false.
-  bool Pay(std::int32_t price, ItemInstanceInfo* widget = nullptr);
+  // Whether a paid item may be bought now: a volley is being aimed and its button is not locked.
+  bool ReadyFor(const engine::Ref<engine::Button>& button) const;
+  // Takes the price, or shows the not-enough-coins panel (saying so in the log when sayShort) and answers false.
+  bool Pay(std::int32_t price, ItemInstanceInfo* widget = nullptr, bool sayShort = true);
+  // The power ball (true) or the reflect ball.
+  void BuyAbility(bool powerBall);
   void FlyRewardIcon(const std::string& itemId);
   void Listen(bool on);
 

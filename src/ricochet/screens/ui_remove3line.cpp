@@ -5,12 +5,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/support/format.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/data/tables.h"
+#include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/main_scene.h"
 
 namespace Ricochet {
@@ -21,13 +23,18 @@ void UIRemove3Line::OnOpen() {
   m_asked = false;
   const auto* count = QIB::UI::ArgumentAt<std::int32_t>(Arguments(), 0);
   std::int32_t taken = count ? *count : 0;
+  if (const auto* mode = QIB::UI::ArgumentAt<std::string>(Arguments(), 1)) m_mode = *mode;
+  if (const auto* level = QIB::UI::ArgumentAt<std::int32_t>(Arguments(), 2)) m_level = *level;
   std::string itemId = ContentConfigure::IsValidInstance() ? ContentConfigure::Instance()->m_remove3LineItemId : "";
-  const Data::Item* item = nullptr;
-  if (auto* table = Data::GetTable<Data::ItemTable>()) item = table->FindRow(itemId);
+  auto* table = Data::GetTable<Data::ItemTable>();
+  m_item = table ? table->FindShared(itemId) : nullptr;
+  m_itemInstance = PlayerManager::Record() && !itemId.empty() ? PlayerManager::FindItemWithReference(itemId) : nullptr;
+  if (ItemInstanceInfo* widget = m_itemInfo.Get(); widget && m_item) widget->SetItem(m_item);
   std::int32_t step = ContentConfigure::IsValidInstance() ? ContentConfigure::Instance()->m_incPricePerContinue : 100;
-  m_price = (item ? item->m_price : 0) + step * taken;
-  if (m_priceText) m_priceText->SetText(engine::Format("{0:n0}", m_price));
-  bool owns = PlayerManager::Record() && !itemId.empty() && PlayerManager::GetItemCount(itemId) > 0;
+  m_price = (m_item ? m_item->m_price : 0) + step * taken;
+  if (m_gamePointsText) m_gamePointsText->SetText(engine::Format("{0:n0}", m_price));
+  if (m_timeProgress) m_timeProgress->SetValue(1);
+  bool owns = m_itemInstance && m_itemInstance->m_count > 0;
   if (m_itemCover) m_itemCover->SetActive(!owns);
   if (m_moneyCover) m_moneyCover->SetActive(owns);
 }
@@ -41,7 +48,7 @@ void UIRemove3Line::OnStart() {
 void UIRemove3Line::OnUpdate() {
   if (!IsOpened() || m_timer <= 0) return;
   m_timer = std::max(0.0f, m_timer - GetEngine().GetTime().deltaTime);
-  if (m_timerBar) m_timerBar->GetTransform().SetLocalScale({m_time > 0 ? m_timer / m_time : 0, 1});
+  if (m_timeProgress) m_timeProgress->SetValue(m_time > 0 ? m_timer / m_time : 0);
   if (m_timer <= 0) Close();
 }
 

@@ -8,8 +8,10 @@
 #include "engine/scene/routine.h"
 #include "engine/support/random.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/core/particle_system_player.h"
 #include "framework/pool/object_pool_manager.h"
+#include "framework/ui/group_alpha.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/widgets/progressive_point.h"
 #include "hub_services/ads/ads_controller.h"
@@ -211,12 +213,19 @@ engine::Routine UIStageResultSuccess::Stars() {
       engine::TweenScale(*star, {.to = 1.0f, .seconds = 0.5f, .ease = engine::Ease::OutBounce});
       star->GetTransform().SetLocalRotation(180);
       engine::TweenRotation(*star, {.to = 0.0f, .seconds = 0.35f});
+      // Its picture is drawn white and takes the earned star's gold, which it keeps as it fades in.
+      if (auto* image = star->Get<engine::Image>()) {
+        image->SetAlpha(0);
+        engine::Animate(QIB::UI::GraphicAlphaOf(*image), engine::TweenSpec<float>{.to = 1.0f, .seconds = 0.5f});
+      }
     }
     co_await engine::Seconds(0.1f);
     if (engine::Object* anchor = m_starAnchors[slot].Get(); anchor && m_starFxTemplate)
       if (engine::Object* effect = QIB::ObjectPoolManager::InstantiateWithPool(m_starFxTemplate)) {
         effect->SetParent(anchor);
         effect->GetTransform().SetLocalPosition({0, 0});
+        // The template's own scale: a pooled burst comes back with whatever scale it last had.
+        effect->GetTransform().SetLocalScale(1);
         m_ratingFxs[slot] = effect;
       }
     co_await engine::Seconds(0.1f);

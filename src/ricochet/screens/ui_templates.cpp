@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_library.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
@@ -17,12 +18,15 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/core/particle_system_player.h"
 #include "framework/core/template_library.h"
 #include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/ui_message.h"
+#include "framework/ui/widgets/button_cool_timer.h"
+#include "framework/ui/widgets/button_icon.h"
 #include "framework/ui/widgets/progressive_point.h"
 #include "framework/ui/widgets/progressive_slider.h"
 #include "hub_services/dialogs/level_up.h"
@@ -47,7 +51,9 @@
 #include "ricochet/screens/reward_templates.h"
 #include "ricochet/screens/stage_list.h"
 #include "ricochet/screens/subscene_manager.h"
+#include "ricochet/screens/switch_row.h"
 #include "ricochet/screens/template_parts.h"
+#include "ricochet/screens/text_list.h"
 #include "ricochet/screens/ui_pause.h"
 #include "ricochet/screens/ui_play.h"
 #include "ricochet/screens/ui_remove3line.h"
@@ -57,6 +63,8 @@ namespace Ricochet {
 
 namespace {
 using namespace builder;
+// The consent's lines: the width they are cut to, and the height of each.
+constexpr float kConsentWidth = 350, kConsentRowHeight = 28;
 // The stage map's size when no catalogue is loaded.
 constexpr std::int32_t StageMapStages = 20;
 
@@ -84,6 +92,14 @@ void BuildIntro(engine::Object& root) {
                                                      .colour = palette::muted,
                                                      .place = Top(380, {340, 70})}));
   intro.m_startText = &start.GetObject();
+  // It breathes while it waits for the player.
+  auto& breathe = start.GetObject().Add<QIB::Tween::AlphaTweener>();
+  breathe.from = 1;
+  breathe.to = 0.45f;
+  breathe.m_duration = 0.9f;
+  breathe.m_loopStyle = QIB::Tween::LoopStyle::PingPong;
+  breathe.m_easeType = QIB::Tween::Type::EaseInOut;
+  breathe.m_playAtStart = true;
   look::ButtonParts play = look::Button(root, {.name = "Play",
                                                .caption = "start",
                                                .style = Style::Primary,
@@ -338,6 +354,8 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
   if (button.icon) {
     button.icon->GetObject().Rect()->SetAnchoredPosition({0, 14});
     button.icon->GetObject().Rect()->SetSizeDelta({56, 56});
+    // A locked item dims its picture with its face.
+    button.icon->GetObject().Add<QIB::UI::Helper::ButtonIcon>();
   }
   std::string label = price > 0 ? std::to_string(price) : "price_free";
   engine::Text& cost = look::Label(button.root, {.name = std::string(name) + "Price",
@@ -362,6 +380,22 @@ engine::Button& ItemButton(engine::Object& row, UIPlay& hud, const char* name, c
     *widget = &info;
   }
   return button.button;
+}
+
+// After each press the line bomb rests a moment, a shade over its face sweeping away as it comes back.
+void LineBombCoolDown(engine::Button& button, UIPlay& hud) {
+  engine::Object& shade = look::Node(button.GetObject(), "CoolDown", look::Fill(6));
+  auto& image = shade.Add<engine::Image>();
+  image.SetSprite("common/slab");
+  image.SetColor(palette::night.WithAlpha(0.55f));
+  image.SetType(engine::ImageType::Filled);
+  image.SetFillMethod(engine::FillMethod::Radial360);
+  image.SetFillAmount(0);
+  image.SetRaycastTarget(false);
+  auto& cool = button.GetObject().Add<QIB::UI::ButtonCoolTimer>();
+  cool.m_coolTimeImage = &image;
+  cool.m_intervalTime = 1;
+  hud.m_lineBombCoolTimer = &cool;
 }
 
 // The free item offer: an item for a video, shown beside the control panel until the next aim.
@@ -511,6 +545,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
                   &UIPlay::OnReflectBall, "IT00100800", &hud.m_reflectBallItemInfo)};
   for (int i = 0; i < 5; ++i)
     items[i]->GetObject().Rect()->SetAnchoredPosition({xs[i], 0});
+  LineBombCoolDown(*items[2], hud);
   // The item hints: a pulsing dot on the button's corner.
   engine::Ref<engine::Object>* hints[] = {&hud.m_bombIndicator, &hud.m_addballIndicator, &hud.m_lineBombIndicator,
                                           &hud.m_powerBallIndicator, &hud.m_reflectBallIndicator};
@@ -564,18 +599,37 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
 void BuildRemove3Line(engine::Object& root) {
   auto& offer = LayerRoot<UIRemove3Line>(root, QIB::UI::UILayer::Type::Popup, false);
   offer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "keep_going", .size = {600, 560}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "keep_going", .size = {600, 660}});
   Localized(dialog.title);
   offer.m_contentTransform = &dialog.panel;
   Localized(look::Label(
       dialog.body,
       {.name = "Guide", .text = "remove3line_guide", .size = look::type::kBody, .place = Top(10, {520, 90})}));
+  // The continue's item: its picture and name, with the count the player holds.
+  engine::Object& item = look::Node(dialog.body, "Item", Top(110, {420, 84}));
+  auto& info = item.Add<ItemInstanceInfo>();
+  engine::Object& icon = look::Node(item, "Icon", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {76, 76}});
+  auto& picture = icon.Add<engine::Image>();
+  picture.SetPreserveAspect(true);
+  info.m_iconImage = &picture;
+  info.m_nameText =
+      &look::Label(item, {.name = "ItemName",
+                          .text = "",
+                          .size = look::type::kBody,
+                          .align = platform::TextAlign::Left,
+                          .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {92, 0}, .size = {240, 50}}});
+  info.m_countText = &look::Label(item, {.name = "ItemCount",
+                                         .text = "",
+                                         .size = look::type::kCaption,
+                                         .colour = palette::muted,
+                                         .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {80, 40}}});
+  offer.m_itemInfo = &info;
   look::PillParts price =
-      look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(120, {220, 64})});
-  offer.m_priceText = &price.value;
+      look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(214, {220, 64})});
+  offer.m_gamePointsText = &price.value;
   look::BarParts timer = look::Bar(
-      dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(210, {460, 22})});
-  offer.m_timerBar = &timer.root;
+      dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(304, {460, 22})});
+  offer.m_timeProgress = &timer.slider;
   Localized(look::Button(dialog.actions,
                          {.name = "Close", .caption = "no_thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)})
                 .caption);
@@ -587,27 +641,53 @@ void BuildRemove3Line(engine::Object& root) {
                 .caption);
 }
 
+// A banner's one pass: it bursts in past its size, settles, holds a moment and fades away, on real time so that
+// it ends even while the game clock stands still.
+engine::Animator& BannerAnimation(engine::Object& text) {
+  using engine::Ease;
+  using engine::Keyframe;
+  auto alpha = engine::MakeTrack<float>(
+      "",
+      [](engine::Object& object, float value) {
+        if (auto* label = object.Get<engine::Text>()) label->SetAlpha(value);
+      },
+      std::vector<Keyframe<float>>{{0, 0}, {0.2f, 1}, {0.85f, 1}, {1.2f, 0}});
+  auto scale = engine::ScaleTrack({{0, {0.3f, 0.3f}, Ease::OutQuad},
+                                   {0.25f, {1.15f, 1.15f}, Ease::InOutQuad},
+                                   {0.4f, {1, 1}},
+                                   {0.85f, {1, 1}, Ease::InQuad},
+                                   {1.2f, {1.3f, 1.3f}}});
+  auto& animator = text.Add<engine::Animator>();
+  animator.SetUnscaled(true);
+  animator.AddState({.name = "Show", .length = 1.2f, .tracks = {std::move(alpha), std::move(scale)}});
+  return animator;
+}
+
 void BuildStartPlay(engine::Object& root) {
   auto& banner = LayerRoot<UIStartPlay>(root, QIB::UI::UILayer::Type::Tip, false);
-  banner.m_usingOpenAnimation = true;
+  banner.m_usingDefaultAnimation = false;
+  banner.m_usingOpenAnimation = false;
   engine::Text& text = Localized(look::Label(root, {.name = "Go",
                                                     .text = "go",
                                                     .size = look::type::kDisplay,
                                                     .colour = palette::coin,
                                                     .place = {.size = {600, 160}}}));
   banner.m_contentTransform = &text.GetObject();
+  banner.m_animation = &BannerAnimation(text.GetObject());
 }
 
 // Built and registered, though the round warns through the play HUD's own banner.
 void BuildWarning(engine::Object& root) {
   auto& banner = LayerRoot<UIWarning>(root, QIB::UI::UILayer::Type::Tip, false);
-  banner.m_usingOpenAnimation = true;
+  banner.m_usingDefaultAnimation = false;
+  banner.m_usingOpenAnimation = false;
   engine::Text& text = TextLabel(root, {.name = "Warning",
                                         .text = "watch_out",
                                         .size = look::type::kDisplay,
                                         .colour = palette::alert,
                                         .place = {.size = {600, 160}}});
   banner.m_contentTransform = &text.GetObject();
+  banner.m_animation = &BannerAnimation(text.GetObject());
 }
 
 void BuildActivateSkill(engine::Object& root) {
@@ -620,19 +700,39 @@ void BuildActivateSkill(engine::Object& root) {
   tip.m_contentTransform = &name.GetObject();
 }
 
+// A switch of one of the game's options on a layer, calling the layer's handler with each change.
+template <class L>
+engine::Toggle& OptionSwitch(engine::Object& parent, L& layer, const char* name, const char* textId, float y,
+                             void (L::*handler)(bool)) {
+  engine::Ref<L> self(&layer);
+  return parts::SwitchRow(parent, name, textId, Top(y, {460, 88}), [self, handler](bool on) {
+    if (L* live = self.Get()) (live->*handler)(on);
+  });
+}
+
 void BuildPause(engine::Object& root) {
   auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
   pause.m_usingOpenAnimation = false;
   look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "paused", .size = {600, 600}, .onClose = Call(pause, &UIPause::OnResume)});
+      root, {.name = "Dialog", .title = "paused", .size = {600, 960}, .onClose = Call(pause, &UIPause::OnResume)});
   Localized(dialog.title);
   pause.m_contentTransform = &dialog.panel;
   engine::Object& switches = look::Node(dialog.body, "Switches", Top(10, {420, 110}));
   pause.m_switches = &hub_services::BuildSoundSwitches(switches);
+  pause.m_musicToggle = &OptionSwitch(dialog.body, pause, "MusicToggle", "opt_music", 136, &UIPause::OnMusicToggle);
+  pause.m_sfxToggle = &OptionSwitch(dialog.body, pause, "SfxToggle", "opt_sfx", 226, &UIPause::OnSfxToggle);
+  pause.m_vibrationToggle =
+      &OptionSwitch(dialog.body, pause, "VibrationToggle", "opt_vibration", 316, &UIPause::OnVibrationToggle);
+  TextButton(dialog.body, {.name = "HowToPlay",
+                           .caption = "howto_title",
+                           .style = Style::Accent,
+                           .accent = palette::ricochet,
+                           .place = Top(420, {420, 96}),
+                           .onClick = Call(pause, &UIPause::OnHowToPlay)});
   Localized(look::Button(dialog.body, {.name = "Play",
                                        .caption = "resume",
                                        .style = Style::Primary,
-                                       .place = Top(150, {420, 100}),
+                                       .place = Top(536, {420, 100}),
                                        .onClick = Call(pause, &UIPause::OnResume)})
                 .caption);
   Localized(
@@ -812,17 +912,56 @@ void BuildHundredResult(engine::Object& root) {
   result.m_bestScore = &Counter(dialog.body, "Best", look::type::kHeading, Top(250, {300, 60}));
 }
 
+// One of the consent's texts: a caption over a scrolling column of its lines, as wide as they were cut.
+TextListAdapter& ConsentText(engine::Object& body, const char* name, const char* caption, float y, float height) {
+  TextLabel(body, {.name = std::string(name) + "Caption",
+                   .text = caption,
+                   .size = look::type::kCaption,
+                   .colour = palette::coin,
+                   .place = Top(y, {520, 34})});
+  engine::Object& view = look::Node(body, name, Top(y + 40, {440, height}));
+  auto& ground = view.Add<engine::Image>();
+  ground.SetSprite("common/slab");
+  ground.SetType(engine::ImageType::Sliced);
+  ground.SetColor(palette::dusk);
+  engine::Object& window = look::Node(view, "Viewport", look::Fill(12));
+  window.Add<engine::RectMask>();
+  auto& scroll = window.Add<engine::ScrollRect>();
+  scroll.SetAxes(false, true);
+  engine::Object& content =
+      look::Node(window, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {kConsentWidth, 0}});
+  scroll.SetContent(&content);
+  auto& list = view.Add<TextListAdapter>();
+  list.m_content = &content;
+  list.m_rowHeight = kConsentRowHeight;
+  list.m_makeRow = [](engine::Object& parent, int index) -> engine::Text& {
+    return look::Label(
+        parent, {.name = "Line" + std::to_string(index),
+                 .text = "",
+                 .size = look::type::kSmall,
+                 .colour = palette::muted,
+                 .align = platform::TextAlign::Left,
+                 .place = Top(kConsentRowHeight * static_cast<float>(index), {kConsentWidth, kConsentRowHeight})});
+  };
+  return list;
+}
+
 void BuildConsent(engine::Object& root) {
   auto& consent = LayerRoot<UIKRStipulation>(root, QIB::UI::UILayer::Type::Popup, false);
   consent.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "terms_title", .size = {620, 640}});
+  consent.m_path = "ricochet/TP";
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "terms_title", .size = {620, 1000}});
   Localized(dialog.title);
   consent.m_contentTransform = &dialog.panel;
-  TextLabel(dialog.body, {.name = "Terms",
-                          .text = "terms_text",
-                          .size = look::type::kBody,
-                          .colour = palette::muted,
-                          .place = look::Fill(20)});
+  // The lines are cut at the size they are shown in.
+  engine::Text& reference = look::Label(dialog.body, {.name = "Reference",
+                                                      .text = "",
+                                                      .size = look::type::kSmall,
+                                                      .place = {.size = {kConsentWidth, kConsentRowHeight}}});
+  reference.GetObject().SetActive(false);
+  consent.m_refTransform = &reference.GetObject();
+  consent.m_termsListAdapter = &ConsentText(dialog.body, "Terms", "terms_of_service", 0, 330);
+  consent.m_privacyListAdapter = &ConsentText(dialog.body, "Privacy", "privacy_policy", 390, 300);
   // The confirmation over it can be closed by the back key, which would leave this locked layer with no
   // way out; its own button always closes it.
   TextButton(dialog.actions, {.name = "Close",
