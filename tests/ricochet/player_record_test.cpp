@@ -86,6 +86,28 @@ TEST_F(PlayerRecord, TrailingZeroBytesAreIgnored) {
   EXPECT_EQ(Player::FromBytes(bytes).m_launcher, "falcon");
 }
 
+// One field out of its range costs that field, not the record: the player keeps the rest of the progress.
+TEST_F(PlayerRecord, AFieldOutOfRangeIsMendedAndTheRestOfTheRecordKept) {
+  Load();
+  PlayerManager::ClearLevel(4, 2);
+  PlayerManager::AddGamePoint(1000);
+  Record().m_itemInventory[0]->m_count = -5;
+  Record().m_stageRecords[1].m_result = 9;
+  Record().m_stageRecords[3].m_level = 7;  // a gap after stage 3
+  Record().m_launcherInventory[0]->m_upgrade = 0;
+  Record().m_checkedDays = -2;
+  PlayerManager::Save();
+  Load();
+  EXPECT_EQ(Coins(), 1200);
+  EXPECT_EQ(Record().m_itemInventory[0]->m_count, 0);
+  ASSERT_EQ(Record().m_stageRecords.size(), 3u);
+  EXPECT_EQ(Record().m_stageRecords[1].m_result, 3);
+  EXPECT_EQ(Record().m_launcherInventory[0]->m_upgrade, 1);
+  EXPECT_EQ(Record().m_checkedDays, 0);
+  EXPECT_FALSE(store->HasKey("ricochet.player.unreadable"));
+  EXPECT_TRUE(Logged("Stored record mended: "));
+}
+
 TEST_F(PlayerRecord, AnUnreadableStoreIsReplacedByANewSavedRecord) {
   for (const char* stored : {"not base64!", "AAAA", "AAEAAAD/////AQAAAAAAAAAL"}) {
     store->SetString("ricochet.player", stored);
@@ -93,6 +115,7 @@ TEST_F(PlayerRecord, AnUnreadableStoreIsReplacedByANewSavedRecord) {
     Load();
     EXPECT_EQ(Record().m_launcher, "falcon") << stored;
     EXPECT_NE(store->GetString("ricochet.player", ""), stored);
+    EXPECT_EQ(store->GetString("ricochet.player.unreadable", ""), stored);  // kept aside, not lost
     EXPECT_TRUE(Logged("Unreadable") || Logged("Base-64")) << stored;
   }
 }

@@ -18,6 +18,7 @@
 #include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
 #include "ricochet/data/event_messenger.h"
+#include "ricochet/data/options.h"
 #include "ricochet/rewards_fixture.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/intro_subscene.h"
@@ -428,6 +429,16 @@ TEST_F(ScreenWorld, AVolleyMayBeginWithAHintOnOneItemThePlayerCanAfford) {
     EventMessenger::Broadcast(Message::StartPhase);
     EXPECT_EQ(shownHints().size(), 1u);
   }
+}
+
+// A link button answers its clicks from the moment it is made.
+TEST_F(ScreenWorld, AnAppLinkBindsItselfToItsButton) {
+  engine::Object& object = engine.CreateObject("Link");
+  object.MakeRect();
+  auto& button = object.Add<engine::Button>();
+  object.Add<AppLink>().m_androidUrl = "https://example.org/terms";
+  engine.FlushCreated();
+  EXPECT_EQ(button.onClick.ListenerCount(), 1);
 }
 
 }  // namespace

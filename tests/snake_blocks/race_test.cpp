@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -20,6 +21,7 @@
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/menu/level_manager.h"
 #include "snake_blocks/menu/map_manager.h"
+#include "snake_blocks/race/ai_guide.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/race/start_game.h"
@@ -176,6 +178,7 @@ TEST_F(RaceWorld, TheBotWinsSomeLevelOneRacesAndLosesOthersAndEveryRaceEnds) {
   for (int seed = 1; seed <= RaceCount(); ++seed) {
     SCOPED_TRACE(seed);
     StartRace("DistanceRace", seed);
+    ASSERT_EQ(Snake(true)->turn_speed, 50) << "the rival steers with the snake's own force";
     Ending ending = PlayOut(240);
     ASSERT_TRUE(ending.ended) << "the race did not end";
     EXPECT_LT(ending.longestStall, 4.0) << "the computer stayed stuck";
@@ -303,6 +306,44 @@ TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
     EXPECT_EQ(me->Segments(), dead ? segments : segments + 1);
     EXPECT_EQ(static_cast<bool>(kept), dead);
     if (kept) kept->Destroy();
+  }
+}
+
+// A wall met by the rival: the way is looked for on its nearest row from the head's own column towards the
+// head's side of the wall, the lowest value winning and the nearest to that column among equals. A head
+// against the wall stands in the wall's own column and looks from the next one over.
+TEST_F(RaceWorld, TheRivalLooksForItsWayFromItsOwnColumnOnItsSideOfAWall) {
+  StartRace("DistanceRace", 4);
+  RunFor(1.5);
+  Slither* rival = Snake(true);
+  engine::Object& wall = Engine().CreateObject("Wall");
+  struct Case {
+    float head, wall;
+    int from, to, column;  // the slots looked at, and the column measured from
+  } const cases[] = {
+      {-0.6f, 0, -2, -1, -1},                           // left of the wall, a column apart: its own column
+      {1.4f, 0, 1, 2, 1},                               // right of it
+      {-0.28f, 0, -2, -1, -1},                          // against it, in its column: the next one to the left
+      {0.28f, 0, 1, 2, 1},     {-2.1f, -2, -1, 2, -1},  // no lane left of the leftmost wall
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    AIGuide* guide = AIGuide::First();
+    ASSERT_TRUE(guide && guide->br);
+    std::array<int, 5> values = guide->br->SlotValues();
+    int lowest = *std::min_element(values.begin() + (c.from + 2), values.begin() + (c.to + 3));
+    int expected = 99;
+    for (int x = c.from; x <= c.to; ++x)
+      if (values[static_cast<size_t>(x + 2)] == lowest && std::abs(x - c.column) < std::abs(expected - c.column))
+        expected = x;
+    wall.GetTransform().SetPosition({c.wall, rival->GetTransform().Position().y + 0.5f});
+    rival->last_Pos = {c.head, rival->GetTransform().Position().y};
+    rival->renew();
+    engine::Contact touch;
+    touch.other = &wall;
+    rival->OnContactBegin(touch);
+    EXPECT_FLOAT_EQ(rival->GetTransform().Position().x, c.head) << "put back where it was";
+    EXPECT_FLOAT_EQ(guide->GetTransform().LocalPosition().x, static_cast<float>(expected));
   }
 }
 

@@ -1,7 +1,10 @@
 // The stored form of the player record: its object graph, class by class, in the binary format.
+#include <algorithm>
 #include <span>
+#include <string>
 
 #include "engine/support/base64.h"
+#include "framework/core/log.h"
 #include "ricochet/data/nrbf/lists.h"
 #include "ricochet/data/nrbf/names.h"
 #include "ricochet/data/nrbf/view.h"
@@ -374,6 +377,12 @@ void WritePlayer(Writer& w, const Player& p) {
 
 // ---- reading ----
 
+// A readable record with one field out of its range keeps everything else: the field is put back in range
+// or its entry dropped, with a line that says which.
+void Mended(const std::string& what) {
+  QIB::Log::Warning("Stored record mended: " + what);
+}
+
 std::shared_ptr<Data::Item> ReadItemRow(const View& v, const Record* r) {
   if (!r) return nullptr;
   View::Visit visit(v, *r);
@@ -468,8 +477,14 @@ std::vector<std::shared_ptr<Player::Achievement>> ReadAchievements(const View& v
     e->m_id = v.StringOr(*r, "m_id");
     e->m_point = v.Int32(*r, "m_point");
     std::int32_t state = v.EnumValue(*r, "m_state", kAchievementState, 1);
-    if (state < 0 || state > 3) View::Fail("an achievement state out of range");
-    if (e->m_point < 0) View::Fail("a negative achievement point");
+    if (state < 0 || state > 3) {
+      Mended("an achievement of state " + std::to_string(state) + " dropped");
+      continue;
+    }
+    if (e->m_point < 0) {
+      Mended("a negative achievement point counted as 0");
+      e->m_point = 0;
+    }
     e->m_state = static_cast<Player::Achievement::State>(state);
     if (const Value* reference = v.Member(*r, Backing("Reference")))
       e->Reference = ReadAchievementRow(v, v.Object(*reference, kAchievementRow));
@@ -491,7 +506,10 @@ std::map<std::int32_t, bool> ReadClaimed(const View& v, const Record& owner) {
   if (!array) return claimed;
   for (const Value& element : array->values) {
     const Record* pair = v.Object(element, kPair);
-    if (!pair) View::Fail("a null entry in m_claimedRecord");
+    if (!pair) {
+      Mended("a null entry of m_claimedRecord dropped");
+      continue;
+    }
     claimed[v.Int32(*pair, "key")] = v.Boolean(*pair, "value");
   }
   return claimed;
@@ -512,22 +530,34 @@ Player ReadPlayer(const View& v) {
   p.m_latestDayInYear = v.Int32(r, "m_latestDayInYear");
   p.m_latestWeekInYear = v.Int32(r, "m_latestWeekInYear");
   p.m_gamePoints = v.Int32(r, "m_gamePoints");
-  if (p.m_checkedDays < 0) View::Fail("a negative count of check-ins");
+  if (p.m_checkedDays < 0) {
+    Mended("a negative count of check-ins counted as 0");
+    p.m_checkedDays = 0;
+  }
   for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem)) {
     View::Visit inner(v, *e);
     auto item = std::make_shared<Player::Item>();
     item->m_refId = v.StringOr(*e, "m_refId");
     item->m_count = v.Int32(*e, "m_count");
-    if (item->m_count < 0) View::Fail("a negative item count");
+    if (item->m_count < 0) {
+      Mended("a negative count of " + item->m_refId + " counted as 0");
+      item->m_count = 0;
+    }
     if (const Value* reference = v.Member(*e, Backing("Reference")))
       item->Reference = ReadItemRow(v, v.Object(*reference, kItemRow));
     p.m_itemInventory.push_back(std::move(item));
   }
   for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage)) {
     Player::Stage stage{v.Int32(*e, "m_level"), v.Int32(*e, "m_result")};
-    // Stage n sits at position n - 1: the rules find a stage by its place.
-    if (stage.m_level != static_cast<std::int32_t>(p.m_stageRecords.size()) + 1) View::Fail("stages out of sequence");
-    if (stage.m_result < 0 || stage.m_result > 3) View::Fail("a stage grade out of range");
+    // Stage n sits at position n - 1: the rules find a stage by its place, so the stages after a gap go.
+    if (stage.m_level != static_cast<std::int32_t>(p.m_stageRecords.size()) + 1) {
+      Mended("the stages from " + std::to_string(p.m_stageRecords.size() + 1) + " on dropped, out of sequence");
+      break;
+    }
+    if (stage.m_result < 0 || stage.m_result > 3) {
+      Mended("a grade of stage " + std::to_string(stage.m_level) + " out of range kept within 0 to 3");
+      stage.m_result = std::clamp(stage.m_result, 0, 3);
+    }
     p.m_stageRecords.push_back(stage);
   }
   for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore)) {
@@ -544,7 +574,10 @@ Player ReadPlayer(const View& v) {
     launcher->m_typeId = v.StringOr(*e, "m_typeId");
     launcher->m_shipId = v.StringOr(*e, "m_shipId");
     launcher->m_upgrade = v.Int32(*e, "m_upgrade", 1);
-    if (launcher->m_upgrade < 1) View::Fail("a ship grade below 1");
+    if (launcher->m_upgrade < 1) {
+      Mended("a grade of " + launcher->m_shipId + " below 1 counted as 1");
+      launcher->m_upgrade = 1;
+    }
     if (const Value* reference = v.Member(*e, Backing("Reference")))
       launcher->Reference = ReadShipRow(v, v.Object(*reference, kShipRow));
     p.m_launcherInventory.push_back(std::move(launcher));

@@ -263,17 +263,20 @@ void Slither::HitWall(const engine::Contact& contact) {
   engine::Vec2 back{last_Pos.x, at.y};
   GetTransform().SetPosition(back);
   if (AIGuide* guide = AIGuide::First(); guide && guide->br) {
-    // Look for a way on the side of the wall the head is on, past the wall's own column: a way behind
-    // the wall would steer the head straight back into it, and a head level with a wall's round end
-    // would stay there.
     float wallX = contact.other ? contact.other->GetTransform().Position().x : contact.point.x;
     int wallColumn = std::clamp(RoundHalfEven(wallX), -2, 2);
     bool leftOfWall = back.x < wallX || (back.x == wallX && wallColumn > 0);
-    // A wall in the rightmost column leaves a way only on its left.
-    if ((leftOfWall && wallColumn > -2) || wallColumn == 2)
-      guide->br->GetLeft(wallColumn - 1);
+    if (leftOfWall && wallColumn == -2) leftOfWall = false;  // no lane left of the leftmost wall
+    if (!leftOfWall && wallColumn == 2) leftOfWall = true;
+    // The way is looked for from the head's column towards its side of the wall. A thin wall stands in a
+    // lane's middle, so a head against it is in the wall's own column, and a way there would lead it straight
+    // back into the wall; it looks from the next column over instead.
+    int column = std::clamp(RoundHalfEven(back.x), -2, 2);
+    if (column == wallColumn) column += leftOfWall ? -1 : 1;
+    if (leftOfWall)
+      guide->br->GetLeft(column);
     else
-      guide->br->GetRight(wallColumn + 1);
+      guide->br->GetRight(column);
   }
   isCollided = true;
 }

@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "engine/audio/audio_library.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particles.h"
 #include "hub_services/dialogs/level_up.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/look/bar.h"
@@ -13,6 +17,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/panel_intro.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
@@ -30,6 +35,33 @@ look::Place Top(float y, Vec2 size) {
   return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
 }
 
+// The sparkle that each step of the experience count throws off its "+n", at the pill's right end.
+engine::ParticleSystem& Sparkle(engine::Object& pill) {
+  engine::Object& holder =
+      look::Node(pill, "Sparkle", {.anchor = {1, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {-46, 0}, .size = {10, 10}});
+  auto& system = holder.Add<engine::ParticleSystem>();
+  const engine::Color glow = engine::Lerp(look::palette::ricochet, engine::Color::White(), 0.45f);
+  auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
+  system.SetSettings({.sprite = sprites ? sprites->Get("common/star") : nullptr,
+                      .burst = 3,
+                      .duration = 0.1f,
+                      .lifetimeMin = 0.3f,
+                      .lifetimeMax = 0.6f,
+                      .speedMin = 70,
+                      .speedMax = 170,
+                      .drag = 2.5f,
+                      .sizeMin = 10,
+                      .sizeMax = 18,
+                      .spinMin = -240,
+                      .spinMax = 240,
+                      .startColour = glow,
+                      .endColour = glow.WithAlpha(0),
+                      .additive = true,
+                      .localSpace = true});
+  holder.Add<engine::UiParticles>();
+  return system;
+}
+
 void BuildPauseCanvas(engine::Object& root) {
   look::Apply(root, look::Fill());
   hub_services::BuildPausePanel(root, {.activable = false, .startShown = false});
@@ -38,29 +70,34 @@ void BuildPauseCanvas(engine::Object& root) {
 void BuildResultPanel(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<GameOver>();
-  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 640}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 690}});
   engine::Object& body = dialog.body;
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
                      .size = look::type::kSmall,
                      .colour = look::palette::muted,
                      .place = Top(0, {300, 28})});
-  auto& score = root.Add<hub_services::CountUp>();
-  score.text = &look::Label(
+  panel.Yourscore = &look::Label(
       body, {.name = "FinalScore", .text = "0", .size = look::type::kDisplay, .place = Top(24, {420, 120})});
+  auto& score = root.Add<hub_services::CountUp>();
   score.duration = 0.3f;
-  panel.Yourscore = &score;
+  panel.score = &score;
+  look::Label(body, {.name = "BestCaption",
+                     .text = "BEST",
+                     .size = look::type::kSmall,
+                     .colour = look::palette::muted,
+                     .place = Top(146, {300, 28})});
   panel.Highscore = &look::Label(body, {.name = "Best",
-                                        .text = "Best 0",
+                                        .text = "0",
                                         .size = look::type::kCaption,
                                         .colour = look::palette::muted,
-                                        .place = Top(146, {300, 34})});
+                                        .place = Top(172, {300, 34})});
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
                         .text = "+0",
                         .ground = look::palette::dusk,
-                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -196}, .size = {258, 76}}});
+                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -222}, .size = {258, 76}}});
   coins.value.SetColor(look::palette::coin);
   auto& coinCount = root.Add<hub_services::CountUp>();
   coinCount.text = &coins.value;
@@ -68,7 +105,7 @@ void BuildResultPanel(engine::Object& root) {
   panel.cointext = &coinCount;
   auto& rank = root.Add<hub_services::RankBar>();
   auto& xp = root.Add<hub_services::ExperienceCounter>();
-  BuildRankRow(body, 196, rank, xp);
+  BuildRankRow(body, 222, rank, xp);
   rank.firstDelay = 1;
   panel.rankBar = &rank;
   panel.showXp = &xp;
@@ -90,6 +127,9 @@ void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, 
   gain.value.SetColor(look::palette::ricochet);
   if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
   xp.showXp = &gain.value;
+  xp.Xpparticle = &Sparkle(gain.root);
+  if (auto* clips = parent.GetEngine().GetSystem<engine::AudioLibrary>())
+    xp.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
   engine::Object& row = look::Node(parent, "Rank", Top(y + 104, {540, 72}));
   look::PillParts badge = look::Badge(row, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   look::BarParts bar =
@@ -126,6 +166,17 @@ TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, con
                          .colour = look::palette::muted,
                          .place = {.anchor = {0.5f, 0.5f}, .position = {0, -30}, .size = {620, 90}}});
   return {tap.root, heading};
+}
+
+engine::Object& BuildToast(engine::Object& canvas) {
+  look::PillParts banner = look::Pill(
+      canvas, {.name = "Toast",
+               .ground = look::palette::dusk,
+               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -140}, .size = {560, 80}}});
+  banner.value.SetColor(look::palette::coin);
+  banner.root.Add<look::PanelIntro>();
+  banner.root.SetActive(false);
+  return banner.root;
 }
 
 void BuildHud(engine::Object& canvas, GameController& controller) {
