@@ -94,14 +94,20 @@ TEST_F(PlayerRecord, AFieldOutOfRangeIsMendedAndTheRestOfTheRecordKept) {
   Record().m_itemInventory[0]->m_count = -5;
   Record().m_stageRecords[1].m_result = 9;
   Record().m_stageRecords[3].m_level = 7;  // a gap after stage 3
+  // Stage 2 again, with a worse grade, and two numbers no stage has.
+  Record().m_stageRecords.insert(Record().m_stageRecords.end(), {{2, 1}, {0, 3}, {2000000000, 3}});
   Record().m_launcherInventory[0]->m_upgrade = 0;
   Record().m_checkedDays = -2;
   PlayerManager::Save();
   Load();
   EXPECT_EQ(Coins(), 1200);
   EXPECT_EQ(Record().m_itemInventory[0]->m_count, 0);
-  ASSERT_EQ(Record().m_stageRecords.size(), 3u);
-  EXPECT_EQ(Record().m_stageRecords[1].m_result, 3);
+  // Stage 7 keeps its two stars, with stages 4 to 6 filled in ungraded as a clear beyond the next fills them.
+  std::vector<std::pair<std::int32_t, std::int32_t>> stages;
+  for (const Player::Stage& stage : Record().m_stageRecords)
+    stages.emplace_back(stage.m_level, stage.m_result);
+  EXPECT_EQ(stages, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                        {1, 0}, {2, 3}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 2}}));
   EXPECT_EQ(Record().m_launcherInventory[0]->m_upgrade, 1);
   EXPECT_EQ(Record().m_checkedDays, 0);
   EXPECT_FALSE(store->HasKey("ricochet.player.unreadable"));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/support/base64.h"
 #include "framework/core/log.h"
@@ -383,6 +384,30 @@ void Mended(const std::string& what) {
   QIB::Log::Warning("Stored record mended: " + what);
 }
 
+// Far past any stage the game ships: a stored number beyond it is damage, and filling up to it would
+// take the memory of millions of records.
+constexpr std::int32_t kFarthestStage = 10000;
+
+// Stage n sits at position n - 1, since the rules find a stage by its place. A stored stage out of
+// sequence still keeps its grade at its own number: a gap before it is filled with ungraded stages, as a
+// clear beyond the next stage fills it, and a stage listed twice keeps its better grade.
+void PlaceStage(std::vector<Player::Stage>& stages, Player::Stage stage) {
+  if (stage.m_result < 0 || stage.m_result > 3) {
+    Mended("a grade of stage " + std::to_string(stage.m_level) + " out of range kept within 0 to 3");
+    stage.m_result = std::clamp(stage.m_result, 0, 3);
+  }
+  if (stage.m_level < 1 || stage.m_level > kFarthestStage) {
+    Mended("a stage numbered " + std::to_string(stage.m_level) + " dropped");
+    return;
+  }
+  auto next = static_cast<std::int32_t>(stages.size()) + 1;
+  if (stage.m_level != next) Mended("stage " + std::to_string(stage.m_level) + " out of sequence put in its place");
+  while (static_cast<std::int32_t>(stages.size()) < stage.m_level)
+    stages.push_back({static_cast<std::int32_t>(stages.size()) + 1, 0});
+  Player::Stage& kept = stages[static_cast<size_t>(stage.m_level - 1)];
+  kept.m_result = std::max(kept.m_result, stage.m_result);
+}
+
 std::shared_ptr<Data::Item> ReadItemRow(const View& v, const Record* r) {
   if (!r) return nullptr;
   View::Visit visit(v, *r);
@@ -547,19 +572,8 @@ Player ReadPlayer(const View& v) {
       item->Reference = ReadItemRow(v, v.Object(*reference, kItemRow));
     p.m_itemInventory.push_back(std::move(item));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage)) {
-    Player::Stage stage{v.Int32(*e, "m_level"), v.Int32(*e, "m_result")};
-    // Stage n sits at position n - 1: the rules find a stage by its place, so the stages after a gap go.
-    if (stage.m_level != static_cast<std::int32_t>(p.m_stageRecords.size()) + 1) {
-      Mended("the stages from " + std::to_string(p.m_stageRecords.size() + 1) + " on dropped, out of sequence");
-      break;
-    }
-    if (stage.m_result < 0 || stage.m_result > 3) {
-      Mended("a grade of stage " + std::to_string(stage.m_level) + " out of range kept within 0 to 3");
-      stage.m_result = std::clamp(stage.m_result, 0, 3);
-    }
-    p.m_stageRecords.push_back(stage);
-  }
+  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage))
+    PlaceStage(p.m_stageRecords, {v.Int32(*e, "m_level"), v.Int32(*e, "m_result")});
   for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore)) {
     auto score = std::make_shared<Player::Score>();
     score->m_type = v.StringOr(*e, "m_type");
