@@ -114,6 +114,36 @@ TEST_F(PlayerRecord, AFieldOutOfRangeIsMendedAndTheRestOfTheRecordKept) {
   EXPECT_TRUE(Logged("Stored record mended: "));
 }
 
+// An empty entry in one of the record's lists holds nothing; the entries around it and the rest of the
+// record are kept.
+TEST_F(PlayerRecord, ANullEntryInAListIsDroppedAndTheRestOfTheRecordKept) {
+  Load();
+  PlayerManager::ClearLevel(2, 3);
+  std::string bytes = Record().ToBytes();
+  Nrbf::Graph graph = Nrbf::Parse({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  std::int32_t firstStage = 0;
+  for (const Nrbf::Record& record : graph.records)
+    if (record.kind == Nrbf::Record::Kind::Class && record.layout >= 0 &&
+        graph.layouts[static_cast<size_t>(record.layout)].name == "Ricochet.Player+Stage" && !firstStage)
+      firstStage = record.id;
+  ASSERT_NE(firstStage, 0);
+  // The list's reference to stage 1 becomes a null of the same length (a run of one null).
+  std::string reference = {'\x09', static_cast<char>(firstStage & 0xFF), static_cast<char>((firstStage >> 8) & 0xFF),
+                           static_cast<char>((firstStage >> 16) & 0xFF), static_cast<char>((firstStage >> 24) & 0xFF)};
+  size_t at = bytes.find(reference);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(reference, at + 1), std::string::npos);
+  bytes.replace(at, reference.size(), std::string{'\x0E', '\x01', '\0', '\0', '\0'});
+  Player read = Player::FromBytes(bytes);
+  // Stage 2 keeps its three stars in its own place, and stage 1 comes back ungraded.
+  ASSERT_EQ(read.m_stageRecords.size(), 2u);
+  EXPECT_EQ(read.m_stageRecords[0].m_result, 0);
+  EXPECT_EQ(read.m_stageRecords[1].m_result, 3);
+  EXPECT_EQ(read.m_launcher, "falcon");
+  EXPECT_EQ(read.m_itemInventory.size(), Record().m_itemInventory.size());
+  EXPECT_TRUE(Logged("Stored record mended: a null entry of m_stageRecords dropped"));
+}
+
 TEST_F(PlayerRecord, AnUnreadableStoreIsReplacedByANewSavedRecord) {
   for (const char* stored : {"not base64!", "AAAA", "AAEAAAD/////AQAAAAAAAAAL"}) {
     store->SetString("ricochet.player", stored);

@@ -1,5 +1,6 @@
 // The stored form of the player record: its object graph, class by class, in the binary format.
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -384,6 +385,11 @@ void Mended(const std::string& what) {
   QIB::Log::Warning("Stored record mended: " + what);
 }
 
+// An empty entry in one of the record's lists holds nothing the player had; it costs itself, not the record.
+std::function<void()> NullDropped(std::string_view member) {
+  return [list = std::string(member)] { Mended("a null entry of " + list + " dropped"); };
+}
+
 // Far past any stage the game ships: a stored number beyond it is damage, and filling up to it would
 // take the memory of millions of records.
 constexpr std::int32_t kFarthestStage = 10000;
@@ -496,7 +502,7 @@ std::shared_ptr<Data::Achievement> ReadAchievementRow(const View& v, const Recor
 std::vector<std::shared_ptr<Player::Achievement>> ReadAchievements(const View& v, const Record& owner,
                                                                    std::string_view member) {
   std::vector<std::shared_ptr<Player::Achievement>> list;
-  for (const Record* r : ReadObjectList(v, owner, member, kAchievement)) {
+  for (const Record* r : ReadObjectList(v, owner, member, kAchievement, NullDropped(member))) {
     View::Visit visit(v, *r);
     auto e = std::make_shared<Player::Achievement>();
     e->m_id = v.StringOr(*r, "m_id");
@@ -559,7 +565,7 @@ Player ReadPlayer(const View& v) {
     Mended("a negative count of check-ins counted as 0");
     p.m_checkedDays = 0;
   }
-  for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem)) {
+  for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem, NullDropped("m_itemInventory"))) {
     View::Visit inner(v, *e);
     auto item = std::make_shared<Player::Item>();
     item->m_refId = v.StringOr(*e, "m_refId");
@@ -572,9 +578,9 @@ Player ReadPlayer(const View& v) {
       item->Reference = ReadItemRow(v, v.Object(*reference, kItemRow));
     p.m_itemInventory.push_back(std::move(item));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage))
+  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage, NullDropped("m_stageRecords")))
     PlaceStage(p.m_stageRecords, {v.Int32(*e, "m_level"), v.Int32(*e, "m_result")});
-  for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore)) {
+  for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore, NullDropped("m_scoreRecords"))) {
     auto score = std::make_shared<Player::Score>();
     score->m_type = v.StringOr(*e, "m_type");
     score->m_score = v.UInt32(*e, "m_score");
@@ -582,7 +588,7 @@ Player ReadPlayer(const View& v) {
     score->m_level = v.Int32(*e, "m_level");
     p.m_scoreRecords.push_back(std::move(score));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_launcherInventory", kLauncher)) {
+  for (const Record* e : ReadObjectList(v, r, "m_launcherInventory", kLauncher, NullDropped("m_launcherInventory"))) {
     View::Visit inner(v, *e);
     auto launcher = std::make_shared<Player::Launcher>();
     launcher->m_typeId = v.StringOr(*e, "m_typeId");
