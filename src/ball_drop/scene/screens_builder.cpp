@@ -387,6 +387,12 @@ void BuildSkinCell(engine::Object& row, SkinsItem& item, int c, const engine::Re
   auto& ball = look::Node(cell.root, "Ball", {.size = {72, 72}}).Add<engine::Image>();
   ball.SetRaycastTarget(false);
   item.imgBalls[index] = &ball;
+  // Behind the price of a skin not yet owned, the ball it will be: drawn under the owned ball, which covers it.
+  auto& slot = look::Node(cell.root, "BallSlot", {.size = {104, 104}}).Add<engine::Image>();
+  slot.SetSprite("common/ball_slot");
+  slot.SetColor(palette::ink.WithAlpha(0.55f));
+  slot.SetRaycastTarget(false);
+  slot.GetObject().SetAsFirstSibling();
   item.labCounts[index] = &look::Label(cell.root, {.name = "Missing",
                                                    .text = "",
                                                    .size = look::type::kHeading,
