@@ -80,9 +80,10 @@ engine::Text& Offer(engine::Object& parent, const char* name, const char* icon, 
   engine::Text& count = *parts.caption;
   count.SetAlignment(platform::TextAlign::Right);
   if (engine::Object* holder = count.GetObject().Parent()) holder->Rect()->Fill(84, 8, place.size.x - split + 4, 0);
+  // One type size for the line, so that it reads as one phrase.
   look::Label(parts.root, {.name = std::string(name) + "Balls",
                            .text = "balls",
-                           .size = look::type::kCaption,
+                           .size = look::type::kButton,
                            .colour = palette::ink,
                            .align = platform::TextAlign::Left,
                            .place = {.anchor = {0, 0.5f},
