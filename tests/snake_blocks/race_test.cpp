@@ -26,6 +26,7 @@
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/race/start_game.h"
 #include "snake_blocks/row_climb/bridge.h"
+#include "snake_blocks/row_climb/life.h"
 #include "snake_blocks/row_climb/slither.h"
 #include "snake_blocks/row_climb/slither_spawner.h"
 #include "snake_blocks/row_climb/timed_powers.h"
@@ -325,12 +326,26 @@ TEST_F(RaceWorld, TheRivalLooksForItsWayFromItsOwnColumnOnItsSideOfAWall) {
       {1.4f, 0, 1, 2, 1},                               // right of it
       {-0.28f, 0, -2, -1, -1},                          // against it, in its column: the next one to the left
       {0.28f, 0, 1, 2, 1},     {-2.1f, -2, -1, 2, -1},  // no lane left of the leftmost wall
+      {-1.6f, 0, -2, -2, -2},                           // two columns off: its own, not the wall's neighbour
+      {1.7f, 0, 2, 2, 2},
   };
+  // The row ahead holds its lowest value in the middle column, where the wall stands: a look that took in the
+  // wall's own column would send the head back into the wall.
+  AIGuide* first = AIGuide::First();
+  ASSERT_TRUE(first && first->br);
+  const std::array<int, 5> row = {4, 3, 1, 3, 5};
+  for (int index = 1; index <= 5; ++index) {
+    engine::Object& slot = first->br->SlotAt(index);
+    slot.SetActive(true);
+    ASSERT_TRUE(slot.ChildCount() > 0 && slot.Child(0).Get<Life>());
+    slot.Child(0).Get<Life>()->life_count = row[static_cast<size_t>(index - 1)];
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.head);
     AIGuide* guide = AIGuide::First();
-    ASSERT_TRUE(guide && guide->br);
+    ASSERT_EQ(guide, first);
     std::array<int, 5> values = guide->br->SlotValues();
+    ASSERT_EQ(values, row);
     int lowest = *std::min_element(values.begin() + (c.from + 2), values.begin() + (c.to + 3));
     int expected = 99;
     for (int x = c.from; x <= c.to; ++x)
