@@ -35,10 +35,12 @@ look::Place Top(float y, Vec2 size) {
   return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
 }
 
-// The sparkle that each step of the experience count throws off its "+n", at the pill's right end.
-engine::ParticleSystem& Sparkle(engine::Object& pill) {
+// The sparkle that each step of the experience count throws off the pill's star. It starts at the star, not at
+// the "+n", and is drawn beneath the number, so the count stays readable while the stars fly.
+engine::ParticleSystem& Sparkle(engine::Object& pill, engine::Object& number) {
   engine::Object& holder =
-      look::Node(pill, "Sparkle", {.anchor = {1, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {-46, 0}, .size = {10, 10}});
+      look::Node(pill, "Sparkle", {.anchor = {0, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {38, 0}, .size = {10, 10}});
+  holder.SetSiblingIndex(number.SiblingIndex());
   auto& system = holder.Add<engine::ParticleSystem>();
   const engine::Color glow = engine::Lerp(look::palette::ricochet, engine::Color::White(), 0.45f);
   auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
@@ -127,7 +129,7 @@ void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, 
   gain.value.SetColor(look::palette::ricochet);
   if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
   xp.showXp = &gain.value;
-  xp.Xpparticle = &Sparkle(gain.root);
+  xp.Xpparticle = &Sparkle(gain.root, *gain.value.GetObject().Parent());
   if (auto* clips = parent.GetEngine().GetSystem<engine::AudioLibrary>())
     xp.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
   engine::Object& row = look::Node(parent, "Rank", Top(y + 104, {540, 72}));
