@@ -32,6 +32,7 @@
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/race_scene.h"
 #include "snake_blocks/scenes/row_climb_scene.h"
+#include "snake_blocks/scenes/row_climb_templates.h"
 #include "snake_blocks/scenes/themes.h"
 
 namespace snake_blocks {
@@ -311,26 +312,31 @@ TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
 }
 
 // A wall met by the rival: the way is looked for on its nearest row from the head's own column towards the
-// head's side of the wall, the lowest value winning and the nearest to that column among equals. A head
-// against the wall stands in the wall's own column and looks from the next one over.
+// head's side of the wall, the lowest value winning and the nearest to that column among equals. A wall stands
+// on the line between two lanes, so the head's column is on its side.
 TEST_F(RaceWorld, TheRivalLooksForItsWayFromItsOwnColumnOnItsSideOfAWall) {
   StartRace("DistanceRace", 4);
   RunFor(1.5);
   Slither* rival = Snake(true);
+  engine::Object& fence = Engine().Instantiate(BarrierRowTemplate());
+  for (int index = 1; index <= 5; ++index) {
+    engine::Object* piece = fence.Child(index).FindChild("Wall");
+    ASSERT_TRUE(piece);
+    EXPECT_FLOAT_EQ(piece->GetTransform().Position().x, static_cast<float>(index) - 3.5f) << "between two lanes";
+  }
+  fence.Destroy();
   engine::Object& wall = Engine().CreateObject("Wall");
   struct Case {
     float head, wall;
     int from, to, column;  // the slots looked at, and the column measured from
   } const cases[] = {
-      {-0.6f, 0, -2, -1, -1},                           // left of the wall, a column apart: its own column
-      {1.4f, 0, 1, 2, 1},                               // right of it
-      {-0.28f, 0, -2, -1, -1},                          // against it, in its column: the next one to the left
-      {0.28f, 0, 1, 2, 1},     {-2.1f, -2, -1, 2, -1},  // no lane left of the leftmost wall
-      {-1.6f, 0, -2, -2, -2},                           // two columns off: its own, not the wall's neighbour
-      {1.7f, 0, 2, 2, 2},
+      {-0.78f, -0.5f, -2, -1, -1},  // against the wall, left of it
+      {-0.22f, -0.5f, 0, 2, 0},     // against it, right of it
+      {1.22f, 1.5f, -2, 1, 1},      // left of a wall further right
+      {-1.6f, 0.5f, -2, -2, -2},    // two columns off: its own column, not the one beside the wall
+      {1.7f, -0.5f, 2, 2, 2},
   };
-  // The row ahead holds its lowest value in the middle column, where the wall stands: a look that took in the
-  // wall's own column would send the head back into the wall.
+  // The row ahead holds its lowest value in the middle column.
   AIGuide* first = AIGuide::First();
   ASSERT_TRUE(first && first->br);
   const std::array<int, 5> row = {4, 3, 1, 3, 5};
