@@ -368,8 +368,8 @@ TEST_F(RaceWorld, TheRivalLooksForItsWayFromItsOwnColumnOnItsSideOfAWall) {
   }
 }
 
-// With no finger on the screen the climb goes straight up its lane, into the end of any wall on it: the end
-// must turn it aside, or it stands there for good while its score clock runs.
+// With no finger on the screen the climb goes straight up, into the end of any wall in its way: the end must
+// turn it aside, or it stands there for good while its score clock runs.
 TEST_F(RaceWorld, ASnakeLeftAloneSlidesOffTheEndsOfWalls) {
   for (std::int64_t seed : {1, 2, 3, 4, 5}) {
     SCOPED_TRACE(seed);
