@@ -72,7 +72,11 @@ class Bot : public testing::BallDropWorld, public ::testing::WithParamInterface<
     ASSERT_TRUE(RunUntil([&] { return Shown(Manager().pausePanel); }, 2));
     dynamic_cast<PausePanel&>(*Manager().pausePanel).OnRestart();
     ads.End(platform::AdOutcome::Closed);  // the interstitial before a new game
-    Frames(2);
+    ASSERT_TRUE(RunUntil([&] { return BackOnThePlayScreen(); }, 2)) << "the restart never ended";
+  }
+  // The switch back to the play screen has played out.
+  bool BackOnThePlayScreen() {
+    return Shown(Manager().gamePanel) && !Panel().isEnd && !Shown(Manager().pausePanel) && !Shown(Manager().passPanel);
   }
 
   // At the result: revive by video when it is offered and the bot wants to, else go on.
@@ -82,17 +86,15 @@ class Bot : public testing::BallDropWorld, public ::testing::WithParamInterface<
     if (result.reviveBtn->ActiveSelf() && bot.Below(2) == 0) {
       result.watchVideo();
       ads.End(platform::AdOutcome::Rewarded);
-      Frames(3);
       ++revives;
-      ASSERT_TRUE(Shown(Manager().gamePanel)) << "the revive leads back to the game";
+      ASSERT_TRUE(RunUntil([&] { return BackOnThePlayScreen(); }, 2)) << "the revive leads back to the game";
       ASSERT_FALSE(Field().isNewGame);
       Panel().OnTouchStart();
       return;
     }
     result.OnGoOn();
     ads.End(platform::AdOutcome::Closed);
-    Frames(3);
-    ASSERT_TRUE(Shown(Manager().gamePanel));
+    ASSERT_TRUE(RunUntil([&] { return BackOnThePlayScreen(); }, 2));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ball_drop/field/block_widget.h"
+#include "ball_drop/field/canvas_fit.h"
 #include "ball_drop/field/field_rules.h"
 #include "ball_drop/screens/pass_panel.h"
 #include "engine/support/random.h"
@@ -118,6 +119,34 @@ TEST(FieldRules, AGlideSettlesOnItsTargetWithoutPassingIt) {
     ASSERT_LE(at.y, 50.0f);
   }
   EXPECT_NEAR(at.y, 50, 0.01f);
+}
+
+}  // namespace
+}  // namespace ball_drop
+
+namespace ball_drop {
+namespace {
+
+// The canvas keeps its width to 9:16 and is widened beyond; a trail is as wide against the field on any
+// screen from 9:16 wider, and follows the aspect on taller ones.
+TEST(CanvasFit, TheCanvasWidensOnWideScreensAndTheTrailKeepsItsWidth) {
+  struct Case {
+    platform::SizeI screen;
+    float canvasWidth;
+    float trail;  // for a skin's trail width of 0.2
+  };
+  const Case cases[] = {
+      {{720, 1280}, 720, 0.2f * 0.5625f * 1.6f},
+      {{1080, 2340}, 720, 0.2f * (1080.0f / 2340.0f) * 1.6f},
+      {{1536, 2048}, 960, 0.2f * 0.75f * 1.6f * 0.75f},
+      {{1280, 720}, 1280 * 1280.0f / 720.0f, 0.2f * 0.5625f * 1.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.w);
+    EXPECT_FLOAT_EQ(CanvasSizeFor(c.screen).x, c.canvasWidth);
+    EXPECT_FLOAT_EQ(CanvasSizeFor(c.screen).y, 1280);
+    EXPECT_NEAR(TrailStartWidth(0.2f, c.screen), c.trail, 1e-6f);
+  }
 }
 
 }  // namespace

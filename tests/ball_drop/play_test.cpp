@@ -2,10 +2,13 @@
 
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/data/init_script.h"
+#include "ball_drop/data/storage.h"
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/bottom_widget.h"
 #include "ball_drop/field/dot_widget.h"
 #include "ball_drop/field/top_widget.h"
+#include "ball_drop/screens/audio_system.h"
+#include "ball_drop/screens/bridge.h"
 #include "ball_drop/screens/other_panels.h"
 #include "ball_drop/screens/pause_panels.h"
 #include "ball_drop/screens/skins_panel.h"
@@ -13,8 +16,10 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "platform/log.h"
 
 namespace ball_drop {
 namespace {
@@ -72,6 +77,28 @@ TEST_F(Play, APickUpTouchedByTwoBallsActsOnce) {
   EXPECT_EQ(field.controlBalls, before + 1);
 }
 
+// Copies leave at the unit vector of (Random(-1, 1), 1), whole bounds: straight up or at 45 degrees left,
+// at half the launch force; bonus balls add R(n / 3) to the balls gained.
+TEST_F(Play, ExtraBallsLeaveUpOrLeftAndCountTowardsTheRows) {
+  Start();
+  GameSingle& field = Field();
+  DotWidget& source = *field.dotsParent->GetAllInChildren<DotWidget>().front();
+  int up = 0, leftwards = 0;
+  for (DotWidget* copy : field.ExtarDot(source, 20, false)) {
+    engine::Vec2 v = copy->force;
+    if (std::abs(v.x) < 1e-4f && std::abs(v.y - 2) < 1e-4f)
+      ++up;
+    else if (std::abs(v.x + std::sqrt(2.0f)) < 1e-4f && std::abs(v.y - std::sqrt(2.0f)) < 1e-4f)
+      ++leftwards;
+  }
+  EXPECT_EQ(up + leftwards, 20);
+  EXPECT_GT(up, 0);
+  EXPECT_GT(leftwards, 0);
+  int grown = field.growBalls;
+  field.ForceAddDot(5, 0);
+  EXPECT_EQ(field.growBalls, grown + 2) << "R(5 / 3) is 2";
+}
+
 TEST_F(Play, ALaneThrowsItsBallIntoTheCageAwayFromItsEnd) {
   Start();
   GameSingle& field = Field();
@@ -116,6 +143,7 @@ TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
   EXPECT_EQ(Blocks(), blocks);
   EXPECT_EQ(Field().controlBalls, balls);
   dynamic_cast<ResumePanel&>(*Manager().resumePanel).OnResume();
+  ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().resumePanel) && !Panel().isEnd; }, 1));
   Panel().OnTouchStart();
   EXPECT_EQ(Panel().targetScore, 37) << "the score comes back with its field";
 }
@@ -132,8 +160,7 @@ TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
   ASSERT_TRUE(result.reviveBtn->ActiveSelf());
   result.watchVideo();
   ads.End(platform::AdOutcome::Rewarded);
-  Frames(3);
-  ASSERT_TRUE(Shown(Manager().gamePanel));
+  ASSERT_TRUE(RunUntil([&] { return Shown(Manager().gamePanel) && !Panel().isEnd; }, 1));
   Panel().OnTouchStart();
   EXPECT_EQ(Panel().targetScore, 250) << "the revived game goes on with its score";
   EXPECT_FALSE(Field().isNewGame);
@@ -145,6 +172,137 @@ TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
   EXPECT_FALSE(result.reviveBtn->ActiveSelf()) << "one revive a game";
   EXPECT_EQ(GameUser::Instance().dataRecordsList.size(), 1u) << "the history entry is written at once";
   EXPECT_EQ(GameUser::Instance().playTimes, 1);
+}
+
+// Every new game is paid in full, whichever way it began, after a better one; and a profile stored by an
+// earlier build with a stale pay record pays in full as well.
+TEST_F(Play, EveryNewGameIsPaidInFullAndCounted) {
+  GameUser& user = GameUser::Instance();
+  user.lastPaidGold = 50;
+  user.lastPaidRanking = 50;
+  user.lastPaidSkills = 10;
+  user.lastCounted = true;
+  Start();
+  Record().SetTotalgold(0);
+  Record().SetRanking(0);
+  int points = user.curSkills;
+  struct Game {
+    const char* road;
+    std::int64_t score;
+    int gold;
+    float ranking;  // the rank progress after it
+  };
+  // Scores from 100 up pay score / 100 coins and add score / 100 to the rank progress; one ball gives one
+  // skin point.
+  const Game games[] = {{"the first", 900, 9, 9}, {"go-on", 250, 11, 11.5f}, {"home", 120, 12, 12.7f}};
+  for (size_t i = 0; i < std::size(games); ++i) {
+    SCOPED_TRACE(games[i].road);
+    if (i == 1) {
+      PassPanel::instance()->OnGoOn();
+      ads.End(platform::AdOutcome::Closed);
+      ASSERT_TRUE(RunUntil([&] { return Shown(Manager().gamePanel) && !Panel().isEnd; }, 2));
+      Panel().OnTouchStart();
+      ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch; }, 2));
+    } else if (i == 2) {
+      PassPanel::instance()->homepress();
+      Frames(2);
+      ASSERT_FALSE(root->ActiveSelf());
+      Start();
+    }
+    Lose(games[i].score);
+    EXPECT_EQ(Record().Totalgold(), games[i].gold);
+    EXPECT_FLOAT_EQ(Record().Ranking(), games[i].ranking);
+    EXPECT_EQ(user.curSkills, points + static_cast<int>(i) + 1);
+    EXPECT_EQ(user.playTimes, static_cast<std::int64_t>(i) + 1);
+    EXPECT_EQ(user.bestRecord, 900);
+  }
+  // Go-on and home write the history entry; the last game's waits for its own way on.
+  ASSERT_EQ(user.dataRecordsList.size(), 2u);
+  EXPECT_EQ(user.dataRecordsList[0].score, 250);
+  EXPECT_EQ(user.dataRecordsList[1].score, 900);
+}
+
+// The lines the game writes for the platform, while it lives.
+struct Requests {
+  Requests() {
+    id = platform::AddLogListener([this](const platform::LogLine& line) {
+      if (line.text.starts_with("{")) lines.push_back(line.text);
+    });
+  }
+  ~Requests() { platform::RemoveLogListener(id); }
+  bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+  int id;
+  std::vector<std::string> lines;
+};
+
+TEST_F(Play, TheGameComposesItsRequestsForThePlatform) {
+  Requests sent;
+  InitScript::isLoginGameCenter = false;
+  Start();
+  // After the first in-animation: tomorrow's bonus, min(1 + 1, 3) balls, once a run.
+  EXPECT_TRUE(sent.Has(R"({"key":"velocityorbs_daily","content":"Today +2 Balls!","isRepeat":true,)"
+                       R"("delayTim":82800,"badgeNum":1})"));
+  EXPECT_EQ(Storage::ReadConfig(Storage::kRefuseNotification, "unset"), "false");
+  Panel().targetScore = 12;
+  Panel().OnPause();
+  EXPECT_TRUE(sent.Has(R"({"event":"pause_score","num":12})"));
+  Frames(20);
+  dynamic_cast<PausePanel&>(*Manager().pausePanel).OnResume();
+  ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().pausePanel); }, 1));
+  Lose(340);
+  EXPECT_TRUE(sent.Has(R"({"event":"end_score","num":340})"));
+  PassPanel::instance()->OnRank();
+  EXPECT_TRUE(InitScript::isLoginGameCenter);
+  EXPECT_TRUE(sent.Has(R"({"category":"ball_drop.best","score":340})"));
+  EXPECT_TRUE(sent.Has(R"({"category":"ball_drop.best","timeScope":2})"));
+  InitScript::isLoginGameCenter = false;
+  auto reminders = std::count_if(sent.lines.begin(), sent.lines.end(),
+                                 [](const std::string& line) { return line.find("velocityorbs_daily") != line.npos; });
+  EXPECT_EQ(reminders, 1);
+}
+
+TEST(Reminder, TellsTomorrowsBonusThenCallsToPlay) {
+  EXPECT_EQ(bridge::ReminderText(1, 0), "Today +2 Balls!");
+  EXPECT_EQ(bridge::ReminderText(3, 0), "Today +3 Balls!");
+  EXPECT_EQ(bridge::ReminderText(4, 2), "Let's play VelocityOrbs!") << "after three bonuses";
+}
+
+TEST_F(Play, AnEffectLivesAsLongAsItsClip) {
+  Enter();
+  AudioSystem& audio = *AudioSystem::instance();
+  AudioSystem::PlayOneShotEffect("levelcomplete");
+  ASSERT_EQ(audio.sfxs.size(), 1u);
+  engine::Ref<engine::Object> effect = audio.sfxs.front();
+  Frames(1);
+  float seconds = effect->Get<sfxCtrl>()->totalTime;
+  EXPECT_GT(seconds, 0.3f) << "the jingle is no click";
+  RunFor(seconds - 0.1);
+  EXPECT_TRUE(effect) << "cut short";
+  RunFor(0.2);
+  EXPECT_FALSE(effect) << "left behind";
+  EXPECT_TRUE(audio.sfxs.empty());
+}
+
+// A hold aims the emitter; dragged over the pause button it keeps its aim, and off it again follows.
+TEST_F(Play, AHoldPassingOverAControlKeepsItsAim) {
+  Start();
+  TopWidget& chute = *Field().topWidget;
+  auto rotation = [&] { return chute.dotEmiter->GetTransform().LocalRotation(); };
+  using Kind = platform::InputEvent::Kind;
+  Frames(1, {{Kind::PointerDown, 200, 900, 0}});
+  RunFor(0.3);
+  Frames(1, {{Kind::PointerMove, 150, 900, 0}});
+  float aimed = rotation();
+  const engine::Viewport& view = Engine().GetViewport();
+  engine::Vec2 centred = Panel().pauseGo->Rect()->WorldBounds().Centre();  // the canvas's origin is its centre
+  engine::Vec2 over = view.ReferenceToPixel(centred + engine::Vec2{360, view.ReferenceHeight() / 2});
+  Frames(1, {{Kind::PointerMove, over.x, over.y, 0}});
+  Frames(2);
+  EXPECT_FLOAT_EQ(rotation(), aimed);
+  Frames(1, {{Kind::PointerMove, 600, 900, 0}});
+  EXPECT_NE(rotation(), aimed);
+  Frames(1, {{Kind::PointerUp, 600, 900, 0}});
+  EXPECT_TRUE(chute.isShot);
 }
 
 TEST_F(Play, TheDailyBonusOfTheFourthDayIsThreeBalls) {
@@ -176,6 +334,7 @@ TEST_F(Play, ASkinIsPaidPointByPointAndPutInUse) {
   EXPECT_EQ(user.curSkin, 1);
   EXPECT_EQ(Field().dotStatus0, "ball_drop/tex/1-1");
   shop.OnItemClick(0, 1);
+  RunFor(0.4);  // the shop's way out
   EXPECT_FALSE(Shown(Manager().skinsPanel)) << "tapping the skin in use closes the shop";
   EXPECT_FALSE(Panel().isEnd);
 }
@@ -194,9 +353,22 @@ TEST_F(Play, TheBackKeyClosesEveryPopupOfTheMenu) {
     (Panel().*popup.open)();
     ASSERT_TRUE(Shown(Manager().*popup.panel));
     BackKey();
+    RunFor(0.4);  // the popup's way out
     EXPECT_FALSE(Shown(Manager().*popup.panel));
     EXPECT_FALSE(Panel().isEnd) << "the menu is usable again";
   }
+}
+
+// The first-run guide moves on when the play screen's in-animation has played, not when it is shown.
+TEST_F(Play, ThePlayScreenTakesItsGuideStepAfterItsInAnimation) {
+  GameUser::Instance().guideStep = 0;
+  Enter();
+  ASSERT_TRUE(Panel().switchAnim);
+  EXPECT_EQ(Panel().switchAnim->GetInteger(engine::kAnimState), BasePanel::PANEL_IN);
+  EXPECT_EQ(GameUser::Instance().guideStep, 0) << "still easing in";
+  RunFor(Panel().switchAnim->CurrentStateLength());
+  EXPECT_EQ(GameUser::Instance().guideStep, 1);
+  EXPECT_NE(Storage::ReadConfig(Storage::kUseInfo, "").find("\"guideStep\":1"), std::string::npos) << "and saved";
 }
 
 TEST_F(Play, EachShowingSetsTheFrameCap) {

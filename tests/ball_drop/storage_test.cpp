@@ -145,10 +145,19 @@ TEST(Tables, ADictionaryGoesThroughItsListsAndBack) {
   EXPECT_EQ(written.values, (std::vector<int>{1, 2}));
   DictionaryStrInt read;
   read["stale"] = 9;
-  read.keys = {"a", "b", "a", "unpaired"};
+  read.keys = {"a", "b", "a"};
   read.values = {1, 2, 3};
   read.LoadLists();
-  EXPECT_EQ(read, (std::map<std::string, int>{{"a", 3}, {"b", 2}})) << "a later key wins; a key without a value goes";
+  EXPECT_EQ(read, (std::map<std::string, int>{{"a", 3}, {"b", 2}})) << "a later key wins";
+  read.keys.push_back("unpaired");
+  try {
+    read.LoadLists();
+    ADD_FAILURE() << "a key without a value was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "there are 4 keys and 3 values after deserialization. Make sure that both key and value types are "
+                 "serializable.");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 
 #include "app/core/application.h"
 #include "app/core/driver.h"
+#include "ball_drop/data/game_user.h"
+#include "ball_drop/screens/game_panel.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
@@ -390,6 +393,147 @@ TEST_F(PlayThrough, ABallDropGameEndsOnItsResultWhichPaysAndLeadsHome) {
   ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
   ASSERT_TRUE(driver->Until("Pentacade")) << "the home screen is back";
   EXPECT_GE(record.Totalgold(), coins);
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// The coins, rank and rank progress the shared record should hold after a result pays gold and gain, by the
+// rank rule: the bar holds 100 at rank 0 and rank x 100 above; each rank crossed pays its rank-up coins.
+struct Ledger {
+  int coins = 0;
+  int rank = 0;
+  float ranking = 0;
+};
+Ledger AfterPay(Ledger before, std::int64_t gold, float gain) {
+  Ledger after = before;
+  after.coins += static_cast<int>(gold);
+  after.ranking += gain;
+  for (;;) {
+    float maximum = after.rank == 0 ? 100.0f : static_cast<float>(after.rank) * 100.0f;
+    if (!(after.ranking > maximum)) break;
+    after.ranking -= maximum;
+    after.rank += 1;
+    int r = after.rank;
+    after.coins += r <= 5 ? 500 : r <= 10 ? 1000 : r <= 15 ? 1500 : r <= 20 ? 2000 : r <= 25 ? 2500 : 5000;
+  }
+  return after;
+}
+
+// Three ball-drop games in one run, the second revived once, each played by taps on the field: every result
+// pays its game by the score, counts it, and its history row follows.
+TEST_F(PlayThrough, ThreeBallDropGamesInARunArePaidAndCountedWithARevive) {
+  ASSERT_TRUE(driver);
+  driver->Execute("ads finish");  // every ad watched to its end: the revive is offered and pays
+  ASSERT_TRUE(OpenFromHome("BallDrop", "GamePanel"));
+  auto& record = *hub_services::PlayerDataManager::Instance(application->Engine());
+  ball_drop::GameUser& user = ball_drop::GameUser::Instance();
+  auto ledger = [&] { return Ledger{record.Totalgold(), record.Rank(), record.Ranking()}; };
+  auto expectLedger = [&](const Ledger& expected) {
+    EXPECT_EQ(record.Totalgold(), expected.coins);
+    EXPECT_EQ(record.Rank(), expected.rank);
+    EXPECT_NEAR(record.Ranking(), expected.ranking, 1e-3);
+  };
+  // Plays from the start menu to the result, aiming into the blocks, and waits until the rank bar is done.
+  auto playToResult = [&](int& balls, std::int64_t& score) {
+    driver->Wait(0.5);
+    // Today's bonus and the start video's, while they are offered: more balls, a longer game.
+    for (const char* offer : {"Daily", "StartVideo"})
+      if (driver->Until(offer, 0.1)) driver->Tap(offer), driver->Wait(4);
+    ASSERT_TRUE(driver->Tap("Play")) << driver->Error();
+    bool over = false;
+    for (int volley = 0; volley < 120 && !over; ++volley) {
+      driver->Wait(1.2);
+      driver->TapAt(volley % 3 == 0 ? 0.35f : volley % 3 == 1 ? 0.65f : 0.5f, 0.8f);
+      over = driver->Until("PassPanel", 6);
+      if (!over && driver->Until("Fast", 0.1)) driver->Tap("Fast");  // the volley's fast-forward, when offered
+    }
+    ASSERT_TRUE(over) << "the game never ended";
+    balls = ball_drop::GamePanel::instance()->field->controlBalls;
+    score = ball_drop::GamePanel::instance()->targetScore;
+    driver->Wait(5);  // the count-up, the bar and any rank-up dialog
+  };
+  // The rank progress a score pays: score / 100, or under 100 a random whole 10 to 19, which is read back
+  // from the record and only checked to be one of those.
+  auto gainFor = [&](std::int64_t score, const Ledger& before) {
+    if (score >= 100) return static_cast<float>(static_cast<double>(score) / 100.0);
+    float seen = record.Ranking() - before.ranking;
+    for (int rank = before.rank; rank < record.Rank(); ++rank)
+      seen += rank == 0 ? 100.0f : static_cast<float>(rank) * 100.0f;
+    EXPECT_TRUE(seen >= 10 && seen < 20 && seen == std::floor(seen)) << "under 100, a random 10 to 19: " << seen;
+    return seen;
+  };
+  auto skinPoints = [](int balls) { return std::clamp(balls / 8, 1, 10); };
+  std::int64_t playTimes = user.playTimes;
+  int points = user.curSkills;
+
+  // Game 1, then go-on.
+  Ledger before = ledger();
+  int balls = 0;
+  std::int64_t s = 0;
+  playToResult(balls, s);
+  expectLedger(AfterPay(before, s / 100, gainFor(s, before)));
+  EXPECT_EQ(user.curSkills, points += skinPoints(balls));
+  EXPECT_EQ(user.playTimes, ++playTimes);
+  EXPECT_EQ(user.bestRecord, s);
+  ASSERT_TRUE(driver->Until("Play", 8));
+  ASSERT_TRUE(driver->Tap("Play")) << driver->Error();  // go-on: its history row is written now
+  ASSERT_TRUE(driver->Until("GamePanel", 10));
+  ASSERT_FALSE(user.dataRecordsList.empty());
+  EXPECT_EQ(user.dataRecordsList[0].score, s);
+  EXPECT_EQ(user.dataRecordsList[0].dateStr.size(), std::string("2026-03-14 21:15").size());
+  EXPECT_TRUE(user.dataRecordsList[0].dateStr.starts_with("2026-03-14 21:")) << user.dataRecordsList[0].dateStr;
+  size_t rows = user.dataRecordsList.size();
+
+  // Game 2: its first result pays, the revive goes on with its score, and the second result pays only the rest.
+  before = ledger();
+  std::int64_t first = 0;
+  playToResult(balls, first);
+  float firstGain = gainFor(first, before);
+  Ledger afterFirst = AfterPay(before, first / 100, firstGain);
+  expectLedger(afterFirst);
+  int firstPoints = skinPoints(balls);
+  EXPECT_EQ(user.curSkills, points += firstPoints);
+  EXPECT_EQ(user.playTimes, ++playTimes);
+  EXPECT_EQ(user.dataRecordsList.size(), rows) << "a game that may be revived writes no row yet";
+  ASSERT_TRUE(driver->Until("Revive", 3)) << "the revive is offered while a video is ready";
+  ASSERT_TRUE(driver->Tap("Revive")) << driver->Error();
+  ASSERT_TRUE(driver->Until("GamePanel", 15)) << driver->Error();
+  afterFirst = ledger();
+  std::int64_t second = 0;
+  playToResult(balls, second);
+  EXPECT_GE(second, first) << "the revived game kept its score";
+  EXPECT_FALSE(driver->Until("Revive", 2)) << "one revive a game";
+  // Only what the first result did not pay: of score / 100, or of a new random 10 to 19 under 100.
+  float rest = 0;
+  if (second >= 100) {
+    rest = std::max(static_cast<float>(static_cast<double>(second) / 100.0) - firstGain, 0.0f);
+  } else {
+    rest = record.Ranking() - afterFirst.ranking;
+    EXPECT_TRUE(rest >= 0 && rest <= 19 - firstGain && rest == std::floor(rest)) << rest;
+  }
+  expectLedger(AfterPay(afterFirst, std::max<std::int64_t>(second / 100 - first / 100, 0), rest));
+  EXPECT_EQ(user.curSkills, points += std::max(skinPoints(balls) - firstPoints, 0));
+  EXPECT_EQ(user.playTimes, playTimes) << "a revived game is counted once";
+  ASSERT_EQ(user.dataRecordsList.size(), rows + 1) << "the revived game's row is written when its result opens";
+  EXPECT_EQ(user.dataRecordsList[0].score, second);
+
+  // Game 3, by the way home and back; paid in full, whether or not the best stands above it.
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Pentacade", 10)) << driver->Error();
+  EXPECT_EQ(user.dataRecordsList.size(), rows + 1) << "the row is not written twice";
+  ASSERT_TRUE(OpenFromHome("BallDrop", "GamePanel"));
+  before = ledger();
+  playToResult(balls, s);
+  expectLedger(AfterPay(before, s / 100, gainFor(s, before)));
+  EXPECT_EQ(user.curSkills, points + skinPoints(balls));
+  EXPECT_EQ(user.playTimes, playTimes + 1);
+  // The result's share keeps its picture for the share request.
+  ASSERT_TRUE(driver->Tap("Share")) << driver->Error();
+  driver->Wait(1);
+  EXPECT_TRUE(std::filesystem::exists(folder / "CacheData" / "share.png"));
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Pentacade", 10)) << driver->Error();
+  ASSERT_EQ(user.dataRecordsList.size(), rows + 2);
+  EXPECT_EQ(user.dataRecordsList[0].score, s);
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

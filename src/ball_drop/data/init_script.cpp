@@ -27,19 +27,26 @@ std::uint64_t& InitedFor() {
 
 bool InitScript::isLoginGameCenter = false;
 bool InitScript::alreadyInited = false;
+std::string InitScript::leaderboard;
 
-std::string InitScript::SaltSetting(engine::Engine& engine) {
+std::string InitScript::Setting(engine::Engine& engine, const char* name) {
   std::string text = engine.GetResources().ReadText("settings.json").value_or("{}");
   auto settings = nlohmann::json::parse(text, nullptr, false);
   if (settings.is_object()) {
     auto drop = settings.find("ballDrop");
     if (drop != settings.end() && drop->is_object()) {
-      auto salt = drop->find("iemi");
-      if (salt != drop->end() && salt->is_string()) return salt->get<std::string>();
+      auto value = drop->find(name);
+      if (value != drop->end() && value->is_string()) return value->get<std::string>();
     }
   }
-  platform::LogWarning("ballDrop.iemi is missing from settings.json: the game's entries will not read back");
   return "";
+}
+
+std::string InitScript::SaltSetting(engine::Engine& engine) {
+  std::string salt = Setting(engine, "iemi");
+  if (salt.empty())
+    platform::LogWarning("ballDrop.iemi is missing from settings.json: the game's entries will not read back");
+  return salt;
 }
 
 void InitScript::InitAll(engine::Engine& engine) {
@@ -56,6 +63,7 @@ void InitScript::InitAll(engine::Engine& engine) {
   GameUser::Reset();
   GameUser::ReadFromLocal();
   isLoginGameCenter = false;
+  leaderboard = Setting(engine, "leaderboard");
 }
 
 std::string utils::GetWritablePath(const std::string& dataFolder, const std::string& abPath) {

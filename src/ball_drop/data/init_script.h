@@ -13,10 +13,13 @@ class InitScript {
   static constexpr int version = 2;  // the profile's version
   static bool isLoginGameCenter;
   static bool alreadyInited;
+  static std::string leaderboard;  // the games service's id of the game's leaderboard, a setting
   // Runs once for each run of the application (each engine): later calls in the same one return at once.
   static void InitAll(engine::Engine& engine);
   // The salt setting "iemi" of the settings file.
   static std::string SaltSetting(engine::Engine& engine);
+  // The game's setting of that name in the settings file, or empty.
+  static std::string Setting(engine::Engine& engine, const char* name);
 };
 
 // Small helpers of the game's screens.

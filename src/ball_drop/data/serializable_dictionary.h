@@ -1,12 +1,14 @@
 #pragma once
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace ball_drop {
 
 // A dictionary that can be written as two parallel lists: StoreLists fills keys and values from the map,
-// LoadLists rebuilds the map from them (a later duplicate key wins; unpaired entries are dropped).
+// LoadLists rebuilds the map from them (a later duplicate key wins) and throws when the two lists are of
+// different lengths, as a damaged form would be.
 template <class Key, class Value>
 class SerializableDictionary : public std::map<Key, Value> {
  public:
@@ -24,7 +26,12 @@ class SerializableDictionary : public std::map<Key, Value> {
 
   void LoadLists() {
     this->clear();
-    for (size_t i = 0; i < keys.size() && i < values.size(); ++i)
+    if (keys.size() != values.size())
+      throw std::runtime_error("there are " + std::to_string(keys.size()) + " keys and " +
+                               std::to_string(values.size()) +
+                               " values after deserialization. Make sure that both key and value types are "
+                               "serializable.");
+    for (size_t i = 0; i < keys.size(); ++i)
       (*this)[keys[i]] = values[i];
   }
 };

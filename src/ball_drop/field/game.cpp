@@ -64,7 +64,8 @@ std::vector<DotWidget*> Game::ExtarDot(DotWidget& source, int number, bool needS
   for (int i = 0; i < number; ++i) {
     DotWidget& copy = NewDot(*parent, source.GetTransform().LocalPosition(), true);
     source.CopyToParams(copy, needSameLevel);
-    engine::Vec2 direction{GetEngine().GetRandom().Range(-1.0f, 1.0f), 1};
+    // Whole bounds: each copy leaves straight up or at 45 degrees to the left.
+    engine::Vec2 direction{static_cast<float>(GetEngine().GetRandom().Range(-1, 1)), 1};
     copy.Force(direction.Normalized() * force * 0.5f, false);
     copies.push_back(&copy);
   }

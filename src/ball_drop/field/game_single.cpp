@@ -6,6 +6,7 @@
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/bottom_widget.h"
+#include "ball_drop/field/canvas_fit.h"
 #include "ball_drop/field/dot_widget.h"
 #include "ball_drop/field/random_state.h"
 #include "ball_drop/field/top_widget.h"
@@ -248,7 +249,7 @@ void GameSingle::ShowPs(engine::Vec2 world, PSWidget::PSType type, engine::Color
 void GameSingle::ForceAddDot(int number, int) {
   if (number <= 0) return;
   controlBalls += number;
-  growBalls += static_cast<int>(RoundEven(number / 3));
+  growBalls += static_cast<int>(RoundEven(number / 3.0));
   int w = std::min(number, 10);
   for (int k = 0; k < number; ++k) {
     float x = layout.emitterX() + (static_cast<float>(k % w) - static_cast<float>(w) * 0.5f) * 33.6f;
@@ -336,9 +337,7 @@ void GameSingle::UpdateSkin() {
   const DotSkinInfo& skin = DotSkins::At(GameUser::Instance().curSkin);
   acceptTrail = skin.acceptTrail;
   trailColor = skin.trailColor;
-  platform::SizeI output = GetEngine().GetViewport().Output();
-  float aspect = output.h > 0 ? static_cast<float>(output.w) / static_cast<float>(output.h) : 0.5625f;
-  trailStartWidth = skin.trailWidth * aspect * 1.6f;
+  trailStartWidth = TrailStartWidth(skin.trailWidth, GetEngine().GetViewport().Output());
   dotStatus0 = engine::Format("ball_drop/tex/{0}-1", skin.skinCode);
   dotStatus1 = engine::Format("ball_drop/tex/{0}-2", skin.skinCode);
   collideEffect = skin.sfxColldide.empty() ? "sfx_dot_default" : skin.sfxColldide;

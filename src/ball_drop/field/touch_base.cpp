@@ -37,7 +37,8 @@ void TouchBase::InvokeUpdate(float) {
   }
   if (!m_pressed) return;
   if (input.PointerHeld()) {
-    TouchEvent(TouchBaseType::TouchMove, input.PointerPosition());
+    // A finger passing over a control does not move the aim; off it again, the aim follows.
+    if (!input.IsPointerOverUi()) TouchEvent(TouchBaseType::TouchMove, input.PointerPosition());
   } else {
     m_pressed = false;
     touchStarted = false;

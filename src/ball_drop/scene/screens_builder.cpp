@@ -4,6 +4,7 @@
 
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/game_single.h"
+#include "ball_drop/scene/switch_animations.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/inherit_click_event_trigger.h"
 #include "ball_drop/screens/other_panels.h"
@@ -197,10 +198,13 @@ GamePanel& BuildGamePanel(engine::Object& canvas, GameSingle& field) {
   field.screen = &panel;
   BuildMenu(screen, panel);
   BuildHud(screen, panel);
+  AddPlaySwitch(panel);
   return panel;
 }
 
+// Every dialog of the game eases in and out through its screen's animator, then waits hidden.
 void Hide(look::DialogParts& dialog) {
+  if (auto* panel = dialog.root.Get<BasePanel>()) AddDialogSwitch(*panel, dialog.panel);
   dialog.root.SetActive(false);
 }
 
@@ -211,8 +215,9 @@ PausePanel& BuildPause(engine::Object& canvas, engine::Object& game) {
   engine::Object& switches = look::Node(dialog.body, "SwitchRow", Top(10, {420, 96}));
   panel.switches = &hub_services::BuildSoundSwitches(switches);
   engine::Object& more = look::Node(dialog.body, "More", Top(130, {420, 96}));
-  RoundButton(more, "Settings", "common/icon_settings", {.position = {-60, 0}}, Call(panel, &PausePanel::OnSetting));
-  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {60, 0}}, Call(panel, &PausePanel::OnHowToPlay));
+  RoundButton(more, "Settings", "common/icon_settings", {.position = {-150, 0}}, Call(panel, &PausePanel::OnSetting));
+  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {0, 0}}, Call(panel, &PausePanel::OnHowToPlay));
+  RoundButton(more, "Share", "common/icon_share", {.position = {150, 0}}, Call(panel, &PausePanel::OnShare));
   look::Button(dialog.actions, {.name = "Home", .caption = "End", .onClick = Call(panel, &PausePanel::endgamePause)});
   look::Button(dialog.actions,
                {.name = "Restart", .caption = "Restart", .onClick = Call(panel, &PausePanel::OnRestart)});
@@ -233,8 +238,9 @@ ResumePanel& BuildResume(engine::Object& canvas) {
                             .colour = palette::muted,
                             .place = Top(0, {520, 80})});
   engine::Object& more = look::Node(dialog.body, "More", Top(96, {420, 96}));
-  RoundButton(more, "Settings", "common/icon_settings", {.position = {-60, 0}}, Call(panel, &ResumePanel::OnSetting));
-  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {60, 0}}, Call(panel, &ResumePanel::OnHowToPlay));
+  RoundButton(more, "Settings", "common/icon_settings", {.position = {-150, 0}}, Call(panel, &ResumePanel::OnSetting));
+  RoundButton(more, "HowToPlay", "common/icon_info", {.position = {0, 0}}, Call(panel, &ResumePanel::OnHowToPlay));
+  RoundButton(more, "Rank", "ball_drop/icon_rank", {.position = {150, 0}}, Call(panel, &ResumePanel::OnRank));
   look::Button(dialog.actions,
                {.name = "Restart", .caption = "New game", .onClick = Call(panel, &ResumePanel::OnRestart)});
   look::Button(dialog.actions, {.name = "Play",
@@ -246,7 +252,7 @@ ResumePanel& BuildResume(engine::Object& canvas) {
 }
 
 PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "PassPanel", .title = "Game over", .size = {620, 720}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "PassPanel", .title = "Game over", .size = {620, 840}});
   auto& panel = dialog.root.Add<PassPanel>();
   engine::Object& body = dialog.body;
   panel.labTitle = &look::Label(body, {.name = "Praise",
@@ -261,11 +267,20 @@ PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
                      .place = Top(44, {300, 28})});
   panel.labNow = &look::Label(
       body, {.name = "FinalScore", .text = "0", .size = look::type::kDisplay, .place = Top(70, {460, 120})});
-  panel.labBest = &look::Label(body, {.name = "Best",
-                                      .text = "Best 0",
-                                      .size = look::type::kCaption,
-                                      .colour = palette::muted,
-                                      .place = Top(190, {300, 34})});
+  engine::Object& best = look::Node(body, "BestRow", Top(190, {320, 34}));
+  look::Label(best, {.name = "BestCaption",
+                     .text = "BEST",
+                     .size = look::type::kSmall,
+                     .colour = palette::muted,
+                     .align = platform::TextAlign::Right,
+                     .place = {.anchor = {0.5f, 0.5f}, .pivot = {1, 0.5f}, .position = {-6, 0}, .size = {150, 34}}});
+  panel.labBest = &look::Label(
+      best, {.name = "Best",
+             .text = "0",
+             .size = look::type::kCaption,
+             .colour = palette::muted,
+             .align = platform::TextAlign::Left,
+             .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .position = {6, 0}, .size = {150, 34}}});
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
@@ -300,6 +315,10 @@ PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
   rank.duration = 0.3f;
   rank.firstDelay = 1.5f;
   panel.rankBar = &rank;
+  engine::Object& more = look::Node(body, "More", Top(444, {420, 96}));
+  RoundButton(more, "Settings", "common/icon_settings", {.position = {-150, 0}}, Call(panel, &PassPanel::OnSetting));
+  RoundButton(more, "Share", "common/icon_share", {.position = {0, 0}}, Call(panel, &PassPanel::OnShare));
+  RoundButton(more, "Rank", "ball_drop/icon_rank", {.position = {150, 0}}, Call(panel, &PassPanel::OnRank));
 
   // Home at the left; the next step beside it: play again, or the revive while it is offered.
   engine::Object& row = look::Node(dialog.actions, "ResultActions", look::Fill());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ball_drop/data/storage.h"
+#include "engine/audio/audio_library.h"
 #include "engine/scene/engine.h"
 #include "hub_services/sound/sound_manager.h"
 
@@ -70,6 +71,7 @@ void sfxCtrl::OnEnable() {
     GetObject().Destroy();
     return;
   }
+  totalTime = sfx->seconds;
   if (auto* sound = hub_services::SoundManager::_inter()) sound->Playsfx(sfx);
 }
 

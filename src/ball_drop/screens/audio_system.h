@@ -35,11 +35,11 @@ class AudioSystem : public engine::Component {
   void OnCreate() override;
 };
 
-// A one-shot effect: plays its clip and, after totalTime, removes itself.
+// A one-shot effect: plays its clip and, once the clip has played out, removes itself.
 class sfxCtrl : public engine::Component {
  public:
   const engine::AudioClip* sfx = nullptr;
-  float totalTime = 1.4f;  // the longest of the game's effects, with a margin
+  float totalTime = 0;  // the clip's length, set when it starts
   float curTime = 0;
   bool isPause = false;
   engine::Ref<AudioSystem> owner;

@@ -30,11 +30,13 @@ void BasePanel::OnEnable() {
   isEnd = false;
   PlaySwitchAnim(PANEL_IN);
   LocalizationLabel();
-  OnAfterAnimIn();
+  if (!switchAnim) OnAfterAnimIn();
 }
 
 void BasePanel::OnDisable() {
   isEnd = false;
+  for (engine::RoutineId& running : m_switches)
+    running = 0;  // hiding ended them
 }
 
 void BasePanel::LocalizationLabel() {
@@ -73,11 +75,14 @@ void BasePanel::NextFunction(Function action) {
 }
 
 void BasePanel::Start(SwitchKind kind) {
-  // A second switch cannot start while one runs: the busy flag holds until the screen is hidden.
-  if (switchAnim)
-    StartRoutine(Switch(kind));
-  else
+  if (!switchAnim) {
     Act(kind);
+    return;
+  }
+  // One switch of a kind at a time: a new one starts its waits afresh.
+  engine::RoutineId& running = m_switches[static_cast<int>(kind)];
+  if (running) StopRoutine(running);
+  running = StartRoutine(Switch(kind));
 }
 
 engine::Routine BasePanel::Switch(SwitchKind kind) {
@@ -93,6 +98,7 @@ engine::Routine BasePanel::Switch(SwitchKind kind) {
   } else {
     co_await engine::RealSeconds(OutLength() + 0.03f);
   }
+  m_switches[static_cast<int>(kind)] = 0;
   Act(kind);
 }
 

@@ -41,6 +41,7 @@ class BasePanel : public engine::Component {
 
   // This screen is the current one again while it was still shown.
   virtual void OnBackPanel() { isEnd = false; }
+  // The in-animation has ended: its animation calls it, or showing does for a screen without one.
   virtual void OnAfterAnimIn() {}
 
   void OnCreate() override;
@@ -55,6 +56,7 @@ class BasePanel : public engine::Component {
   float OutLength() const;
   void Act(SwitchKind kind);
   void ActPanel(engine::Object* target);
+  engine::RoutineId m_switches[3] = {};  // the running switch of each kind, or 0
 };
 
 // Plays the game's button effect.

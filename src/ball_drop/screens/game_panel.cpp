@@ -1,12 +1,16 @@
 #include "ball_drop/screens/game_panel.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "ball_drop/data/game_user.h"
+#include "ball_drop/data/init_script.h"
 #include "ball_drop/screens/audio_system.h"
+#include "ball_drop/screens/bridge.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
+#include "engine/support/random.h"
 #include "engine/support/ticks.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
@@ -49,12 +53,21 @@ GamePanel* GamePanel::instance() {
   return Slot().Get();
 }
 
-bool SaveScreenshot(engine::Engine& engine) {
+std::string ScreenshotPath(engine::Engine& engine) {
   const std::string& folder = engine.GetServices().dataFolder;
-  if (folder.empty()) return false;
+  return folder.empty() ? std::string() : utils::GetWritablePath(folder, "") + "/share.png";
+}
+
+bool SaveScreenshot(engine::Engine& engine) {
+  std::string path = ScreenshotPath(engine);
+  if (path.empty()) return false;
   try {
+    // A capture that fails leaves no older picture behind to be shared as this one.
+    std::filesystem::path file(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
     platform::Image image = engine.Renderer().ReadPixels();
-    return platform::WritePng(image, folder + "/share.png");
+    return platform::WritePng(image, path);
   } catch (const std::exception&) {
     return false;  // a capture that fails never holds up the game
   }
@@ -112,7 +125,6 @@ void GamePanel::OnEnable() {
   Show(startVideoGo, !user.lastFirstExtraBalls && !Shown(dailyGo) && VideoReady());
   if (labStartVideo) labStartVideo->SetText("+2");
   if (labBest) labBest->SetText(user.bestRecord <= 0 ? "" : engine::Format("{0:N0}", user.bestRecord));
-  Show(bestscore, user.bestRecord > 0);  // a caption over no best would read as a fault
   Show(fastGo, false);
   ShowLabels();
   // A game left midway comes back where it was: offer to play it on or start afresh.
@@ -133,6 +145,10 @@ void GamePanel::OnAfterAnimIn() {
     user.guideStep += 1;
     GameUser::Save();
   }
+  if (!firstIn) return;
+  firstIn = false;
+  // Only a phone that refused the permission is not asked again; this build runs on none.
+  bridge::DailyReminder(bridge::ReminderText(user.keepPlayTims, GetEngine().GetRandom().Range(0, 3)));
 }
 
 void GamePanel::ShowLabels() {
@@ -155,8 +171,8 @@ void GamePanel::OnUpdate() {
     checkStartVideoCount += time.deltaTime;
     if (checkStartVideoCount >= 1) {
       checkStartVideoCount = 0;
-      // Offered only when a video can be shown, so that the offer never leads nowhere.
-      if (!GameUser::Instance().lastFirstExtraBalls && VideoReady()) Show(startVideoGo, true);
+      // Not tested for a ready video: a press with none only takes the offer away.
+      if (!GameUser::Instance().lastFirstExtraBalls) Show(startVideoGo, true);
     }
   }
   if (Shown(startVideoGo) && labStartVideo) labStartVideo->SetText("+2");
@@ -184,7 +200,7 @@ void GamePanel::StartPlay() {
   if (labNow) labNow->GetObject().SetActive(true);
   for (auto* shown : {&timeGo, &pauseGo})
     Show(*shown, true);
-  Show(bestscore, GameUser::Instance().bestRecord > 0);  // a caption over no best would read as a fault
+  Show(bestscore, true);
   if (labBest) labBest->GetObject().SetActive(true);
   checkStartVideoCount = 0;
   GameUser& user = GameUser::Instance();
@@ -262,6 +278,7 @@ void GamePanel::OnGameVideo() {
 }
 
 void GamePanel::OnFast() {
+  if (isEnd) return;
   Show(fastGo, false);
   cacheTimeScale = 5;
   GetEngine().SetTimeScale(5);
@@ -291,7 +308,7 @@ void GamePanel::OnPause() {
   GetEngine().SetTimeScale(0);
   PlayBtn();
   field->status = Game::PLAYSTATUS::STOP;
-  platform::LogDebug(engine::Format("{{\"event\": \"pause_score\", \"num\": {0}}}", targetScore));
+  bridge::Event("pause_score", targetScore);
   StartRoutine(GoToPausePanel());
 }
 
@@ -347,6 +364,7 @@ void GamePanel::OnHome() {
 }
 
 void GamePanel::GameFinish() {
+  bridge::Event("end_score", targetScore);
   isEnd = true;
   cacheTimeScale = 1;
   GetEngine().SetTimeScale(1);

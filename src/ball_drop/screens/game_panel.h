@@ -85,7 +85,9 @@ class GamePanel : public BasePanel, public FieldScreen {
   engine::RoutineId m_toPass = 0;
 };
 
-// Saves the frame to "share.png" in the data folder; false when it could not.
+// Where the screenshot to share is kept: "share.png" in the game's writable folder (empty without a data
+// folder); and saves the frame there, false when it could not.
+std::string ScreenshotPath(engine::Engine& engine);
 bool SaveScreenshot(engine::Engine& engine);
 
 }  // namespace ball_drop

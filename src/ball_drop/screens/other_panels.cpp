@@ -87,6 +87,7 @@ void SettingPanel::ShowSoundSwitch() {
 }
 
 void SettingPanel::OnSoundSwitch(bool isOpen) {
+  if (isEnd) return;
   AudioSystem::SwitchSound(isOpen);
   ShowSoundSwitch();
   PlayBtn();

@@ -49,15 +49,18 @@ class SettingPanel : public BasePanel {
 
   void OnSoundSwitch(bool isOpen);
   void OnRate();
-  void OnFbLike() { PlayBtn(); }
-  void OnTwitter() { PlayBtn(); }
-  void OnMoreGame() { PlayBtn(); }
+  void OnFbLike() { OnlyClick(); }
+  void OnTwitter() { OnlyClick(); }
+  void OnMoreGame() { OnlyClick(); }
   void OnClose();
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void ShowSoundSwitch();
+  void OnlyClick() {
+    if (!isEnd) PlayBtn();
+  }
   int m_backHandle = 0;
 };
 

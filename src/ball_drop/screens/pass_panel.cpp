@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "ball_drop/data/game_user.h"
+#include "ball_drop/data/init_script.h"
 #include "ball_drop/data/tables.h"
 #include "ball_drop/screens/audio_system.h"
+#include "ball_drop/screens/bridge.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
@@ -49,6 +51,23 @@ ResultPay PayFor(std::int64_t score, int balls, int randomExperience) {
   return pay;
 }
 
+ResultPay StillOwed(const ResultPay& pay, const GameUser& user, bool revived) {
+  if (!revived) return pay;
+  ResultPay owed{.gold = std::max<std::int64_t>(pay.gold - user.lastPaidGold, 0),
+                 .ranking = std::max(pay.ranking - user.lastPaidRanking, 0.0f),
+                 .experienceShown = 0,
+                 .skills = std::max(pay.skills - user.lastPaidSkills, 0)};
+  owed.experienceShown = static_cast<int>(owed.ranking);
+  return owed;
+}
+
+void KeepPaid(GameUser& user, const ResultPay& pay, bool revived) {
+  user.lastPaidGold = revived ? 0 : pay.gold;
+  user.lastPaidRanking = revived ? 0 : pay.ranking;
+  user.lastPaidSkills = revived ? 0 : pay.skills;
+  user.lastCounted = !revived;
+}
+
 PassPanel* PassPanel::instance() {
   return Slot().Get();
 }
@@ -69,14 +88,11 @@ void PassPanel::OnEnable() {
   GameUser& user = GameUser::Instance();
   std::int64_t b = user.bestRecord;
   int balls = game && game->field ? game->field->controlBalls : 0;
-  int random = engine.GetRandom().Range(10, 20);
+  int random = std::llabs(s) >= 100 ? 0 : engine.GetRandom().Range(10, 20);  // drawn only when it pays
+  bool revived = game && game->field && !game->field->isNewGame;
   ResultPay pay = PayFor(s, balls, random);
-  // A revived game was paid at its first game over: this result pays only what that one did not.
-  ResultPay owed{.gold = std::max<std::int64_t>(pay.gold - user.lastPaidGold, 0),
-                 .ranking = std::max(pay.ranking - user.lastPaidRanking, 0.0f),
-                 .experienceShown = 0,
-                 .skills = std::max(pay.skills - user.lastPaidSkills, 0)};
-  owed.experienceShown = static_cast<int>(owed.ranking);
+  ResultPay owed = StillOwed(pay, user, revived);
+  bool counted = revived && user.lastCounted;
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(engine);
   if (owed.gold > 0) record.SetTotalgold(record.Totalgold() + static_cast<int>(owed.gold));
   if (labGold) labGold->SetText(engine::Format("+{0:N0}", owed.gold));
@@ -86,18 +102,9 @@ void PassPanel::OnEnable() {
   if (newBest) user.bestRecord = s;
   const char* praise = newBest ? praises[static_cast<size_t>(engine.GetRandom().Range(0, 3))] : praises[3];
   if (labTitle) labTitle->SetText(Localization::getLocalString(praise, "AWESOME!"));
-  if (labBest) labBest->SetText(engine::Format("Best {0:N0}", b == -1 ? s : b));
-  bool revived = game && game->field && !game->field->isNewGame;
-  std::int64_t paidGold = std::max(pay.gold, user.lastPaidGold);
-  float paidRanking = std::max(pay.ranking, user.lastPaidRanking);
-  int paidSkills = std::max(pay.skills, user.lastPaidSkills);
-  bool counted = user.lastCounted;
+  if (labBest) labBest->SetText(engine::Format("{0:N0}", b == -1 ? s : b));
   user.ClearLastGameData();
-  // Kept for the revive's snapshot, which belongs to the same game.
-  user.lastPaidGold = paidGold;
-  user.lastPaidRanking = paidRanking;
-  user.lastPaidSkills = paidSkills;
-  user.lastCounted = true;
+  KeepPaid(user, pay, revived);
   hasRecorded = false;
   if (revived) RecordAndSave();
   user.curSkills += owed.skills;
@@ -202,8 +209,11 @@ void PassPanel::homepress() {
   // The way home keeps this game in the history first.
   RecordAndSave();
   if (UIManager* manager = UIManager::selfInstance()) {
-    if (GamePanel* game = GamePanel::instance()) NextPanel(game->GetObject());
+    // The game is left at once, and the play screen waits under it for the next visit. No switch: one
+    // that animated would end with the game hidden and leave this screen to be shown, and paid, again.
     manager->GetObject().SetActive(false);
+    GetObject().SetActive(false);
+    if (GamePanel* game = GamePanel::instance()) game->GetObject().SetActive(true);
   }
 }
 
@@ -228,7 +238,7 @@ void PassPanel::OnShare() {
 
 engine::Routine PassPanel::PassShare() {
   co_await engine::Seconds(0.1f);
-  SaveScreenshot(GetEngine());
+  if (SaveScreenshot(GetEngine())) bridge::Share(ScreenshotPath(GetEngine()));
   co_await engine::Seconds(0.5f);
   isEnd = false;
 }
@@ -236,6 +246,17 @@ engine::Routine PassPanel::PassShare() {
 void PassPanel::OnRank() {
   if (isEnd) return;
   PlayBtn();
+  InitScript::isLoginGameCenter = true;
+  bridge::ReportScore(GetEngine(), GameUser::Instance().bestRecord);
+  bridge::ShowLeaderboard(GetEngine());
+}
+
+void PassPanel::OnSetting() {
+  if (isEnd) return;
+  PlayBtn();
+  // Over the result, which stays as it is: shown again, it would pay its game once more.
+  if (UIManager* manager = UIManager::selfInstance(); manager && manager->settingPanel)
+    OpenPopup(manager->settingPanel->GetObject());
 }
 
 }  // namespace ball_drop

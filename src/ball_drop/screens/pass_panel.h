@@ -26,6 +26,14 @@ struct ResultPay {
 // The pay for score s with balls owned; under 100 the rank progress is a random 10 to 19.
 ResultPay PayFor(std::int64_t score, int balls, int randomExperience);
 
+class GameUser;
+// What a result pays of pay: all of it for a game not revived; for a revived game, only what the result
+// before its revive did not pay, so that one game is never paid twice.
+ResultPay StillOwed(const ResultPay& pay, const GameUser& user, bool revived);
+// Keeps in the profile what a result paid, for the revive that may follow it; a revived game can have no
+// further result, so its record is dropped.
+void KeepPaid(GameUser& user, const ResultPay& pay, bool revived);
+
 // The game-over screen: the score counts up, the coins, rank progress and skin points are paid, the best
 // and the history are kept, and one revive is offered by video.
 class PassPanel : public BasePanel {
@@ -46,6 +54,7 @@ class PassPanel : public BasePanel {
 
   void watchVideo();
   void OnGoOn();
+  void OnSetting();
   void OnShare();
   void OnRank();
   void OnMoreGame() { PlayBtn(); }

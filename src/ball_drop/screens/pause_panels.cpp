@@ -2,6 +2,7 @@
 
 #include "ball_drop/data/game_user.h"
 #include "ball_drop/data/init_script.h"
+#include "ball_drop/screens/bridge.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/ui_manager.h"
 #include "engine/scene/engine.h"
@@ -30,6 +31,7 @@ void PausePanel::OnEnable() {
   if (InitScript::isLoginGameCenter && game && game->targetScore > user.bestRecord) {
     user.bestRecord = game->targetScore;
     GameUser::Save();
+    bridge::ReportScore(GetEngine(), user.bestRecord);
   }
   m_backHandle = JoinBack([this] { OnResume(); });
 }
@@ -80,7 +82,14 @@ void PausePanel::endgamePause() {
 void PausePanel::OnSetting() {
   if (isEnd) return;
   PlayBtn();
-  if (engine::Object* settings = Screen(&UIManager::settingPanel)) OpenPopup(*settings);
+  if (engine::Object* settings = Screen(&UIManager::settingPanel)) NextPanel(*settings);
+}
+
+void PausePanel::OnShare() {
+  if (isEnd) return;
+  PlayBtn();
+  // The picture of the game as it stood when it was paused.
+  bridge::Share(ScreenshotPath(GetEngine()));
 }
 
 void PausePanel::OnHowToPlay() {
@@ -120,7 +129,7 @@ void ResumePanel::OnRestart() {
 void ResumePanel::OnSetting() {
   if (isEnd) return;
   PlayBtn();
-  if (engine::Object* settings = Screen(&UIManager::settingPanel)) OpenPopup(*settings);
+  if (engine::Object* settings = Screen(&UIManager::settingPanel)) NextPanel(*settings);
 }
 
 void ResumePanel::OnHowToPlay() {
@@ -139,6 +148,8 @@ void ResumePanel::OnRank() {
     user.bestRecord = game->targetScore;
     GameUser::Save();
   }
+  bridge::ReportScore(GetEngine(), user.bestRecord);
+  bridge::ShowLeaderboard(GetEngine());
 }
 
 }  // namespace ball_drop

@@ -18,6 +18,7 @@ class PausePanel : public BasePanel {
   void endgamePause();
   void OnSetting();
   void OnHowToPlay();
+  void OnShare();
   void OnRank() {}
 
   void OnEnable() override;

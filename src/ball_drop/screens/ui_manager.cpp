@@ -1,6 +1,7 @@
 #include "ball_drop/screens/ui_manager.h"
 
 #include "ball_drop/data/init_script.h"
+#include "ball_drop/field/canvas_fit.h"
 #include "ball_drop/field/random_state.h"
 #include "ball_drop/screens/base_panel.h"
 #include "ball_drop/screens/key_board_listener.h"
@@ -38,10 +39,20 @@ void UIManager::OnCreate() {
   Slot() = engine::Ref<UIManager>(*this);
   InitScript::InitAll(GetEngine());
   if (!kbl) kbl = GetObject().Get<KeyBoardListener>();
+  FitCanvas();
+}
+
+void UIManager::FitCanvas() {
+  // The engine draws the design's 9:16 in the middle of a wider window, with bars at its sides; the canvas
+  // size is what the design would be widened to, which the trail's width needs.
+  const engine::Viewport& viewport = GetEngine().GetViewport();
+  canvasSize = CanvasSizeFor(viewport.Output());
+  canvasScale = viewport.PixelsPerUnit();
 }
 
 void UIManager::OnEnable() {
   Slot() = engine::Ref<UIManager>(*this);
+  FitCanvas();  // the window may have changed since the last visit
   GetEngine().SetFrameCap(60);
   FrameWorld();
   // The game covers the home screen, whose banner would lie over its bottom controls.

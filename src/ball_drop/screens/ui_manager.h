@@ -21,6 +21,8 @@ class UIManager : public engine::Component {
 
   float gameAspect = 0.5625f;
   static constexpr float gameLimitWidth = 720;
+  engine::Vec2 canvasSize{720, 1280};  // the reference resolution for this screen, wider than 720 on wide ones
+  float canvasScale = 1;               // window pixels to a canvas unit
   engine::Ref<BasePanel> gamePanel, pausePanel, resumePanel, settingPanel, howToPlayPanel, skinsPanel, passPanel,
       historyPanel;
   engine::Ref<KeyBoardListener> kbl;
@@ -43,6 +45,7 @@ class UIManager : public engine::Component {
 
  private:
   void FrameWorld();
+  void FitCanvas();
   float m_cameraSize = 5;
   engine::Vec2 m_cameraAt;
   bool m_framed = false;

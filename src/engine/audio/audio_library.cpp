@@ -1,5 +1,6 @@
 #include "engine/audio/audio_library.h"
 
+#include "engine/audio/ogg_length.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "platform/host.h"
@@ -21,6 +22,7 @@ const AudioClip* AudioLibrary::Load(const std::string& path, bool reportMissing)
   clip->streamed = key.starts_with("music/");
   if (!clip->streamed && m_engine.GetServices().host)
     clip->effect = m_engine.Audio().LoadEffect(m_engine.GetResources().FullPath(key));
+  if (!clip->streamed) clip->seconds = OggVorbisSeconds(m_engine.GetResources().ReadText(key).value_or(""));
   const AudioClip* ref = clip.get();
   m_clips.emplace(key, std::move(clip));
   return ref;

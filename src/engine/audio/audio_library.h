@@ -15,6 +15,7 @@ struct AudioClip {
   std::string name;  // file name without folder and extension
   platform::ClipId effect = 0;
   bool streamed = false;
+  float seconds = 0;  // how long an effect plays; 0 for music, or when the file does not tell
 };
 
 // Loads clips by path ("sound/hub/coin", "music/home"); a clip stays valid for the engine's life.

@@ -1,7 +1,9 @@
 // The stored form of the player record: its object graph, class by class, in the binary format.
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/support/base64.h"
 #include "framework/core/log.h"
@@ -383,6 +385,35 @@ void Mended(const std::string& what) {
   QIB::Log::Warning("Stored record mended: " + what);
 }
 
+// An empty entry in one of the record's lists holds nothing the player had; it costs itself, not the record.
+std::function<void()> NullDropped(std::string_view member) {
+  return [list = std::string(member)] { Mended("a null entry of " + list + " dropped"); };
+}
+
+// Far past any stage the game ships: a stored number beyond it is damage, and filling up to it would
+// take the memory of millions of records.
+constexpr std::int32_t kFarthestStage = 10000;
+
+// Stage n sits at position n - 1, since the rules find a stage by its place. A stored stage out of
+// sequence still keeps its grade at its own number: a gap before it is filled with ungraded stages, as a
+// clear beyond the next stage fills it, and a stage listed twice keeps its better grade.
+void PlaceStage(std::vector<Player::Stage>& stages, Player::Stage stage) {
+  if (stage.m_result < 0 || stage.m_result > 3) {
+    Mended("a grade of stage " + std::to_string(stage.m_level) + " out of range kept within 0 to 3");
+    stage.m_result = std::clamp(stage.m_result, 0, 3);
+  }
+  if (stage.m_level < 1 || stage.m_level > kFarthestStage) {
+    Mended("a stage numbered " + std::to_string(stage.m_level) + " dropped");
+    return;
+  }
+  auto next = static_cast<std::int32_t>(stages.size()) + 1;
+  if (stage.m_level != next) Mended("stage " + std::to_string(stage.m_level) + " out of sequence put in its place");
+  while (static_cast<std::int32_t>(stages.size()) < stage.m_level)
+    stages.push_back({static_cast<std::int32_t>(stages.size()) + 1, 0});
+  Player::Stage& kept = stages[static_cast<size_t>(stage.m_level - 1)];
+  kept.m_result = std::max(kept.m_result, stage.m_result);
+}
+
 std::shared_ptr<Data::Item> ReadItemRow(const View& v, const Record* r) {
   if (!r) return nullptr;
   View::Visit visit(v, *r);
@@ -471,7 +502,7 @@ std::shared_ptr<Data::Achievement> ReadAchievementRow(const View& v, const Recor
 std::vector<std::shared_ptr<Player::Achievement>> ReadAchievements(const View& v, const Record& owner,
                                                                    std::string_view member) {
   std::vector<std::shared_ptr<Player::Achievement>> list;
-  for (const Record* r : ReadObjectList(v, owner, member, kAchievement)) {
+  for (const Record* r : ReadObjectList(v, owner, member, kAchievement, NullDropped(member))) {
     View::Visit visit(v, *r);
     auto e = std::make_shared<Player::Achievement>();
     e->m_id = v.StringOr(*r, "m_id");
@@ -534,7 +565,7 @@ Player ReadPlayer(const View& v) {
     Mended("a negative count of check-ins counted as 0");
     p.m_checkedDays = 0;
   }
-  for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem)) {
+  for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem, NullDropped("m_itemInventory"))) {
     View::Visit inner(v, *e);
     auto item = std::make_shared<Player::Item>();
     item->m_refId = v.StringOr(*e, "m_refId");
@@ -547,20 +578,9 @@ Player ReadPlayer(const View& v) {
       item->Reference = ReadItemRow(v, v.Object(*reference, kItemRow));
     p.m_itemInventory.push_back(std::move(item));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage)) {
-    Player::Stage stage{v.Int32(*e, "m_level"), v.Int32(*e, "m_result")};
-    // Stage n sits at position n - 1: the rules find a stage by its place, so the stages after a gap go.
-    if (stage.m_level != static_cast<std::int32_t>(p.m_stageRecords.size()) + 1) {
-      Mended("the stages from " + std::to_string(p.m_stageRecords.size() + 1) + " on dropped, out of sequence");
-      break;
-    }
-    if (stage.m_result < 0 || stage.m_result > 3) {
-      Mended("a grade of stage " + std::to_string(stage.m_level) + " out of range kept within 0 to 3");
-      stage.m_result = std::clamp(stage.m_result, 0, 3);
-    }
-    p.m_stageRecords.push_back(stage);
-  }
-  for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore)) {
+  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage, NullDropped("m_stageRecords")))
+    PlaceStage(p.m_stageRecords, {v.Int32(*e, "m_level"), v.Int32(*e, "m_result")});
+  for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore, NullDropped("m_scoreRecords"))) {
     auto score = std::make_shared<Player::Score>();
     score->m_type = v.StringOr(*e, "m_type");
     score->m_score = v.UInt32(*e, "m_score");
@@ -568,7 +588,7 @@ Player ReadPlayer(const View& v) {
     score->m_level = v.Int32(*e, "m_level");
     p.m_scoreRecords.push_back(std::move(score));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_launcherInventory", kLauncher)) {
+  for (const Record* e : ReadObjectList(v, r, "m_launcherInventory", kLauncher, NullDropped("m_launcherInventory"))) {
     View::Visit inner(v, *e);
     auto launcher = std::make_shared<Player::Launcher>();
     launcher->m_typeId = v.StringOr(*e, "m_typeId");
