@@ -15,10 +15,12 @@ namespace hub_services {
 
 namespace {
 
-// Thrown off the "+n" at the pill's right end, a glow of the rank's colour that fades as it falls away.
-engine::ParticleSystem& Sparkle(engine::Object& pill) {
+// A glow of the rank's colour thrown off the pill's star at each step. It starts at the star, not at the "+n",
+// and is drawn beneath the number, so the count stays readable while the stars fly.
+engine::ParticleSystem& Sparkle(engine::Object& pill, engine::Object& number) {
   engine::Object& holder =
-      look::Node(pill, "Sparkle", {.anchor = {1, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {-46, 0}, .size = {10, 10}});
+      look::Node(pill, "Sparkle", {.anchor = {0, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {38, 0}, .size = {10, 10}});
+  holder.SetSiblingIndex(number.SiblingIndex());
   auto& system = holder.Add<engine::ParticleSystem>();
   const engine::Color glow = engine::Lerp(look::palette::ricochet, engine::Color::White(), 0.45f);
   auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
@@ -51,7 +53,7 @@ engine::Object& ExperiencePill(engine::Object& parent, const look::Place& place,
   gain.value.SetColor(look::palette::ricochet);
   if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
   counter.showXp = &gain.value;
-  counter.Xpparticle = &Sparkle(gain.root);
+  counter.Xpparticle = &Sparkle(gain.root, *gain.value.GetObject().Parent());
   if (auto* clips = parent.GetEngine().GetSystem<engine::AudioLibrary>())
     counter.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
   return gain.root;
