@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -162,6 +163,14 @@ TEST_F(BlockBreakFlow, TheResultCountsAFifthWithTickAndSparkleAndFillsTheBarFrom
   ASSERT_TRUE(panel.showXp->coinIncreSound);
   ASSERT_TRUE(panel.showXp->Xpparticle);
   EXPECT_GT(panel.showXp->Xpparticle->ParticleCount(), 0);
+  // The stars fly from the pill's star, beneath the number, so the count can be read while they do.
+  engine::Object& sparkle = panel.showXp->Xpparticle->GetObject();
+  engine::Object& number = *panel.showXp->showXp->GetObject().Parent();
+  ASSERT_EQ(sparkle.Parent(), number.Parent());
+  EXPECT_LT(sparkle.SiblingIndex(), number.SiblingIndex());
+  engine::Object* star = sparkle.Parent()->FindChild("Icon");
+  ASSERT_TRUE(star && star->Rect() && sparkle.Rect());
+  EXPECT_TRUE(star->Rect()->WorldBounds().Contains(sparkle.Rect()->WorldBounds().Centre()));
   RunFor(2);
   EXPECT_FLOAT_EQ(bar.Value(), 70);
   EXPECT_FLOAT_EQ(Record().Ranking(), 70);

@@ -264,16 +264,9 @@ void Slither::HitWall(const engine::Contact& contact) {
   GetTransform().SetPosition(back);
   if (AIGuide* guide = AIGuide::First(); guide && guide->br) {
     float wallX = contact.other ? contact.other->GetTransform().Position().x : contact.point.x;
-    int wallColumn = std::clamp(RoundHalfEven(wallX), -2, 2);
-    bool leftOfWall = back.x < wallX || (back.x == wallX && wallColumn > 0);
-    if (leftOfWall && wallColumn == -2) leftOfWall = false;  // no lane left of the leftmost wall
-    if (!leftOfWall && wallColumn == 2) leftOfWall = true;
-    // The way is looked for from the head's column towards its side of the wall. A thin wall stands in a
-    // lane's middle, so a head against it is in the wall's own column, and a way there would lead it straight
-    // back into the wall; it looks from the next column over instead.
+    // A wall stands between lanes, so the head's own column lies on its side of it.
     int column = std::clamp(RoundHalfEven(back.x), -2, 2);
-    if (column == wallColumn) column += leftOfWall ? -1 : 1;
-    if (leftOfWall)
+    if (back.x < wallX)
       guide->br->GetLeft(column);
     else
       guide->br->GetRight(column);

@@ -2,14 +2,10 @@
 
 #include <utility>
 
-#include "engine/audio/audio_library.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_particles.h"
 #include "hub_services/dialogs/level_up.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/look/bar.h"
@@ -21,6 +17,7 @@
 #include "hub_services/look/pill.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/experience_pill.h"
 #include "hub_services/rank/rank_bar.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/result/game_over.h"
@@ -33,33 +30,6 @@ using engine::Vec2;
 
 look::Place Top(float y, Vec2 size) {
   return {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -y}, .size = size};
-}
-
-// The sparkle that each step of the experience count throws off its "+n", at the pill's right end.
-engine::ParticleSystem& Sparkle(engine::Object& pill) {
-  engine::Object& holder =
-      look::Node(pill, "Sparkle", {.anchor = {1, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {-46, 0}, .size = {10, 10}});
-  auto& system = holder.Add<engine::ParticleSystem>();
-  const engine::Color glow = engine::Lerp(look::palette::ricochet, engine::Color::White(), 0.45f);
-  auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
-  system.SetSettings({.sprite = sprites ? sprites->Get("common/star") : nullptr,
-                      .burst = 3,
-                      .duration = 0.1f,
-                      .lifetimeMin = 0.3f,
-                      .lifetimeMax = 0.6f,
-                      .speedMin = 70,
-                      .speedMax = 170,
-                      .drag = 2.5f,
-                      .sizeMin = 10,
-                      .sizeMax = 18,
-                      .spinMin = -240,
-                      .spinMax = 240,
-                      .startColour = glow,
-                      .endColour = glow.WithAlpha(0),
-                      .additive = true,
-                      .localSpace = true});
-  holder.Add<engine::UiParticles>();
-  return system;
 }
 
 void BuildPauseCanvas(engine::Object& root) {
@@ -118,18 +88,7 @@ void BuildResultPanel(engine::Object& root) {
 }  // namespace
 
 void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, hub_services::ExperienceCounter& xp) {
-  look::PillParts gain =
-      look::Pill(parent, {.name = "Experience",
-                          .icon = "common/star",
-                          .text = "+0",
-                          .ground = look::palette::dusk,
-                          .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -y}, .size = {258, 76}}});
-  gain.value.SetColor(look::palette::ricochet);
-  if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
-  xp.showXp = &gain.value;
-  xp.Xpparticle = &Sparkle(gain.root);
-  if (auto* clips = parent.GetEngine().GetSystem<engine::AudioLibrary>())
-    xp.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
+  hub_services::ExperiencePill(parent, {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -y}, .size = {258, 76}}, xp);
   engine::Object& row = look::Node(parent, "Rank", Top(y + 104, {540, 72}));
   look::PillParts badge = look::Badge(row, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   look::BarParts bar =
