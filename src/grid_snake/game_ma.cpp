@@ -12,6 +12,7 @@
 #include "engine/support/random.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/number.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/experience_counter.h"
 #include "hub_services/rank/rank_bar.h"
@@ -190,7 +191,7 @@ void GameMa::EatFruit() {
   PlaySfx(foodCllect);
   excessLength += fruitScore;
   counterScore += 1;
-  if (score) score->SetText(std::to_string(counterScore));
+  if (score) score->SetText(hub_services::look::Number(counterScore));
   platform::LogDebug(engine::Format("fruit collect{0}", counterScore));
   auto& record = hub_services::PlayerDataManager::inter(GetEngine());
   record.SetTotalgold(record.Totalgold() + 1);
@@ -283,11 +284,12 @@ void GameMa::ShowGameOver() {
   platform::PreferenceStore& prefs = engine.Preferences();
   if (prefs.GetInt(kHighScore, 0) < counterScore) prefs.SetInt(kHighScore, counterScore);
   if (backButton) backButton->SetActive(false);
-  if (gameOverScore) gameOverScore->SetText(std::to_string(counterScore));
+  if (gameOverScore) gameOverScore->SetText(hub_services::look::Number(counterScore));
   platform::LogDebug(engine::Format("game score is{0}", counterScore));
   if (gameOverHighScore) gameOverHighScore->SetText(engine::Format("Best {0}", prefs.GetInt(kHighScore, 0)));
   if (gameOverPanel) gameOverPanel->SetActive(true);
-  if (TotalCointxt) TotalCointxt->SetText(std::to_string(hub_services::PlayerDataManager::inter(engine).Totalgold()));
+  if (TotalCointxt)
+    TotalCointxt->SetText(hub_services::look::Number(hub_services::PlayerDataManager::inter(engine).Totalgold()));
   PlaySfx(gameOver);
 }
 

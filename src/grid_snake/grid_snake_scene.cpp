@@ -20,6 +20,7 @@
 #include "hub_services/dialogs/level_up.h"
 #include "hub_services/look/bar.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/choice_dialogs.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
@@ -166,16 +167,13 @@ void BuildHowToPlay(engine::Object& canvas, GameMa& game) {
 }
 
 void BuildQuitDialog(engine::Object& canvas, GameMa& game) {
-  look::DialogParts dialog =
-      look::Dialog(canvas, {.name = "QuitDialog", .title = "Leave the game?", .size = {600, 420}});
-  look::Label(dialog.body, {.name = "Message",
-                            .text = "Back to the home screen.",
-                            .size = look::type::kBody,
-                            .colour = look::palette::muted});
-  look::Button(dialog.actions, {.name = "Home", .caption = "Leave", .onClick = [&game] { game.BackButton(); }});
-  look::Button(
-      dialog.actions,
-      {.name = "Close", .caption = "Play on", .style = look::Style::Primary, .onClick = [&game] { game.QuitNo(); }});
+  look::ChoiceParts choice = look::LeaveDialog(
+      canvas, {.name = "QuitDialog",
+               .title = "Leave the game?",
+               .message = "Back to the home screen.",
+               .leave = {.name = "Home", .caption = "Leave", .onClick = [&game] { game.BackButton(); }},
+               .stay = {.name = "Close", .caption = "Play on", .onClick = [&game] { game.QuitNo(); }}});
+  look::DialogParts& dialog = choice.dialog;
   dialog.root.SetActive(false);
   game.qutDialogue = &dialog.root;
 }

@@ -6,11 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/ball_select_caption.h"
 #include "home/home_manager.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/meta/balance_text.h"
 #include "hub_services/meta/ball_skins.h"
@@ -47,7 +49,7 @@ void BallSelectionns::OnEnable() {
       if (button.ownedMarker) button.ownedMarker->SetActive(false);
       if (button.priceChild) button.priceChild->SetActive(true);
       if (button.coinIcon) button.coinIcon->SetActive(true);
-      if (button.priceText) button.priceText->SetText(std::to_string(ballValue[i]));
+      if (button.priceText) button.priceText->SetText(hub_services::look::Number(ballValue[i]));
     } else {
       ShowOwned(i);
     }
@@ -71,7 +73,8 @@ void BallSelectionns::ShowOwned(size_t skin) {
 }
 
 void BallSelectionns::ShowCoins() {
-  if (coinTxt) coinTxt->SetText(std::to_string(hub_services::PlayerDataManager::inter(GetEngine()).Totalgold()));
+  if (coinTxt)
+    coinTxt->SetText(hub_services::look::Number(hub_services::PlayerDataManager::inter(GetEngine()).Totalgold()));
 }
 
 void BallSelectionns::ballSelect(int ballVal) {
@@ -152,7 +155,7 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
   namespace look = hub_services::look;
   namespace palette = hub_services::look::palette;
   look::DialogParts dialog =
-      look::Dialog(canvas, {.name = "BallSelection", .title = "Ball skins", .size = {660, 1000}, .actionsHeight = 96});
+      look::Dialog(canvas, {.name = "BallSelection", .title = "Ball skins", .size = {660, 880}, .actionsHeight = 96});
   auto& panel = dialog.root.Add<BallSelectionns>();
   panel.normalColor = palette::raised;
   panel.selectionColor = palette::go;
@@ -196,7 +199,7 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
     look::PillParts price = look::Pill(
         parts.root, {.name = "Price",
                      .icon = "common/coin",
-                     .text = std::to_string(skin.price),
+                     .text = hub_services::look::Number(skin.price),
                      .ground = palette::dusk,
                      .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {124, 48}}});
     // One size for every price, so a four-digit one does not look cheaper than 500.
@@ -210,9 +213,10 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
     button.ownedMarker = &owned;
     panel.allball.push_back(button);
   }
-  // The offer when coins are short: a video for free coins.
+  // The offer when coins are short, a video for free coins: over the balance and the hint, which it is about,
+  // so that the panel keeps no empty room for it while it is hidden.
   engine::Object& extra =
-      look::Node(dialog.body, "ExtraCoins", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {560, 110}});
+      look::Node(dialog.body, "ExtraCoins", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {580, 110}});
   auto& extraFace = extra.Add<engine::Image>();
   extraFace.SetSprite("common/slab");
   extraFace.SetType(engine::ImageType::Sliced);
@@ -231,16 +235,19 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
                        .onClick = [&panel] { panel.RewaredCoin(); }});
   panel.extraCoinPanel = &extra;
   engine::Object& offline = look::Node(
-      dialog.body, "NoVideo", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 116}, .size = {560, 40}});
+      dialog.body, "NoVideo", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -110}, .size = {560, 36}});
   panel.noticeText = &look::Label(offline, {.name = "NoVideoText",
                                             .text = "No video to watch right now.",
                                             .size = look::type::kCaption,
                                             .colour = palette::alert});
   panel.noconnection = &offline;
-  look::Button(dialog.actions,
-               {.name = "Select", .caption = "Buy or select", .style = look::Style::Primary, .onClick = [&panel] {
-                  panel.selectBallNo();
-                }});
+  look::ButtonParts select = look::Button(
+      dialog.actions, {.name = "Select", .caption = "Select", .style = look::Style::Primary, .onClick = [&panel] {
+                         panel.selectBallNo();
+                       }});
+  auto& caption = select.root.Add<BallSelectCaption>();
+  caption.panel = &panel;
+  caption.caption = select.caption;
   dialog.root.SetActive(false);
   return dialog.root;
 }

@@ -12,10 +12,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/close_in_row.h"
 #include "home/home_manager.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
@@ -49,7 +51,7 @@ float WheelEase(float x) {
 
 void FortuneWheelManager::OnCreate() {
   PreviousCoinsAmount = hub_services::PlayerDataManager::inter(GetEngine()).Totalgold();
-  if (CurrentCoinsText) CurrentCoinsText->SetText(std::to_string(PreviousCoinsAmount));
+  if (CurrentCoinsText) CurrentCoinsText->SetText(hub_services::look::Number(PreviousCoinsAmount));
   ShowDelta(false);
   HomeManager* screen = HomeManager::_instance();
   bool ready = screen && screen->_isFreeTurnAvailable;
@@ -147,7 +149,7 @@ void FortuneWheelManager::GiveAwardByAngle() {
 void FortuneWheelManager::RewardCoins(int awardCoins) {
   if (auto* sound = Sound()) sound->SpinStop();
   CurrentCoinsAmount += awardCoins;
-  if (CoinsDeltaText) CoinsDeltaText->SetText("+" + std::to_string(awardCoins));
+  if (CoinsDeltaText) CoinsDeltaText->SetText("+" + hub_services::look::Number(awardCoins));
   ShowDelta(true);
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   record.SetTotalgold(record.Totalgold() + awardCoins);
@@ -172,7 +174,7 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
     elapsed += GetEngine().GetTime().deltaTime;
   }
   PreviousCoinsAmount = CurrentCoinsAmount;
-  if (CurrentCoinsText) CurrentCoinsText->SetText(std::to_string(CurrentCoinsAmount));
+  if (CurrentCoinsText) CurrentCoinsText->SetText(hub_services::look::Number(CurrentCoinsAmount));
 }
 
 namespace {
@@ -184,7 +186,7 @@ void BuildWheel(engine::Object& root) {
   auto& wheel = root.Add<FortuneWheelManager>();
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog",
                                                  .title = "Fortune wheel",
-                                                 .size = {660, 1040},
+                                                 .size = {660, 1020},
                                                  .onClose = [&wheel] { wheel.Back(); },
                                                  .actionsHeight = 96});
   wheel._closebutton = &dialog.close->GetObject();
@@ -213,9 +215,10 @@ void BuildWheel(engine::Object& root) {
         look::Node(circle, "Sector" + std::to_string(i),
                    {.position = {-std::sin(radians) * 150, std::cos(radians) * 150}, .size = {120, 48}});
     wheel.sectorLabels.emplace_back(label);
-    look::Label(
-        label,
-        {.name = "Coins", .text = std::to_string(kWheelCoins[i]), .size = look::type::kBody, .colour = palette::ink});
+    look::Label(label, {.name = "Coins",
+                        .text = hub_services::look::Number(kWheelCoins[i]),
+                        .size = look::type::kBody,
+                        .colour = palette::ink});
   }
   wheel.Circle = &circle;
   engine::Object& pointer =
@@ -242,6 +245,17 @@ void BuildWheel(engine::Object& root) {
       dialog.actions,
       {.name = "Spin", .caption = "Spin", .style = look::Style::Primary, .onClick = [&wheel] { wheel.TurnWheel(); }});
   wheel.TurnButton = &spin.button;
+  // Over the row of buttons rather than in it, so that Spin keeps the whole row to itself.
+  look::ButtonParts done = look::Button(
+      dialog.panel, {.name = "Done",
+                     .caption = "Close",
+                     .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 52}, .size = {300, 96}},
+                     .onClick = [&wheel] { wheel.Back(); }});
+  done.root.SetActive(false);
+  auto& row = dialog.actions.Add<CloseInRow>();
+  row.main = &spin.root;
+  row.corner = wheel._closebutton;
+  row.stand = &done.root;
 }
 
 }  // namespace

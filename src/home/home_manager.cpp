@@ -10,6 +10,7 @@
 #include "home/fortune_wheel.h"
 #include "home/free_turn_timer.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/number.h"
 #include "hub_services/meta/daily_missions.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/count_up.h"
@@ -76,7 +77,7 @@ void HomeManager::OnStart() {
 void HomeManager::UpdateCoinData() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
   coinUpdate();
-  if (txtdiamondamount) txtdiamondamount->SetText(std::to_string(record.Totaldiamond()));
+  if (txtdiamondamount) txtdiamondamount->SetText(hub_services::look::Number(record.Totaldiamond()));
   std::string rank = std::to_string(record.Rank());
   if (txtrankinfo) txtrankinfo->SetText(rank);
   if (txtDialogrank) txtDialogrank->SetText(rank);
@@ -92,7 +93,7 @@ void HomeManager::UpdateCoinData() {
 
 void HomeManager::coinUpdate() {
   if (txtcoinamount)
-    txtcoinamount->SetText(std::to_string(hub_services::PlayerDataManager::inter(GetEngine()).Totalgold()));
+    txtcoinamount->SetText(hub_services::look::Number(hub_services::PlayerDataManager::inter(GetEngine()).Totalgold()));
 }
 
 void HomeManager::OnUpdate() {
@@ -160,7 +161,8 @@ void HomeManager::ResetReward() {
   if (Notification) Notification->SetActive(false);
   coinUpdate();
   if (txtdiamondamount)
-    txtdiamondamount->SetText(std::to_string(hub_services::PlayerDataManager::inter(GetEngine()).Totaldiamond()));
+    txtdiamondamount->SetText(
+        hub_services::look::Number(hub_services::PlayerDataManager::inter(GetEngine()).Totaldiamond()));
   SetNextFreeTime();
 }
 

@@ -11,6 +11,7 @@
 #include "hub_services/look/bar.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/label.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/panel_intro.h"
 #include "hub_services/look/pill.h"
@@ -116,7 +117,7 @@ void ShowRewardToast(engine::Component& owner, const RewardToast& toast, int coi
   if (!toast.toast) return;
   toast.toast->SetActive(true);
   toast.toast->SetAsLastSibling();
-  if (auto* text = toast.toast->GetInChildren<engine::Text>()) text->SetText(std::to_string(coins));
+  if (auto* text = toast.toast->GetInChildren<engine::Text>()) text->SetText(hub_services::look::Number(coins));
   owner.StartRoutine(RunToast(toast.toast, toast.milestoneAnimClip));
 }
 

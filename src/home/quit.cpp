@@ -1,7 +1,9 @@
 #include "home/quit.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/button.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/choice_dialogs.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/sound/sound_manager.h"
@@ -20,16 +22,15 @@ void quit::No() {
 
 engine::Object& BuildQuitPanel(engine::Object& canvas) {
   namespace look = hub_services::look;
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "Quit", .title = "Leave Pentacade?", .size = {600, 440}});
+  look::ChoiceParts choice = look::LeaveDialog(canvas, {.name = "Quit",
+                                                        .title = "Leave Pentacade?",
+                                                        .message = "Your coins and ranks are saved.",
+                                                        .leave = {.name = "QuitYes", .caption = "Leave"},
+                                                        .stay = {.name = "Close", .caption = "Stay"}});
+  look::DialogParts& dialog = choice.dialog;
   auto& panel = dialog.root.Add<quit>();
-  look::Label(dialog.body, {.name = "Message",
-                            .text = "Your coins and ranks are saved.",
-                            .size = look::type::kBody,
-                            .colour = look::palette::muted});
-  look::Button(dialog.actions, {.name = "QuitYes", .caption = "Leave", .onClick = [&panel] { panel.Yes(); }});
-  look::Button(dialog.actions, {.name = "Close", .caption = "Stay", .style = look::Style::Primary, .onClick = [&panel] {
-                                  panel.No();
-                                }});
+  choice.ways[0].button.onClick.AddListener(panel, [&panel] { panel.Yes(); });
+  choice.ways[1].button.onClick.AddListener(panel, [&panel] { panel.No(); });
   dialog.root.SetActive(false);
   return dialog.root;
 }

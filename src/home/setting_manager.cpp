@@ -1,6 +1,7 @@
 #include "home/setting_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
@@ -148,14 +149,27 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
   settings.vibrationImage = switches.vibrationFace;
   settings.musicbtn = switches.musicButton;
   settings.sfxbtn = switches.sfxButton;
+  // Each switch says what it turns on and off, as the links below do.
+  const std::pair<engine::Image*, const char*> captions[] = {{switches.musicFace.Get(), "Music"},
+                                                             {switches.sfxFace.Get(), "Sound"},
+                                                             {switches.vibrationFace.Get(), "Vibration"}};
+  for (const auto& [face, caption] : captions) {
+    engine::Object* button = face ? face->GetObject().Parent() : nullptr;
+    if (!button) continue;
+    look::Label(*button, {.name = std::string(caption) + "Caption",
+                          .text = caption,
+                          .size = look::type::kSmall,
+                          .colour = palette::muted,
+                          .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 1}, .position = {0, -6}, .size = {150, 28}}});
+  }
 
   look::Label(dialog.body,
               {.name = "SnakeCaption",
                .text = "Snake colour",
                .size = look::type::kBody,
-               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -170}, .size = {400, 44}}});
+               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -200}, .size = {400, 44}}});
   engine::Object& carousel = look::Node(
-      dialog.body, "Carousel", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -224}, .size = {520, 160}});
+      dialog.body, "Carousel", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -248}, .size = {520, 160}});
   engine::Object& window = look::Node(carousel, "Window", {.size = {150, 150}});
   window.Add<engine::RectMask>();
   engine::Object& strip =

@@ -8,6 +8,7 @@
 #include "hub_services/look/button.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/meta/balance_text.h"
 #include "hub_services/player_data_manager.h"
@@ -52,8 +53,8 @@ void Shop::OnCreate() {
 
 void Shop::ShowBalances() {
   hub_services::PlayerDataManager& record = hub_services::PlayerDataManager::inter(GetEngine());
-  if (Noofcoin) Noofcoin->SetText(std::to_string(record.Totalgold()));
-  if (Noofdiamond) Noofdiamond->SetText(std::to_string(record.Totaldiamond()));
+  if (Noofcoin) Noofcoin->SetText(hub_services::look::Number(record.Totalgold()));
+  if (Noofdiamond) Noofdiamond->SetText(hub_services::look::Number(record.Totaldiamond()));
 }
 
 void Shop::UnlockPower() {
@@ -64,9 +65,9 @@ void Shop::UnlockPower() {
 
 void Shop::SetPrice() {
   for (size_t i = 0; i < price.size(); ++i) {
-    if (i < pricetext.size() && pricetext[i]) pricetext[i]->SetText(std::to_string(price[i]));
+    if (i < pricetext.size() && pricetext[i]) pricetext[i]->SetText(hub_services::look::Number(price[i]));
     if (i < diamondtext.size() && diamondtext[i] && i < Diamondprice.size())
-      diamondtext[i]->SetText(std::to_string(Diamondprice[i]));
+      diamondtext[i]->SetText(hub_services::look::Number(Diamondprice[i]));
   }
 }
 

@@ -62,20 +62,32 @@ RectF OverlayCard::Draw(Renderer& renderer, const std::vector<Line>& lines, cons
   float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
   float unit = std::min(w, h * 9 / 16);
   renderer.FillRect({0, 0, w, h}, {0x12, 0x10, 0x2A, 240});
-  RectF panel{(w - unit * 0.86f) / 2, h * 0.3f, unit * 0.86f, h * 0.4f};
-  float radius = unit * 0.05f;
-  Slab(renderer, {panel.x, panel.y + unit * 0.015f, panel.w, panel.h}, radius, {0x1A, 0x16, 0x40, 255});
-  Slab(renderer, panel, radius, {0x2C, 0x27, 0x68, 255});
-  float y = panel.y + unit * 0.06f;
+  const float width = unit * 0.86f, pad = unit * 0.06f, gap = unit * 0.02f, knobHeight = unit * 0.13f;
+  // The card is as tall as what it says and its button, centred, so it keeps no empty room in its middle.
+  struct Set {
+    TextureId texture;
+    RectF box;
+  };
+  std::vector<Set> set;
+  float content = 0;
   for (const Line& line : lines) {
     SizeI size;
     TextureId texture = Text(renderer, line.text, line.size * unit, line.colour, size);
-    RectF box = Fitted(size, panel.w * 0.9f);
-    renderer.DrawTexture(texture, std::nullopt, {(w - box.w) / 2, y, box.w, box.h}, 0, {}, {255, 255, 255, 255},
-                         Flip::None, Blend::Alpha);
-    y += box.h + unit * 0.02f;
+    set.push_back({texture, Fitted(size, width * 0.9f)});
+    content += set.back().box.h + (set.size() > 1 ? gap : 0);
   }
-  RectF knob{(w - unit * 0.5f) / 2, panel.y + panel.h - unit * 0.2f, unit * 0.5f, unit * 0.13f};
+  const float height = pad + content + (button.empty() ? pad : pad + knobHeight + pad);
+  RectF panel{(w - width) / 2, (h - height) / 2, width, height};
+  float radius = unit * 0.05f;
+  Slab(renderer, {panel.x, panel.y + unit * 0.015f, panel.w, panel.h}, radius, {0x1A, 0x16, 0x40, 255});
+  Slab(renderer, panel, radius, {0x2C, 0x27, 0x68, 255});
+  float y = panel.y + pad;
+  for (const Set& line : set) {
+    renderer.DrawTexture(line.texture, std::nullopt, {(w - line.box.w) / 2, y, line.box.w, line.box.h}, 0, {},
+                         {255, 255, 255, 255}, Flip::None, Blend::Alpha);
+    y += line.box.h + gap;
+  }
+  RectF knob{(w - unit * 0.5f) / 2, panel.y + panel.h - pad - knobHeight, unit * 0.5f, knobHeight};
   if (!button.empty()) {
     Slab(renderer, {knob.x, knob.y + unit * 0.012f, knob.w, knob.h}, radius * 0.8f, {0x22, 0x9E, 0x70, 255});
     Slab(renderer, knob, radius * 0.8f, {0x35, 0xD9, 0x9A, 255});

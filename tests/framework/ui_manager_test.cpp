@@ -156,6 +156,30 @@ TEST_F(Layers, TheBackKeyClosesOnlyAnUnlockedTopLayer) {
   EXPECT_EQ(hud->asked, 4);
 }
 
+// A notice that came up over a dialog or the heads-up layer leaves the back key to them, and stays up.
+TEST_F(Layers, TheBackKeyPassesATipByToWhatLiesBeneath) {
+  AddLayerTemplate("Notice", UILayer::Type::Tip, false);
+  UiManag& manager = MakeManager();
+  TemplateLibrary::Register("UI/Answering", engine::Template{"Answering", [](engine::Object& root) {
+                                                               root.MakeRect().Fill();
+                                                               root.Add<AnsweringHud>().m_layerType =
+                                                                   UILayer::Type::Hud;
+                                                             }});
+  auto* hud = manager.Open<AnsweringHud>("Answering");
+  ASSERT_NE(hud, nullptr);
+  hud->answer = true;
+  manager.Open("Pop");
+  manager.Open("Notice");
+  BackKey();
+  Frames(2);
+  EXPECT_FALSE(manager.IsOpen("Pop"));
+  EXPECT_TRUE(manager.IsOpen("Notice"));
+  EXPECT_EQ(hud->asked, 0);
+  BackKey();
+  EXPECT_EQ(hud->asked, 1);
+  EXPECT_TRUE(manager.IsOpen("Notice"));
+}
+
 TEST_F(Layers, ALoneTipIsNotModalButATipOverAPopupIs) {
   UiManag& manager = MakeManager();
   EXPECT_FALSE(manager.IsModalOpen());

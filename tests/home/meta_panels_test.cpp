@@ -22,6 +22,7 @@
 #include "home/shop.h"
 #include "hub_services/dialogs/insufficent_coin.h"
 #include "hub_services/hub_world.h"
+#include "hub_services/look/number.h"
 #include "hub_services/meta/quest_book.h"
 #include "hub_services/rank/rank_rule.h"
 #include "hub_services/small/share.h"
@@ -96,10 +97,46 @@ TEST_F(MetaPanels, OneSpinPaysItsSectorOnceAfterFourSecondsAndTheBackKeyWaitsFor
   wheel.TurnWheel();  // the turn is spent
   RunFor(5);
   EXPECT_EQ(Record().Totalgold(), paid);
-  EXPECT_EQ(Screen().txtcoinamount->String(), std::to_string(paid));
+  EXPECT_EQ(Screen().txtcoinamount->String(), hub_services::look::Number(paid));
   BackKey();
   Frames(1);
   EXPECT_EQ(Engine().Find("Fortune Wheel Window(Clone)"), nullptr);
+}
+
+// With no spin ready the wheel's row of buttons offers a way out rather than lying empty; while a spin is
+// ready, or the wheel turns with its corner close hidden, Spin has the row, or nothing does.
+TEST_F(MetaPanels, TheWheelsRowHoldsCloseWhenNoSpinIsReady) {
+  Enter();
+  Screen().ShowDailyReward();
+  auto& wheel = Live<FortuneWheelManager>();
+  Frames(1);
+  engine::Object* close = Engine().Find("Done");
+  ASSERT_NE(close, nullptr) << "no spin is ready on a first day";
+  EXPECT_FALSE(wheel.TurnButton->GetObject().ActiveSelf());
+  EXPECT_EQ(close->GetInChildren<engine::Text>()->String(), "Close");
+  wheel._closebutton->SetActive(false);  // as while the wheel turns
+  Frames(1);
+  EXPECT_FALSE(close->ActiveSelf());
+}
+
+// The skin panel's main button says what a press does for the skin picked: buy one on sale, wear one owned,
+// and nothing new for the one worn.
+TEST_F(MetaPanels, TheSkinPanelsButtonSaysWhatAPressDoes) {
+  Enter();
+  Screen().ShowBallSelection();
+  auto& shop = Live<BallSelectionns>();
+  const auto says = [this] {
+    Frames(1);
+    return Shown("Select");
+  };
+  EXPECT_EQ(says(), "Selected");
+  shop.ballSelect(1);
+  EXPECT_EQ(says(), "Buy");
+  Record().SetTotalgold(500);
+  shop.selectBallNo();
+  EXPECT_EQ(says(), "Selected");
+  shop.ballSelect(0);
+  EXPECT_EQ(says(), "Select");
 }
 
 TEST_F(MetaPanels, TheFirstDayHasMissionsAndAClaimPaysFiftyOnce) {

@@ -156,7 +156,7 @@ TEST_F(RankBarTest, ACountUpEndsOnItsTarget) {
   RunFor(0.15);
   EXPECT_GT(count.score, 0);
   RunFor(0.3);
-  EXPECT_EQ(rankText->String(), "Best 1204");
+  EXPECT_EQ(rankText->String(), "Best 1,204");
   EXPECT_EQ(count.score, 1204);
   EXPECT_GT(count.LastStep(), 1000) << "the number of the frame before the end";
   EXPECT_LT(count.LastStep(), 1204);

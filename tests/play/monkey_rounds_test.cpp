@@ -22,7 +22,7 @@ struct Round {
 const std::vector<const char*> kFirstRicochetStage = {"tap Ricochet", "until Ricochet", "tap Play",
                                                       "until OK 20",  "tap OK",         "until Items 30"};
 const Round kRounds[] = {
-    {"RicochetStageWon", kFirstRicochetStage, 1, "RicochetMain/StageResultSuccess"},
+    {"RicochetStageWon", kFirstRicochetStage, 2, "RicochetMain/StageResultSuccess"},
     {"RicochetStageLost", kFirstRicochetStage, 14, "RicochetMain/StageResultFailed"},
     {"BallShooter", {"tap BallShooter", "until HowToPlay", "tap Play"}, 4, "BallShooter/GameOver"},
     {"BlockSnake", {"tap BlockSnake", "until HowToPlay", "tap Play"}, 3, "Game/Result"},

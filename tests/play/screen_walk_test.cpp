@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "home/home_manager.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/type.h"
 #include "hub_services/player_data_manager.h"
@@ -83,9 +85,9 @@ const Walk kWalks[] = {
      "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
      "SettingsCaption\n" +
          Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
-         "tap Skins\ncheck\n" + Visit("Skin1", "tap Close") + "tap Settings\ncheck\ncompact Setting\n" +
-         Visit("NextSnake", "tap Close") + Visit("FortuneWheel", "tap Close") + Visit("Rank", "tap Close") +
-         "back\ncheck\n"},
+         "tap Skins\ncheck\ncompact BallSelection\n" + Visit("Skin1", "tap Close") +
+         "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
+         "tap FortuneWheel\ncheck\ncompact Dialog\ntap Close\nwait 1\n" + Visit("Rank", "tap Close") + "back\ncheck\n"},
     // Every home panel and the back key on each: what the key opens stands on top, the quest list scrolls by
     // a drag on its rows, and the balances shown are the record's.
     {"home panels and the back key", R"(
@@ -186,6 +188,7 @@ move 0.2 0.75
 release
 until VideoCanvas(Clone) 90
 check
+compact VideoCanvas(Clone)
 until Gameover(Clone) 30
 wait 2
 check
@@ -434,9 +437,11 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     };
     if (dialog) seek(*dialog);
     if (!ui || !body || !body->ActiveInHierarchy()) return {"no dialog " + name + " is shown"};
-    const platform::RectF whole = ui->PixelRect(*body);
+    // The whole card, from its title to its row of buttons: a row left empty is as much a band as a gap.
+    const engine::Object& card = body->Parent() ? *body->Parent() : *body;
+    const platform::RectF whole = ui->PixelRect(card);
     std::vector<platform::RectF> drawn;
-    DrawnOn(*ui, *body, drawn);
+    DrawnOn(*ui, card, drawn);
     std::vector<std::pair<float, float>> spans{{whole.y, whole.y}, {whole.y + whole.h, whole.y + whole.h}};
     for (const platform::RectF& r : drawn)
       if (r.w > 0 && r.h > 0) spans.emplace_back(r.y, r.y + r.h);
@@ -446,7 +451,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       widest = std::max(widest, top - reached);
       reached = std::max(reached, bottom);
     }
-    widest /= UnitScale(*body);
+    widest /= UnitScale(card);
     if (widest <= kWidestBand) return {};
     return {name + " has an empty band " + std::to_string(static_cast<int>(widest)) + " units high"};
   }
@@ -503,6 +508,88 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
                   std::to_string(y) + ")"};
       }
     return {};
+  }
+
+  // About the pixels that a text's letters take inside its rect, by its alignment.
+  static platform::RectF InkRect(const engine::Text& text, const platform::RectF& rect, float scale) {
+    const engine::Vec2 extent = text.Extent() * scale;
+    const float w = std::min(extent.x, rect.w), h = std::min(extent.y, rect.h);
+    float x = rect.x + (rect.w - w) / 2, y = rect.y + (rect.h - h) / 2;
+    if (text.HorizontalAlignment() == platform::TextAlign::Left) x = rect.x;
+    if (text.HorizontalAlignment() == platform::TextAlign::Right) x = rect.x + rect.w - w;
+    if (text.VerticalAlignment() == engine::VerticalAlign::Top) y = rect.y;
+    if (text.VerticalAlignment() == engine::VerticalAlign::Bottom) y = rect.y + rect.h - h;
+    // A line's height holds room above and below its letters; two lines set close keep their letters apart.
+    constexpr float kLetters = 0.7f;
+    return {x, y + h * (1 - kLetters) / 2, w, h * kLetters};
+  }
+
+  // Whether what takes a tap at the middle of the text is the text's own ground (or nothing), not a dialog's dim
+  // layer or a panel over it: a text beneath a dialog may lie under the dialog's texts.
+  bool OnTop(engine::UiSystem& ui, const engine::Object& object) {
+    const platform::RectF r = ui.PixelRect(object);
+    const engine::Vec2 middle = application->Engine().GetViewport().PixelToReference({r.x + r.w / 2, r.y + r.h / 2});
+    const engine::Graphic* hit = ui.Raycast(middle);
+    return !hit || Contains(hit->GetObject(), object);
+  }
+
+  // Whether the text is an amount of a thousand or more written without its thousands marked, as no other
+  // screen writes one.
+  static bool Ungrouped(const std::string& text) {
+    // An amount alone in its text, perhaps with a sign or "x " before it: not a date, a time or a name.
+    size_t at = text.find_first_not_of("+-x ");
+    if (at == std::string::npos) return false;
+    const std::string number = text.substr(at);
+    return number.size() >= 4 && std::all_of(number.begin(), number.end(),
+                                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  }
+
+  // Texts that do not fit their box even at their smallest size, and texts whose letters run into another's.
+  std::vector<std::string> TextFaults() {
+    auto* ui = application->Engine().GetSystem<engine::UiSystem>();
+    if (!ui) return {};
+    struct Shown {
+      const engine::Object* object;
+      std::string text;
+      platform::RectF ink;
+    };
+    std::vector<Shown> shown;
+    std::vector<std::string> faults;
+    const std::string screen = driver->SceneName() + ": ";
+    for (const engine::TextInfo& info : ui->Texts()) {
+      auto* text = info.object->Get<engine::Text>();
+      if (!text || info.text.empty() || info.object->GetInParent<engine::ScrollRect>() || !OnTop(*ui, *info.object))
+        continue;
+      if (!text->Fit().fits) faults.push_back(screen + "text \"" + info.text + "\" spills out of its box");
+      if (Ungrouped(info.text)) faults.push_back(screen + "\"" + info.text + "\" has no \",\" between its thousands");
+      shown.push_back({info.object, info.text, InkRect(*text, ui->PixelRect(*info.object), UnitScale(*info.object))});
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j)
+        if (Overlap(shown[i].ink, shown[j].ink) && !Contains(*shown[i].object, *shown[j].object) &&
+            !Contains(*shown[j].object, *shown[i].object))
+          faults.push_back(screen + "text \"" + shown[i].text + "\" runs into \"" + shown[j].text + "\"");
+    return faults;
+  }
+
+  // Whether a band beside the drawn area of a wide window lies flat, as if the screen stopped short of the window.
+  std::vector<std::string> FlatBands() {
+    const platform::RectF area = application->Engine().GetViewport().Area();
+    if (area.x < 2) return {};
+    const platform::Image image = application->Host().Draw().ReadPixels();
+    const auto flat = [&image](int from, int to) {
+      const std::uint8_t* first = PixelAt(image, from, 0);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = from; x < to; ++x)
+          for (int c = 0; c < 3; ++c)
+            if (std::abs(PixelAt(image, x, y)[c] - first[c]) > 3) return false;
+      return true;
+    };
+    const int left = static_cast<int>(area.x) - 1, right = static_cast<int>(std::ceil(area.x + area.w)) + 1;
+    std::vector<std::string> faults;
+    if (flat(0, left)) faults.push_back(driver->SceneName() + ": the band left of the screen is flat");
+    if (flat(right, image.width)) faults.push_back(driver->SceneName() + ": the band right of the screen is flat");
+    return faults;
   }
 
   // Whether the panel called name is shown with every control of it in reach: nothing stands over it.
@@ -563,7 +650,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     if (!screen || !record) return {"no home screen"};
     std::vector<std::string> faults;
     auto compare = [&](const char* what, engine::Text* text, int stored) {
-      if (text && text->String() != std::to_string(stored))
+      if (text && text->String() != hub_services::look::Number(stored))
         faults.push_back(std::string("the top bar shows ") + what + " " + text->String() + " where the record holds " +
                          std::to_string(stored));
     };
@@ -628,6 +715,10 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       driver->Wait(1.5);
       ++checks;
       for (const std::string& fault : Faults())
+        ADD_FAILURE() << "after \"" << last << "\", " << fault;
+      for (const std::string& fault : FlatBands())
+        ADD_FAILURE() << "after \"" << last << "\", " << fault;
+      for (const std::string& fault : TextFaults())
         ADD_FAILURE() << "after \"" << last << "\", " << fault;
     }
     EXPECT_GT(checks, 0);

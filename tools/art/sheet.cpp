@@ -4,9 +4,10 @@
 //   sheet --check FOLDER...
 //
 // A sheet shows each sprite as drawn, then tinted (by --tint, or else by the sprite's own data-tint), then, for a
-// nine-slice sprite, stretched by its data-slice insets, each with its file name beneath. --check rasterises every
-// sprite of the folders and lists what the rasteriser would ignore, so a fault shows in the build rather than on a
-// player's screen.
+// nine-slice sprite, stretched by its data-slice insets, each with its file name beneath. A PNG in the folder, such
+// as a screenshot, is shown once, scaled by --scale, so that every screen of the game can be seen side by side. --check
+// rasterises every sprite of the folders and lists what the rasteriser would ignore, so a fault shows in the build
+// rather than on a player's screen.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -77,13 +78,19 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
-std::vector<fs::path> SvgFiles(const fs::path& folder) {
+// The files of folder and its subfolders with one of the extensions, in order of path.
+std::vector<fs::path> FilesOf(const fs::path& folder, const std::vector<std::string>& extensions) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".svg") files.push_back(entry.path());
+    if (!entry.is_regular_file()) continue;
+    if (std::find(extensions.begin(), extensions.end(), entry.path().extension().string()) != extensions.end())
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+std::vector<fs::path> SvgFiles(const fs::path& folder) {
+  return FilesOf(folder, {".svg"});
 }
 
 Surface NewSurface(int width, int height) {
@@ -153,15 +160,26 @@ std::string FontFile() {
   return file;
 }
 
-// One sheet cell: the sprite's pictures side by side and its name beneath.
-Surface Cell(const fs::path& file, const Options& options, TTF_Font* font) {
+// A picture file at the sheet's scale.
+Surface Scaled(const fs::path& file, float scale) {
+  Surface loaded(IMG_Load(file.c_str()));
+  if (!loaded) return nullptr;
+  Surface picture = NewSurface(static_cast<int>(std::lround(static_cast<float>(loaded->w) * scale)),
+                               static_cast<int>(std::lround(static_cast<float>(loaded->h) * scale)));
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(loaded.get(), nullptr, picture.get(), nullptr);
+  return picture;
+}
+
+// A sprite's pictures: as drawn, tinted, and stretched by its nine-slice insets.
+std::vector<Surface> SpritePictures(const fs::path& file, const Options& options) {
   const std::string svg = ReadFile(file);
   const auto header = art::ReadHeader(svg);
-  if (!header) return nullptr;
+  if (!header) return {};
   const int width = static_cast<int>(std::ceil(header->viewBox.width * options.scale));
   const int height = static_cast<int>(std::ceil(header->viewBox.height * options.scale));
   Surface sprite = Rasterise(svg, width, height);
-  if (!sprite) return nullptr;
+  if (!sprite) return {};
   std::vector<Surface> pictures;
   pictures.push_back(Copy(sprite.get()));
   if (const auto tint = options.tint ? options.tint : ParseColour(header->tint)) {
@@ -173,6 +191,18 @@ Surface Cell(const fs::path& file, const Options& options, TTF_Font* font) {
     SDL_Surface* base = pictures.back().get();
     pictures.push_back(NineSlice(base, *header->slice, options.scale, base->w * 9 / 5, base->h * 7 / 5));
   }
+  return pictures;
+}
+
+// One sheet cell: the file's pictures side by side and its name beneath.
+Surface Cell(const fs::path& file, const Options& options, TTF_Font* font) {
+  std::vector<Surface> pictures;
+  if (file.extension() == ".png") {
+    if (Surface picture = Scaled(file, options.scale)) pictures.push_back(std::move(picture));
+  } else {
+    pictures = SpritePictures(file, options);
+  }
+  if (pictures.empty()) return nullptr;
   int cellWidth = 0;
   int cellHeight = 0;
   for (const Surface& picture : pictures) {
@@ -206,7 +236,7 @@ int MakeSheet(const Options& options) {
   if (const std::string fontFile = FontFile(); !fontFile.empty()) font = TTF_OpenFont(fontFile.c_str(), 18);
   std::vector<Surface> cells;
   const std::regex match(options.match);
-  for (const fs::path& file : SvgFiles(options.folder)) {
+  for (const fs::path& file : FilesOf(options.folder, {".svg", ".png"})) {
     if (!std::regex_match(file.stem().string(), match)) continue;
     if (Surface cell = Cell(file, options, font)) {
       cells.push_back(std::move(cell));
@@ -249,7 +279,7 @@ int MakeSheet(const Options& options) {
     std::fprintf(stderr, "%s: %s\n", options.output.c_str(), IMG_GetError());
     return 1;
   }
-  std::printf("%s: %zu sprites\n", options.output.c_str(), cells.size());
+  std::printf("%s: %zu pictures\n", options.output.c_str(), cells.size());
   return 0;
 }
 

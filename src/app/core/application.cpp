@@ -13,6 +13,7 @@
 #include "engine/audio/audio_library.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/render/side_bands.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
@@ -43,6 +44,8 @@ std::string OpenErrorLine(const platform::OpenResult& result, const std::string&
 
 void AddSystems(engine::Engine& engine) {
   engine.AddSystem<engine::SpriteLibrary>(engine);
+  // The night's stars in the bands of a wide window, as on every screen's own ground, before anything else draws.
+  engine.AddSystem<engine::SideBands>("common/night_tile", 512.0f);
   engine.AddSystem<engine::AudioLibrary>(engine);
   engine.AddSystem<engine::PhysicsSystem>();
   engine.AddSystem<engine::TweenSystem>();

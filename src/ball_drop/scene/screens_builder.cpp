@@ -80,9 +80,10 @@ engine::Text& Offer(engine::Object& parent, const char* name, const char* icon, 
   engine::Text& count = *parts.caption;
   count.SetAlignment(platform::TextAlign::Right);
   if (engine::Object* holder = count.GetObject().Parent()) holder->Rect()->Fill(84, 8, place.size.x - split + 4, 0);
+  // One type size for the line, so that it reads as one phrase.
   look::Label(parts.root, {.name = std::string(name) + "Balls",
                            .text = "balls",
-                           .size = look::type::kCaption,
+                           .size = look::type::kButton,
                            .colour = palette::ink,
                            .align = platform::TextAlign::Left,
                            .place = {.anchor = {0, 0.5f},
@@ -387,6 +388,12 @@ void BuildSkinCell(engine::Object& row, SkinsItem& item, int c, const engine::Re
   auto& ball = look::Node(cell.root, "Ball", {.size = {72, 72}}).Add<engine::Image>();
   ball.SetRaycastTarget(false);
   item.imgBalls[index] = &ball;
+  // Behind the price of a skin not yet owned, the ball it will be: drawn under the owned ball, which covers it.
+  auto& slot = look::Node(cell.root, "BallSlot", {.size = {104, 104}}).Add<engine::Image>();
+  slot.SetSprite("common/ball_slot");
+  slot.SetColor(palette::ink.WithAlpha(0.55f));
+  slot.SetRaycastTarget(false);
+  slot.GetObject().SetAsFirstSibling();
   item.labCounts[index] = &look::Label(cell.root, {.name = "Missing",
                                                    .text = "",
                                                    .size = look::type::kHeading,

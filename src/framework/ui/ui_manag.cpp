@@ -275,6 +275,8 @@ void UiManag::OnUpdate() {
 
 void UiManag::OnBackKey() {
   std::vector<UILayer*> stack = PopupStack();
+  // A tip is a passing notice that takes no input: the back key goes to what lies beneath it.
+  std::erase_if(stack, [](const UILayer* layer) { return layer->m_layerType == UILayer::Type::Tip; });
   Log::Trace("Input escape: " + std::to_string(stack.size()));
   if (!stack.empty()) {
     UILayer* top = stack.back();

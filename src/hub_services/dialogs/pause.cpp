@@ -1,9 +1,11 @@
 #include "hub_services/dialogs/pause.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/choice_dialogs.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/layout.h"
 #include "hub_services/player_data_manager.h"
@@ -88,7 +90,8 @@ void Pause::OnDisable() {
 
 Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
   using namespace look;
-  DialogParts dialog = Dialog(canvas, {.name = "Pause", .title = "Paused", .size = {600, 520}});
+  ChoiceParts choice = PauseDialog(canvas, {.ways = {{.name = "Home", .caption = "Home", .icon = "common/icon_home"}}});
+  DialogParts& dialog = choice.dialog;
   auto& pause = dialog.root.Add<Pause>();
   pause.activable = spec.activable;
   engine::Object& switchRow =
@@ -98,13 +101,8 @@ Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
   pause.vibrationBtn = switches.vibrationFace;
   pause.musicbtn = switches.musicButton;
   pause.sfxbtn = switches.sfxButton;
-  Button(dialog.actions,
-         {.name = "Home", .caption = "Home", .icon = "common/icon_home", .onClick = [&pause] { pause.Home(); }});
-  Button(
-      dialog.actions,
-      {.name = "Play", .caption = "Resume", .icon = "common/icon_play", .style = Style::Primary, .onClick = [&pause] {
-         pause.Back();
-       }});
+  choice.ways[0].button.onClick.AddListener(pause, [&pause] { pause.Home(); });
+  choice.ways[1].button.onClick.AddListener(pause, [&pause] { pause.Back(); });
   dialog.root.SetActive(spec.startShown);
   return pause;
 }

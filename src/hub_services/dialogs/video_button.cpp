@@ -98,7 +98,7 @@ void BuildContinueOffer(engine::Object& root) {
   offer.GoldDialog = &InsufficentcoinTemplate();
   offer.interpolationPeriod = 1;  // a step a second: the player reads the countdown in whole seconds
   DialogParts dialog =
-      Dialog(root, {.name = "Dialog", .title = "Continue?", .size = {600, 560}, .onClose = [&offer] { offer.Skip(); }});
+      Dialog(root, {.name = "Dialog", .title = "Continue?", .size = {600, 500}, .onClose = [&offer] { offer.Skip(); }});
   engine::Object& ring = Node(dialog.body, "Countdown", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {150, 150}});
   auto& ringFace = ring.Add<engine::Image>();
   ringFace.SetSprite("common/rank_badge");

@@ -10,6 +10,7 @@
 #include "hub_services/look/label.h"
 #include "hub_services/look/row_layout.h"
 #include "hub_services/look/type.h"
+#include "hub_services/look/unusable_look.h"
 
 namespace hub_services::look {
 
@@ -68,7 +69,7 @@ ButtonParts Button(engine::Object& parent, const ButtonSpec& spec) {
     face.SetSprite("common/round_button");
     face.SetPreserveAspect(true);
   } else if (spec.style != Style::Bare) {
-    face.SetSprite("common/slab");
+    face.SetSprite(spec.style == Style::Secondary ? "common/slab_raised" : "common/slab");
     face.SetType(engine::ImageType::Sliced);
   }
   face.SetColor(ground);
@@ -76,6 +77,16 @@ ButtonParts Button(engine::Object& parent, const ButtonSpec& spec) {
   if (spec.onClick) button.onClick.AddListener(spec.onClick);
   ButtonParts parts{root, button, face};
   AddContent(root, spec, parts, spec.style == Style::Bare ? palette::white : palette::TextOn(ground));
+  if (spec.style != Style::Bare) {
+    // The plain slab says it is unusable, and it sinks a little into its panel; the engine's deeper dimming
+    // over a bright face would lose its caption.
+    button.Colours().disabled = engine::Color::White().WithAlpha(0.7f);
+    auto& unusable = root.Add<UnusableLook>();
+    unusable.button = &button;
+    unusable.face = &face;
+    if (spec.tintIcon) unusable.icon = parts.icon;  // a full-colour picture keeps its colours
+    unusable.caption = parts.caption;
+  }
   if (auto* row = parent.Get<RowLayout>()) row->Arrange();
   return parts;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
+#include "hub_services/look/number.h"
 
 namespace hub_services {
 
@@ -12,7 +13,7 @@ void CountUp::Show(int value) {
   StopRoutine(m_running);
   m_running = 0;
   score = m_lastStep = value;
-  if (text) text->SetText(prefix + std::to_string(value));
+  if (text) text->SetText(prefix + look::Number(value));
 }
 
 void CountUp::CountTo(int target) {
@@ -26,12 +27,12 @@ engine::Routine CountUp::Count(int start, int target) {
     float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
     score = m_lastStep =
         static_cast<int>(std::floor(static_cast<float>(start) + static_cast<float>(target - start) * t));
-    if (text) text->SetText(prefix + std::to_string(score));
+    if (text) text->SetText(prefix + look::Number(score));
     co_await engine::NextFrame();
     elapsed += GetEngine().GetTime().deltaTime;
   }
   score = target;
-  if (text) text->SetText(prefix + std::to_string(target));
+  if (text) text->SetText(prefix + look::Number(target));
   m_running = 0;
 }
 

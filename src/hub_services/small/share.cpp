@@ -24,8 +24,10 @@ void ShowNotice(engine::Engine& engine, const std::string& text) {
   if (!canvas) return;
   if (engine::Object* old = canvas->FindChild("Notice")) old->Destroy();
   using namespace look;
+  // Close to the screen's foot, below the edge of any panel that may be open: it passes over the bottom row,
+  // which it lets taps through to, rather than across a panel's edge.
   engine::Object& strip =
-      Node(*canvas, "Notice", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 160}, .size = {620, 96}});
+      Node(*canvas, "Notice", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 36}, .size = {620, 96}});
   strip.Add<Notice>();
   auto& ground = strip.Add<engine::Image>();
   ground.SetSprite("common/pill");

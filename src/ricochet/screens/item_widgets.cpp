@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/tables/text_table.h"
 #include "framework/ui/ui_manag.h"
+#include "hub_services/look/number.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/data/tables.h"
@@ -156,7 +157,8 @@ void Inventory::OnDisable() {
 }
 
 void Inventory::Refresh() {
-  if (engine::Text* coins = m_gamePointsText.Get()) coins->SetText(std::to_string(PlayerManager::GamePoints()));
+  if (engine::Text* coins = m_gamePointsText.Get())
+    coins->SetText(hub_services::look::Number(PlayerManager::GamePoints()));
   for (auto& info : m_itemInstanceInfos)
     if (ItemInstanceInfo* live = info.Get()) live->UpdataData();
 }

@@ -9,6 +9,7 @@
 #include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/number.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/level.h"
@@ -99,7 +100,7 @@ void UILobby::OnClose() {
 }
 
 void UILobby::UpdateAssetInfo() {
-  if (m_gamePointsText) m_gamePointsText->SetText(std::to_string(PlayerManager::GamePoints()));
+  if (m_gamePointsText) m_gamePointsText->SetText(hub_services::look::Number(PlayerManager::GamePoints()));
 }
 
 void UILobby::OnLanguageChanged() {

@@ -148,12 +148,14 @@ void BuildRoulette(engine::Object& root, engine::Engine& engine) {
   engine::Object& axis = look::Node(holder, "Wheel", look::Fill(10));
   Picture(axis, "Face", "ricochet/roulette_wheel", look::Fill());
   wheel.m_axis = &axis;
-  // Rewards around the rim, each upright towards the rim; slot i stops under the pointer at i x 30 degrees.
+  // Rewards around the rim, each upright towards the rim; slot i stops under the pointer at i x 30 degrees. A
+  // slot shows its picture and count only, narrow enough to keep within its segment's lines.
   for (int i = 0; i < 12; ++i) {
     float degrees = 90 - UIRoulette::kSlotDegrees * static_cast<float>(i);
     engine::Object& arm = look::Node(axis, "Arm" + std::to_string(i), {.size = {0, 0}});
     arm.GetTransform().SetLocalRotation(degrees - 90);
-    RewardInfo& slot = RewardCard(arm, "Slot" + std::to_string(i), {.position = {0, 186}, .size = {104, 120}}, 60, 26);
+    RewardInfo& slot =
+        RewardCard(arm, "Slot" + std::to_string(i), {.position = {0, 194}, .size = {84, 112}}, 58, 28, false);
     wheel.m_rewardInfos.emplace_back(slot);
   }
   Picture(holder, "Hub", "ricochet/roulette_hub", {.size = {120, 120}});
@@ -389,17 +391,19 @@ void BuildMission(engine::Object& root) {
 
 // ---- Toasts ----
 
+// Units from the screen's bottom to a notice pill, clear of the lobby's and the round's bottom rows.
+constexpr float kNoticeBottom = 300;
+
 void BuildMissionNoti(engine::Object& root) {
   auto& toast = LayerRoot<UIMissionNoti>(root, Layer::Type::Tip, false);
   // A notice may come up mid-round: it must not take the aim away.
   root.Get<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   toast.m_duration = 2.5f;
-  look::DialogParts card = look::Dialog(root, {.name = "Card",
-                                               .title = "mission_complete",
-                                               .size = {660, 250},
-                                               .fromTop = 150,
-                                               .blocks = false,
-                                               .actionsHeight = 0});
+  look::DialogParts card = look::Dialog(
+      root, {.name = "Card", .title = "mission_complete", .size = {660, 250}, .blocks = false, .actionsHeight = 0});
+  // Low on the screen, above the other notices' place, so that the header's stage, title and coins stay in
+  // sight while it shows.
+  look::Apply(card.panel, Bottom(kNoticeBottom + 120, {660, 250}));
   Localized(card.title);
   toast.m_contentTransform = &card.panel;
   toast.m_achievementInfo = &BuildGoal(card.body, "Goal", Top(0, {600, kRowHeight - 10}));
@@ -409,7 +413,7 @@ void BuildNoti(engine::Object& root) {
   auto& toast = LayerRoot<UINoti>(root, Layer::Type::Tip, false);
   root.Get<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   toast.m_duration = 2;
-  engine::Object& pill = look::Node(root, "Pill", Bottom(300, {600, 96}));
+  engine::Object& pill = look::Node(root, "Pill", Bottom(kNoticeBottom, {600, 96}));
   Face(pill, palette::dusk);
   toast.m_contentTransform = &pill;
   engine::Text& text =

@@ -24,6 +24,7 @@
 #include "framework/ui/widgets/progressive_point.h"
 #include "framework/ui/widgets/progressive_slider.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/number.h"
 #include "hub_services/sound/sound_manager.h"
 #include "ricochet/data/achievements_manager.h"
 #include "ricochet/data/content_configure.h"
@@ -151,7 +152,7 @@ void UIPlay::Listen(bool on) {
 }
 
 void UIPlay::UpdateAssetInfo() {
-  SetText(m_gamePointsText, std::to_string(PlayerManager::GamePoints()));
+  SetText(m_gamePointsText, hub_services::look::Number(PlayerManager::GamePoints()));
 }
 
 void UIPlay::OnPrepareToPlay() {

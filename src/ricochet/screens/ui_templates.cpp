@@ -32,6 +32,7 @@
 #include "hub_services/dialogs/level_up.h"
 #include "hub_services/look/bar.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/choice_dialogs.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
@@ -633,9 +634,9 @@ void BuildRemove3Line(engine::Object& root) {
   Localized(look::Button(dialog.actions,
                          {.name = "Close", .caption = "no_thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)})
                 .caption);
+  // Paid with the item or with the coins on the pill above, never with a video: no video mark on it.
   Localized(look::Button(dialog.actions, {.name = "Continue",
                                           .caption = "item_remove3line",
-                                          .icon = "common/icon_video",
                                           .style = Style::Primary,
                                           .onClick = Call(offer, &UIRemove3Line::OnContinue)})
                 .caption);
@@ -713,9 +714,18 @@ engine::Toggle& OptionSwitch(engine::Object& parent, L& layer, const char* name,
 void BuildPause(engine::Object& root) {
   auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
   pause.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "paused", .size = {600, 960}, .onClose = Call(pause, &UIPause::OnResume)});
+  look::ChoiceParts choice = look::PauseDialog(
+      root, {.name = "Dialog",
+             .title = "paused",
+             .size = {640, 800},
+             .onClose = Call(pause, &UIPause::OnResume),
+             .ways = {{.name = "Home", .caption = "lobby", .onClick = Call(pause, &UIPause::OnHome)},
+                      {.name = "Retry", .caption = "retry", .onClick = Call(pause, &UIPause::OnRetry)}},
+             .resume = {.name = "Play", .caption = "resume", .onClick = Call(pause, &UIPause::OnResume)}});
+  look::DialogParts& dialog = choice.dialog;
   Localized(dialog.title);
+  for (look::ButtonParts& way : choice.ways)
+    Localized(way.caption);
   pause.m_contentTransform = &dialog.panel;
   engine::Object& switches = look::Node(dialog.body, "Switches", Top(10, {420, 110}));
   pause.m_switches = &hub_services::BuildSoundSwitches(switches);
@@ -729,22 +739,7 @@ void BuildPause(engine::Object& root) {
                            .accent = palette::ricochet,
                            .place = Top(420, {420, 96}),
                            .onClick = Call(pause, &UIPause::OnHowToPlay)});
-  Localized(look::Button(dialog.body, {.name = "Play",
-                                       .caption = "resume",
-                                       .style = Style::Primary,
-                                       .place = Top(536, {420, 100}),
-                                       .onClick = Call(pause, &UIPause::OnResume)})
-                .caption);
-  Localized(
-      look::Button(
-          dialog.actions,
-          {.name = "Home", .caption = "lobby", .icon = "common/icon_home", .onClick = Call(pause, &UIPause::OnHome)})
-          .caption);
-  look::ButtonParts retry = look::Button(
-      dialog.actions,
-      {.name = "Retry", .caption = "retry", .icon = "common/icon_replay", .onClick = Call(pause, &UIPause::OnRetry)});
-  Localized(retry.caption);
-  pause.m_retryButton = &retry.button;
+  pause.m_retryButton = &choice.ways[1].button;
 }
 
 void RankRow(engine::Object& parent, UIResult& result, float y) {
@@ -973,16 +968,16 @@ void BuildConsent(engine::Object& root) {
 void BuildQuit(engine::Object& root) {
   auto& quit = LayerRoot<UIQuit>(root, QIB::UI::UILayer::Type::Popup, true);
   quit.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(
-      root, {.name = "Dialog", .title = "quit_ricochet", .size = {600, 420}, .onClose = Call(quit, &UIQuit::noClick)});
-  Localized(dialog.title);
-  quit.m_contentTransform = &dialog.panel;
-  Localized(look::Button(dialog.actions, {.name = "Close", .caption = "stay", .onClick = Call(quit, &UIQuit::noClick)})
-                .caption);
-  Localized(look::Button(
-                dialog.actions,
-                {.name = "Home", .caption = "leave", .style = Style::Primary, .onClick = Call(quit, &UIQuit::OnQuit)})
-                .caption);
+  look::ChoiceParts choice =
+      look::LeaveDialog(root, {.name = "Dialog",
+                               .title = "quit_ricochet",
+                               .leave = {.name = "Home", .caption = "leave", .onClick = Call(quit, &UIQuit::OnQuit)},
+                               .stay = {.name = "Close", .caption = "stay", .onClick = Call(quit, &UIQuit::noClick)},
+                               .onClose = Call(quit, &UIQuit::noClick)});
+  Localized(choice.dialog.title);
+  for (look::ButtonParts& way : choice.ways)
+    Localized(way.caption);
+  quit.m_contentTransform = &choice.dialog.panel;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/support/random.h"
 #include "hub_services/meta/run_progress.h"
 #include "snake_blocks/block_break/block_rules.h"
+#include "snake_blocks/block_break/block_tone.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/core/draws.h"
 #include "snake_blocks/flow/game_controller.h"
@@ -73,9 +74,7 @@ void AutoDestroy::UpdateText() {
 void AutoDestroy::SetBoxColor() {
   int rgb[3];
   if (BlockColour(lifeForColor, maxLifeForRed, rgb))
-    if (auto* sprite = GetObject().Get<engine::SpriteRenderer>())
-      sprite->SetColor({static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
-                        static_cast<float>(rgb[2]) / 255.0f, 1});
+    if (auto* sprite = GetObject().Get<engine::SpriteRenderer>()) sprite->SetColor(BlockTone(rgb));
   float scale = 1;
   if (BlockScale(life, blockLife1, scale)) GetTransform().SetLocalScale(scale);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/dialogs/video_button.h"
+#include "hub_services/look/number.h"
 #include "hub_services/meta/run_progress.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/protected_prefs.h"
@@ -194,7 +195,7 @@ void GameController::OnUpdate() {
   }
   ShowCounts();
   if (gameState == GameState::GAME) ReportProgress();
-  if (ScoreText) ScoreText->SetText(std::to_string(SCORE));
+  if (ScoreText) ScoreText->SetText(hub_services::look::Number(SCORE));
   BESTSCORE = std::max(BESTSCORE, SCORE);
 }
 

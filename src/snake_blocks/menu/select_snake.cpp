@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hub_services/look/number.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
 #include "platform/preferences.h"
@@ -36,7 +37,7 @@ void SelectSnake::OnCreate() {
   if (!Owned()) {
     SetShown(buy, true);
     SetShown(use, false);
-    if (txt) txt->SetText(std::to_string(cost));
+    if (txt) txt->SetText(hub_services::look::Number(cost));
     if (record.fields.Totalgold < cost) {
       SetShown(desable, true);
       in_budget = false;

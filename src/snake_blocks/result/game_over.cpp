@@ -6,6 +6,7 @@
 #include "engine/support/number_text.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
+#include "hub_services/look/number.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
@@ -20,7 +21,7 @@ void GameOver::OnStart() {
   auto& record = hub_services::PlayerDataManager::inter(GetEngine());
   if (auto* sound = hub_services::SoundManager::_inter()) sound->soundOff();
   std::int64_t runScore = GameController::SCORE;
-  if (Highscore) Highscore->SetText(std::to_string(record.fields.Bestscore));
+  if (Highscore) Highscore->SetText(hub_services::look::Number(record.fields.Bestscore));
   if (score) score->CountTo(static_cast<int>(runScore));
   num3 = static_cast<int>(runScore / 5);
   // The coins' count is the later of the two in each frame, so it is the coins that the panel's value holds

@@ -42,6 +42,29 @@ constexpr PowerButton kPowerButtons[] = {
     {"DoubleScore", "snake_blocks/power_score", engine::Color{0.31764707f, 0.64705884f, 0.3647059f, 1}},
 };
 
+// Shades of the field's ground under the score and the power buttons: the rows fade out as they pass beneath
+// them, so no block's number runs under the score or behind a power button.
+void BuildFieldShades(engine::Object& canvas) {
+  struct Shade {
+    const char* name;
+    float anchorY, height;
+  };
+  for (const Shade& shade : {Shade{"TopShade", 1, 200}, Shade{"BottomShade", 0, 200}}) {
+    // The canvas is 720 units wide at every window shape; the shade reaches a little past both edges.
+    const bool top = shade.anchorY == 1;
+    engine::Object& object = look::Node(canvas, shade.name,
+                                        {.anchor = {0.5f, shade.anchorY},
+                                         .position = {0, (top ? -shade.height : shade.height) / 2},
+                                         .size = {760, shade.height}});
+    // The picture fades downwards; the bottom one is turned round to fade upwards.
+    if (!top) object.GetTransform().SetLocalRotation(180);
+    auto& image = object.Add<engine::Image>();
+    image.SetSprite("common/scrim");
+    image.SetColor(look::palette::night);
+    image.SetRaycastTarget(false);
+  }
+}
+
 void BuildPowerBars(engine::Object& canvas, GameController& controller) {
   engine::Object& row =
       look::Node(canvas, "Powers", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {600, 124}});
@@ -138,6 +161,7 @@ void BuildBlockBreakScene(engine::Scene& scene) {
   trail.DiamondTemplate = &DiamondTemplate();
 
   engine::Object& canvas = look::ScreenCanvas(scene, {.sortingOrder = 10, .backdrop = false});
+  BuildFieldShades(canvas);
   BuildHud(canvas, controller);
   BuildPowerBars(canvas, controller);
   TapOverlay tap = BuildTapOverlay(canvas, "Tap to play", "Drag to steer. Numbers make you longer; blocks cost parts.",

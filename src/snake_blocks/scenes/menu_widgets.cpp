@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "engine/support/format.h"
 #include "engine/ui/text.h"
+#include "hub_services/look/number.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
 #include "snake_blocks/race/pause_behaviour.h"
@@ -24,7 +25,7 @@ void CoinLabel::OnUpdate() {
   auto* record = hub_services::PlayerDataManager::Instance(GetEngine());
   if (!record || !text || record->Totalgold() == m_shown) return;
   m_shown = record->Totalgold();
-  text->SetText(engine::Format("{0:n0}", m_shown));
+  text->SetText(hub_services::look::Number(m_shown));
 }
 
 }  // namespace snake_blocks

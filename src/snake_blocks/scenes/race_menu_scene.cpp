@@ -7,6 +7,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/support/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,6 +17,7 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/number.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/look/screen.h"
@@ -154,27 +157,70 @@ engine::Object& BuildLevelPanels(engine::Object& canvas, std::array<engine::Ref<
   return root;
 }
 
-// The four worlds with their progress; a tap opens the world's levels.
+// Units between the worlds and the shop buttons along the bottom, and the shop row's height with its margin.
+constexpr float kWorldsTop = 476;
+constexpr float kShopsTop = 184;
+
+// A finish line across the top of a world card and two racers heading for it, so that the card shows what it
+// leads to and its height is never an empty band, however tall the window.
+void BuildWorldArt(engine::Object& card) {
+  constexpr int kSquares = 5;
+  engine::Object& line = look::Node(card, "Finish", At({0.5f, 1}, {0, -18}, {kSquares * 48.0f, 24}));
+  for (int i = 0; i < kSquares; ++i) {
+    auto& piece =
+        look::Node(line, "Piece", At({0, 0.5f}, {static_cast<float>(i) * 48, 0}, {48, 24})).Add<engine::Image>();
+    piece.SetSprite("snake_blocks/finish");
+    piece.SetRaycastTarget(false);
+  }
+  // Between the finish line and the card's texts, whatever the card's height.
+  engine::Object& field = look::Node(card, "Field", look::Fill());
+  field.Rect()->Fill(0, 156, 0, 46);
+  engine::Object& racers = look::Node(field, "Racers", {.size = {120, 84}});
+  const Color colours[] = {palette::snake, palette::race};
+  for (int racer = 0; racer < 2; ++racer) {
+    const float x = racer == 0 ? -26.0f : 26.0f;
+    const float lead = racer == 0 ? 0.0f : 14.0f;
+    for (int part = 0; part < 3; ++part) {
+      const bool head = part == 0;
+      const float size = head ? 32.0f : 26.0f;
+      auto& ball = look::Node(racers, head ? "Head" : "Body",
+                              At({0.5f, 1}, {x, -lead - 21.0f * static_cast<float>(part)}, {size, size}))
+                       .Add<engine::Image>();
+      ball.SetSprite(head ? "snake_blocks/head" : "snake_blocks/ball");
+      ball.SetColor(colours[racer]);
+      ball.SetRaycastTarget(false);
+    }
+  }
+}
+
+// The four worlds with their progress, sharing the height between the heading and the shop buttons; a tap
+// opens the world's levels.
 void BuildWorlds(engine::Object& canvas, engine::Object& levels,
                  const std::array<engine::Ref<engine::Object>, kWorlds>& panels, engine::Ref<engine::Text> title) {
   Heading(canvas, "WorldHeading", "WORLDS", 436);
-  engine::Object& grid = look::Node(canvas, "Worlds", At({0.5f, 1}, {0, -476}, {660, 430}));
+  engine::Object& grid = look::Node(canvas, "Worlds", look::Fill());
+  grid.Rect()->Fill(30, kShopsTop, 30, kWorldsTop);
   for (int w = 0; w < kWorlds; ++w) {
-    float x = w % 2 == 0 ? -168.0f : 168.0f;
-    float y = w < 2 ? 0.0f : -222.0f;
     std::string name = "World" + std::to_string(w + 1);
-    look::ButtonParts card =
-        look::Button(grid, {.name = name, .style = look::Style::Secondary, .place = At({0.5f, 1}, {x, y}, {320, 206})});
+    look::ButtonParts card = look::Button(grid, {.name = name, .style = look::Style::Secondary});
+    const float left = static_cast<float>(w % 2) * 0.5f, bottom = w < 2 ? 0.5f : 0.0f;
+    // A quarter of the grid, less a margin on every side.
+    engine::RectTransform& rect = *card.root.Rect();
+    rect.SetAnchors({left, bottom}, {left + 0.5f, bottom + 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({-16, -16});
+    rect.SetAnchoredPosition({0, 0});
+    BuildWorldArt(card.root);
     look::Label(card.root, {.name = "WorldName",
                             .text = "World " + std::to_string(w + 1),
                             .size = look::type::kHeading,
-                            .place = At({0.5f, 1}, {0, -30}, {280, 56})});
+                            .place = At({0.5f, 0}, {0, 92}, {280, 56})});
     engine::Text& info = look::Label(card.root, {.name = "Progress",
                                                  .text = "",
                                                  .size = look::type::kCaption,
                                                  .colour = palette::muted,
-                                                 .place = At({0.5f, 1}, {0, -92}, {280, 32})});
-    engine::Object& track = look::Node(card.root, "Track", At({0.5f, 0}, {0, 36}, {250, 20}));
+                                                 .place = At({0.5f, 0}, {0, 60}, {280, 32})});
+    engine::Object& track = look::Node(card.root, "Track", At({0.5f, 0}, {0, 30}, {250, 20}));
     auto& groove = track.Add<engine::Image>();
     groove.SetSprite("common/bar_track");
     groove.SetType(engine::ImageType::Sliced);
@@ -205,6 +251,13 @@ void BuildWorlds(engine::Object& canvas, engine::Object& levels,
   }
 }
 
+// A skin item's size and the step between items, so that three rows fit the panel's body above Close.
+constexpr Vec2 kSkinItem{148, 250};
+constexpr Vec2 kSkinStep{158, 258};
+Vec2 SkinItemAt(int place) {
+  return {-237.0f + kSkinStep.x * static_cast<float>(place % 4), -kSkinStep.y * static_cast<float>(place / 4)};
+}
+
 // The two bars of a skin item, and the key that names them.
 constexpr Color kSpeedColour = palette::drop;
 constexpr Color kRecoveryColour = palette::go;
@@ -225,16 +278,14 @@ engine::Image& StatBar(engine::Object& parent, const char* name, const look::Pla
 
 // In the grid's free place after the last skin: what the two bars of every item stand for.
 void BuildSkinKey(engine::Object& grid, int place) {
-  float x = -237.0f + 158.0f * static_cast<float>(place % 4);
-  float y = -static_cast<float>(place / 4) * 272.0f;
-  engine::Object& key = look::Node(grid, "SkinKey", At({0.5f, 1}, {x, y}, {148, 262}));
+  engine::Object& key = look::Node(grid, "SkinKey", At({0.5f, 1}, SkinItemAt(place), kSkinItem));
   struct Entry {
     const char* name = "";
     const char* text = "";
     Color colour;
   };
   const Entry entries[] = {{"SpeedKey", "Speed", kSpeedColour}, {"RecoveryKey", "Recovery", kRecoveryColour}};
-  float top = -60;
+  float top = -50;
   for (const Entry& entry : entries) {
     look::Label(key, {.name = std::string(entry.name) + "Text",
                       .text = entry.text,
@@ -246,12 +297,21 @@ void BuildSkinKey(engine::Object& grid, int place) {
   }
 }
 
+// A narrow price button: a small coin, so that the digits keep the caption's size beside it.
+void FitPrice(const look::ButtonParts& buy) {
+  constexpr float kCoin = 30;
+  if (buy.icon) {
+    engine::RectTransform& coin = *buy.icon->GetObject().Rect();
+    coin.SetSizeDelta({kCoin, kCoin});
+    coin.SetAnchoredPosition({12, 4});
+  }
+  if (buy.caption) buy.caption->GetObject().Parent()->Rect()->Fill(12 + kCoin + 4, 8, 10, 0);
+}
+
 // A skin item: the snake it dresses, its speed and recovery, and buy, use or in use.
 void BuildSkinItem(engine::Object& grid, int id) {
   const Skin& skin = kSkins[id];
-  float x = -237.0f + 158.0f * static_cast<float>(id % 4);
-  float y = -static_cast<float>(id / 4) * 272.0f;
-  engine::Object& item = look::Node(grid, "Skin" + std::to_string(id), At({0.5f, 1}, {x, y}, {148, 262}));
+  engine::Object& item = look::Node(grid, "Skin" + std::to_string(id), At({0.5f, 1}, SkinItemAt(id), kSkinItem));
   auto& ground = item.Add<engine::Image>();
   ground.SetSprite("common/slab");
   ground.SetType(engine::ImageType::Sliced);
@@ -271,17 +331,18 @@ void BuildSkinItem(engine::Object& grid, int id) {
     image.SetRaycastTarget(false);
     return &image;
   };
-  select.even_image = ball("Even", "snake_blocks/ball", skin.even, -86, 40);
-  select.odd_image = ball("Odd", "snake_blocks/ball", skin.odd, -56, 44);
-  select.head_image = ball("Head", "snake_blocks/head", skin.head, -12, 52);
-  select.speed_fill = &StatBar(item, "SpeedBar", At({0.5f, 1}, {0, -138}, {116, 12}), kSpeedColour);
-  select.recovery_fill = &StatBar(item, "RecoveryBar", At({0.5f, 1}, {0, -156}, {116, 12}), kRecoveryColour);
-  look::Place button = At({0.5f, 0}, {0, 8}, {132, 88});
+  select.even_image = ball("Even", "snake_blocks/ball", skin.even, -72, 36);
+  select.odd_image = ball("Odd", "snake_blocks/ball", skin.odd, -46, 40);
+  select.head_image = ball("Head", "snake_blocks/head", skin.head, -8, 48);
+  select.speed_fill = &StatBar(item, "SpeedBar", At({0.5f, 1}, {0, -118}, {116, 12}), kSpeedColour);
+  select.recovery_fill = &StatBar(item, "RecoveryBar", At({0.5f, 1}, {0, -134}, {116, 12}), kRecoveryColour);
+  look::Place button = At({0.5f, 0}, {0, 6}, {132, 88});
   look::ButtonParts buy = look::Button(item, {.name = "Buy" + std::to_string(id),
-                                              .caption = engine::Format("{0:n0}", skin.cost),
+                                              .caption = look::Number(skin.cost),
                                               .icon = "common/coin",
                                               .tintIcon = false,
                                               .place = button});
+  FitPrice(buy);
   buy.button.onClick.AddListener(select, [&select] { select.Buy(); });
   select.buy = buy.root;
   select.txt = buy.caption;
@@ -370,7 +431,7 @@ void BuildRaceMenuScene(engine::Scene& scene) {
   engine::Ref<engine::Text> levelTitle;
   engine::Object& levels = BuildLevelPanels(canvas, panels, levelTitle);
   BuildWorlds(canvas, levels, panels, levelTitle);
-  engine::Object& row = look::Node(canvas, "Shops", At({0.5f, 0}, {0, 60}, {660, 100}));
+  engine::Object& row = look::Node(canvas, "Shops", At({0.5f, 0}, {0, kShopsTop - 124}, {660, 100}));
   engine::Object& skins = BuildSkins(canvas);
   engine::Object& themes = BuildThemes(canvas);
   look::Button(row, {.name = "Skins",
@@ -380,7 +441,7 @@ void BuildRaceMenuScene(engine::Scene& scene) {
                      .onClick = [&skins] { skins.SetActive(true); }});
   look::Button(row, {.name = "Themes",
                      .caption = "Themes",
-                     .icon = "common/icon_settings",
+                     .icon = "common/icon_themes",
                      .place = At({1, 0.5f}, {0, 0}, {320, 100}),
                      .onClick = [&themes] { themes.SetActive(true); }});
   // The panels lie over everything else.

@@ -27,6 +27,7 @@
 #include "snake_blocks/row_climb/spawner.h"
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/art.h"
+#include "snake_blocks/scenes/counts_apart.h"
 #include "snake_blocks/scenes/row_climb_templates.h"
 #include "snake_blocks/scenes/themes.h"
 
@@ -128,6 +129,9 @@ RowClimbWorld BuildRowClimbWorld(engine::Scene& scene, const RowClimbSpec& spec)
   Slither* computer = nullptr;
   if (spec.race) {
     computer = &BuildHead(scene, "Computer", true, 1, spec.tailSize);
+    auto& counts = scene.CreateObject("CountsApart").Add<CountsApart>();
+    counts.first = player.GetObject().FindChild("Count");
+    counts.second = computer->GetObject().FindChild("Count");
     auto& apart = scene.CreateObject("AvoideCollision").Add<AvoideCollision>();
     apart.slither_palyer = player.GetObject().Get<engine::Collider>();
     apart.slither_AI = computer->GetObject().Get<engine::Collider>();
@@ -204,7 +208,11 @@ engine::Image& BuildRespawnRing(engine::Object& canvas) {
   ring.SetFillMethod(engine::FillMethod::Radial360);
   ring.SetColor(palette::snake);
   ring.SetRaycastTarget(false);
-  look::Label(holder, {.name = "RespawnText", .text = "Back soon", .size = hub_services::look::type::kCaption});
+  // Inside the ring's hole, which is two thirds of its width, so the words never cross the ring.
+  look::Label(holder, {.name = "RespawnText",
+                       .text = "Back soon",
+                       .size = hub_services::look::type::kCaption,
+                       .place = {.size = {96, 64}}});
   holder.SetActive(false);
   return ring;
 }

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class Text;
+}
+
+namespace home {
+
+class BallSelectionns;
+
+// The skin panel's main button says what a press of it does for the skin picked: buy it, wear it, or nothing
+// new, since it is worn already.
+class BallSelectCaption : public engine::Component {
+ public:
+  engine::Ref<BallSelectionns> panel;
+  engine::Ref<engine::Text> caption;
+  void OnLateUpdate() override;
+};
+
+}  // namespace home
