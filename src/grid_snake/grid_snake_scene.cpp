@@ -7,14 +7,12 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_particles.h"
 #include "grid_snake/button_opacity.h"
 #include "grid_snake/detect_player.h"
 #include "grid_snake/game_ma.h"
@@ -27,6 +25,7 @@
 #include "hub_services/look/pill.h"
 #include "hub_services/look/screen.h"
 #include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/experience_pill.h"
 #include "hub_services/rank/rank_bar.h"
 
 namespace grid_snake {
@@ -181,30 +180,6 @@ void BuildQuitDialog(engine::Object& canvas, GameMa& game) {
   game.qutDialogue = &dialog.root;
 }
 
-// A few stars thrown up from the experience pill at each step of its count.
-engine::ParticleSystem& Sparkle(engine::Object& pill) {
-  engine::Object& holder = look::Node(pill, "Sparkle", {.anchor = {0.18f, 0.5f}, .size = {1, 1}});
-  auto* sprites = pill.GetEngine().GetSystem<engine::SpriteLibrary>();
-  auto& sparkle = holder.Add<engine::ParticleSystem>();
-  sparkle.SetSettings({.sprite = sprites ? sprites->Get("common/star") : nullptr,
-                       .burst = 3,
-                       .lifetimeMin = 0.35f,
-                       .lifetimeMax = 0.6f,
-                       .speedMin = 140,
-                       .speedMax = 260,
-                       .spread = 120,
-                       .gravity = 240,
-                       .sizeMin = 16,
-                       .sizeMax = 26,
-                       .spinMin = -180,
-                       .spinMax = 180,
-                       .startColour = look::palette::ricochet,
-                       .endColour = look::palette::ricochet.WithAlpha(0),
-                       .localSpace = true});
-  holder.Add<engine::UiParticles>();
-  return sparkle;
-}
-
 void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& rank,
                    hub_services::ExperienceCounter& xp) {
   look::DialogParts dialog = look::Dialog(canvas, {.name = "GameOver", .title = "Game over", .size = {620, 664}});
@@ -232,16 +207,7 @@ void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& 
                         .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -198}, .size = {258, 76}}});
   coins.value.SetColor(look::palette::coin);
   game.TotalCointxt = &coins.value;
-  look::PillParts gain =
-      look::Pill(body, {.name = "Experience",
-                        .icon = "common/star",
-                        .text = "+0",
-                        .ground = look::palette::dusk,
-                        .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -198}, .size = {258, 76}}});
-  gain.value.SetColor(look::palette::ricochet);
-  if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
-  xp.showXp = &gain.value;
-  xp.Xpparticle = &Sparkle(gain.root);
+  hub_services::ExperiencePill(body, {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -198}, .size = {258, 76}}, xp);
 
   engine::Object& rankRow = look::Node(body, "Rank", top(300, {540, 72}));
   look::PillParts badge = look::Badge(rankRow, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
@@ -257,7 +223,7 @@ void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& 
   game.gameOverPanel = &dialog.root;
 }
 
-void LoadClips(engine::Engine& engine, GameMa& game, hub_services::ExperienceCounter& xp) {
+void LoadClips(engine::Engine& engine, GameMa& game) {
   auto* clips = engine.GetSystem<engine::AudioLibrary>();
   if (!clips) return;
   game.backgroundMusic = clips->Get("music/grid_snake");
@@ -265,7 +231,6 @@ void LoadClips(engine::Engine& engine, GameMa& game, hub_services::ExperienceCou
   game.buttonClick = clips->Get("sound/grid_snake/button_click");
   game.snakeOut = clips->Get("sound/grid_snake/snake_out");
   game.gameOver = clips->Get("sound/grid_snake/game_over");
-  xp.coinIncreSound = clips->Get("sound/hub/coin_incre_sound");
 }
 
 }  // namespace
@@ -300,7 +265,7 @@ void BuildGridSnakeScene(engine::Scene& scene) {
   BuildArrows(canvas, game);
   BuildGameOver(canvas, game, rank, xp);
   BuildQuitDialog(canvas, game);
-  LoadClips(scene.GetEngine(), game, xp);
+  LoadClips(scene.GetEngine(), game);
 }
 
 }  // namespace grid_snake

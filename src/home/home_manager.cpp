@@ -195,8 +195,20 @@ void HomeManager::ShowRewared() {
   auto* ads = hub_services::AdsController::instance();
   if (!ads) return;
   engine::Engine& engine = GetEngine();
+  bool ready = ads->IsRewardedReady();
   // Paid here, so the free coins come whether or not the skin panel was ever opened.
   ads->ShowRewardBasedVideo(*this, [&engine] { PayFreeCoins(engine); });
+  // With no video the press only asks for the next one; the notice says so rather than leave it dead.
+  if (!ready && noVideo) {
+    noVideo->SetAsLastSibling();
+    noVideo->SetActive(true);
+    StartRoutine(HideNoVideo());
+  }
+}
+
+engine::Routine HomeManager::HideNoVideo() {
+  co_await engine::RealSeconds(noVideoSeconds);
+  if (noVideo) noVideo->SetActive(false);
 }
 
 void HomeManager::ShowSetting() {

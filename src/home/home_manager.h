@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/support/ticks.h"
 
@@ -41,6 +42,8 @@ class HomeManager : public engine::Component {
   engine::Ref<hub_services::CountUp> txthighscore;    // the snake-versus-blocks best, when its card is shown
   engine::Ref<hub_services::CountUp> BallsHighscore;  // the ball shooter's, when its card is shown
   engine::Ref<engine::Object> Notification;           // marks a free turn that is ready
+  engine::Ref<engine::Object> noVideo;                // a moment's notice that the free coins found no video
+  float noVideoSeconds = 2;
   engine::Ref<engine::Text> RewardTime;
   engine::Ref<engine::Object> DM_notification;  // markers kept for the scene; nothing reads them
   engine::Ref<engine::Object> Q_notification;
@@ -108,6 +111,7 @@ class HomeManager : public engine::Component {
   void OnBackKey();
   void UpdateFreeTurn();
   void OpenPanel(const engine::Template* panel);
+  engine::Routine HideNoVideo();
   engine::Ticks Now() const;
   static engine::Ref<HomeManager>& Slot();
   long m_startFrame = -1;

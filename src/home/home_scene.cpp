@@ -81,6 +81,15 @@ void BuildTopBar(engine::Object& canvas, HomeManager& home) {
                                               .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {136, 64}}});
   home.txtdiamondamount = &diamonds.value;
   hub_services::FollowBalance(diamonds.value, &hub_services::PlayerRecord::Totaldiamond);
+  look::PillParts noVideo = look::Pill(
+      canvas, {.name = "NoVideo",
+               .icon = "common/icon_video",
+               .text = "No video to watch right now.",
+               .ground = look::palette::dusk,
+               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -126}, .size = {560, 76}}});
+  noVideo.value.SetColor(look::palette::alert);
+  noVideo.root.SetActive(false);
+  home.noVideo = &noVideo.root;
 }
 
 void BuildCards(engine::Object& canvas, HomeManager& home, const HomeConfig& config, CardGrid& grid) {

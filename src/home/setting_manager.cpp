@@ -200,12 +200,13 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
     const char* caption;
     void (SettingManager::*action)();
   };
+  // The achievements handler only clicks: a button bound to it would be one that does nothing, so the panel
+  // shows none.
   const Link kLinks[] = {{"Share", "common/icon_share", "Share", &SettingManager::Share},
-                         {"Rate", "common/icon_rate", "Rate", &SettingManager::Rate},
-                         {"Achievements", "common/star", "Awards", &SettingManager::Achievement}};
-  for (int i = 0; i < 3; ++i) {
+                         {"Rate", "common/icon_rate", "Rate", &SettingManager::Rate}};
+  for (int i = 0; i < 2; ++i) {
     const Link link = kLinks[i];
-    float x = -180.0f + 180.0f * static_cast<float>(i);
+    float x = -110.0f + 220.0f * static_cast<float>(i);
     look::Button(links, {.name = link.name,
                          .icon = link.icon,
                          .style = look::Style::Round,

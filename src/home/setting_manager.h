@@ -15,8 +15,8 @@ class SoundSwitches;
 
 namespace home {
 
-// The settings panel: the music, sound and vibration switches, the snake colour carousel, and share, rate
-// and achievements.
+// The settings panel: the music, sound and vibration switches, the snake colour carousel, and share and
+// rate. Achievement is the handler an achievements button would take; it only clicks, so no button takes it.
 class SettingManager : public engine::Component {
  public:
   engine::Ref<hub_services::SoundSwitches> switches;  // flip, store and show each switch

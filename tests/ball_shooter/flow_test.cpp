@@ -162,14 +162,24 @@ TEST_F(Flow, ARankUpLeavesTheRemainderAsProgress) {
   Open();
   ScoreHandler::instance()->newscore = 30;
   Manager().SetGameOver();
+  const engine::Slider& bar = *Gui().gameOverGUI->rankBar->_rankslider;
   bool dialogShown = false;
-  for (int i = 0; i < 60; ++i) {
+  std::vector<float> refill;  // the bar from the rank-up on
+  for (int i = 0; i < 75; ++i) {
     Frames(1);
     dialogShown = dialogShown || engine->Find("LevelUp(Clone)");
+    if (dialogShown && (refill.empty() || refill.back() != bar.Value())) refill.push_back(bar.Value());
   }
   EXPECT_EQ(Record().Rank(), 1);
   EXPECT_NEAR(Record().Ranking(), 5, 1e-4);
   EXPECT_TRUE(dialogShown);
+  // Emptied for the new rank, the bar fills again from where the coin count left off (8 of the 10 coins,
+  // as in the first fill) down to what is left.
+  ASSERT_GE(refill.size(), 4u);
+  EXPECT_FLOAT_EQ(refill[1], 0);
+  EXPECT_FLOAT_EQ(refill[2], 8);
+  EXPECT_NEAR(refill.back(), 5, 1e-4);
+  EXPECT_FLOAT_EQ(bar.MaxValue(), 100);
   EXPECT_EQ(Record().Totalgold(), 10 + 500) << "the score's coins and the rank-up's";
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween_system.h"
 #include "engine/animation/tweens.h"
+#include "engine/audio/audio_library.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_table.h"
@@ -48,14 +49,19 @@ TEST_F(Helpers, ShuffleKeepsTheElements) {
   EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(Helpers, AnEffectReturnsToThePoolAfterItsLongestSystemInGameTime) {
+TEST_F(Helpers, AnEffectSoundsAndReturnsToThePoolAfterItsLongestSystemInGameTime) {
+  static const engine::AudioClip chime{.path = "sound/chime.ogg", .name = "chime"};
   engine::Template burst{"Burst", [](engine::Object& object) {
                            object.CreateChild("a").Add<engine::ParticleSystem>().Settings().duration = 0.8f;
                            object.CreateChild("b").Add<engine::ParticleSystem>().Settings().duration = 1.5f;
-                           object.Add<Marmote::Vfx::ParticleSystemPlayer>();
+                           object.Add<Marmote::Vfx::ParticleSystemPlayer>().m_sfxClip = &chime;
                          }};
+  std::vector<std::string> played;
+  Marmote::Vfx::ParticleSystemPlayer::SetSoundPlayer(
+      [&played](const engine::AudioClip& clip) { played.push_back(clip.name); });
   engine::Object* effect = ObjectPoolManager::InstantiateWithPool(&burst);
   ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(played, std::vector<std::string>{"chime"});
   EXPECT_TRUE(effect->Get<Marmote::Vfx::ParticleSystemPlayer>()->IsPlaying());
   RunFor(1.2);
   EXPECT_TRUE(effect->ActiveSelf());
@@ -67,6 +73,8 @@ TEST_F(Helpers, AnEffectReturnsToThePoolAfterItsLongestSystemInGameTime) {
   EXPECT_FALSE(effect->ActiveSelf());
   EXPECT_EQ(ObjectPoolManager::InstantiateWithPool(&burst), effect);  // and it plays again
   EXPECT_TRUE(effect->Get<Marmote::Vfx::ParticleSystemPlayer>()->IsPlaying());
+  EXPECT_EQ(played, (std::vector<std::string>{"chime", "chime"}));  // it sounds each time it plays
+  Marmote::Vfx::ParticleSystemPlayer::SetSoundPlayer({});
 }
 
 TEST_F(Helpers, AReturnedInstanceLeavesItsTweensBehind) {

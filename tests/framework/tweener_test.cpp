@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/world.h"
 
 namespace QIB::Tween {
@@ -94,6 +98,51 @@ TEST_F(Tweens, UnscaledTweensRunWhileTheGameIsPausedAndScaledOnesWait) {
   RunFor(0.5);
   EXPECT_NEAR(free.TweenFactor(), 0.5f, 0.05f);
   EXPECT_EQ(held.TweenFactor(), 0.0f);
+}
+
+TEST_F(Tweens, PlayAdvancesAPhysicsStepTweenAtOnce) {
+  ScaleTweener& tween = Make(0);
+  tween.m_usePhysicsStep = true;
+  int finished = 0;
+  tween.AddOnFinished([&] { ++finished; });
+  tween.PlayForward();  // no frame and no physics step yet
+  EXPECT_EQ(tween.TweenFactor(), 1.0f);
+  EXPECT_EQ(tween.GetTransform().LocalScale(), (engine::Vec2{2, 2}));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(tween.Enabled());
+}
+
+TEST_F(Tweens, APositionTweenMovesAnInterfaceRectangleByItsAnchoredPosition) {
+  engine::Object& panel = engine.CreateObject("panel");
+  panel.MakeRect().SetAnchoredPosition({10, 20});
+  engine.FlushCreated();
+  PositionTweener* move = PositionTweener::Begin(panel, 1, {110, 20});
+  EXPECT_EQ(move->m_fromPosition, (engine::Vec2{10, 20}));
+  RunFor(1.1);
+  EXPECT_EQ(panel.Rect()->AnchoredPosition(), (engine::Vec2{110, 20}));
+}
+
+TEST_F(Tweens, AnAlphaTweenFadesASpriteAWorldLabelAndAnInterfaceGroup) {
+  engine::Object& sprite = engine.CreateObject("sprite");
+  sprite.Add<engine::SpriteRenderer>().SetColor({1, 0.5f, 0, 1});
+  engine::Object& label = engine.CreateObject("label");
+  label.Add<engine::WorldText>().SetColor({0, 0, 1, 1});
+  engine::Object& group = engine.CreateObject("group");
+  group.Add<engine::CanvasGroup>();
+  engine.FlushCreated();
+  for (engine::Object* object : {&sprite, &label, &group}) {
+    AlphaTweener* fade = AlphaTweener::Begin(*object, 1, 0);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->from, 1.0f);
+  }
+  RunFor(0.5);
+  EXPECT_NEAR(sprite.Get<engine::SpriteRenderer>()->GetColor().a, 0.5f, 0.05f);
+  EXPECT_EQ(sprite.Get<engine::SpriteRenderer>()->GetColor().WithAlpha(1), (engine::Color{1, 0.5f, 0, 1}));
+  EXPECT_NEAR(label.Get<engine::WorldText>()->GetColor().a, 0.5f, 0.05f);
+  EXPECT_NEAR(group.Get<engine::CanvasGroup>()->Alpha(), 0.5f, 0.05f);
+  RunFor(0.6);
+  EXPECT_EQ(sprite.Get<engine::SpriteRenderer>()->GetColor().a, 0.0f);
+  EXPECT_EQ(label.Get<engine::WorldText>()->GetColor().a, 0.0f);
 }
 
 TEST_F(Tweens, BeginReusesTheGroupZeroTweenAndAZeroLengthEndsAtOnce) {

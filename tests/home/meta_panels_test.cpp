@@ -185,6 +185,13 @@ TEST_F(MetaPanels, AVersionChangeKeepsEveryQuestStateUnderItsOwnId) {
   EXPECT_EQ(Claim(1), 0);
   EXPECT_EQ(store->GetInt("CurrentVersion", 0), 12) << "the application's own version is what is kept";
   EXPECT_TRUE(store->HasKey(hub_services::ClaimEntry(1))) << "every id is written back";
+
+  // The application's own version text is no whole number, so it reads 0: one more rewrite, nothing moved.
+  Data& data = *Data::_databaseInstance();
+  data.versionText = "0.1.0";
+  data.openDB();
+  EXPECT_EQ(store->GetInt("CurrentVersion", -1), 0);
+  EXPECT_EQ(Claim(5), 2);
 }
 
 TEST_F(MetaPanels, TheQuestDataReadsAndClearsTheStatesOfEachId) {
@@ -299,6 +306,28 @@ TEST_F(MetaPanels, RatingMarksItAndKeepsThePanelForNextTime) {
   EXPECT_FALSE(Screen().RateusPrefeb->ActiveSelf());
   Screen().RateUs();
   EXPECT_TRUE(Screen().RateusPrefeb->ActiveSelf());
+}
+
+TEST_F(MetaPanels, TheFreeCoinsSayWhenTheyFindNoVideo) {
+  ads.available = false;
+  StartAds();
+  Enter();
+  engine::Object& notice = *Screen().noVideo;
+  Screen().ShowRewared();
+  EXPECT_TRUE(notice.ActiveSelf()) << "no video: the press says so";
+  EXPECT_EQ(Record().Totalgold(), 0);
+  RunFor(Screen().noVideoSeconds + 0.2);
+  EXPECT_FALSE(notice.ActiveSelf()) << "and the notice goes";
+
+  ads.available = true;
+  Screen().ShowRewared();  // none loaded yet: the notice again, and the next one is asked for
+  EXPECT_TRUE(notice.ActiveSelf());
+  RunFor(Screen().noVideoSeconds + 0.2);
+  Screen().ShowRewared();
+  EXPECT_FALSE(notice.ActiveSelf()) << "a video shows: no notice";
+  ads.End(platform::AdOutcome::Rewarded);
+  Frames(2);
+  EXPECT_EQ(Record().Totalgold(), kFreeCoins);
 }
 
 TEST_F(MetaPanels, SkinsCostOnlyWhatTheyPriceAndFreeCoinsNeedNoPanel) {

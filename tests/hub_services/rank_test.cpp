@@ -128,7 +128,13 @@ TEST_F(RankBarTest, TheExperienceCounterStepsUpAndATapShowsTheWholeAward) {
   counter.showXp = &label.Add<engine::Text>();
   counter.Begin(40, 0.5f);
   EXPECT_EQ(counter.showXp->String(), "+0");
-  RunFor(0.7);
+  RunFor(0.2);
+  Press();  // before the first step: the count still runs, from its start
+  Frames(1, {{platform::InputEvent::Kind::PointerUp, 10, 10, 0}});
+  RunFor(0.4 - 1.0 / 60);
+  EXPECT_TRUE(counter.Counting());
+  EXPECT_EQ(counter.showXp->String(), "+3") << "steps at 0.5, 0.53, 0.56 and 0.59 s show 0 to 3";
+  RunFor(0.1);
   EXPECT_TRUE(counter.Counting());
   EXPECT_NE(counter.showXp->String(), "+40");
   Press();

@@ -171,19 +171,23 @@ TEST_F(MetaPlay, RunsEarnAndCompleteMissionsAndQuestsWhoseClaimsAndABoughtPowerS
   ASSERT_GE(Record().Totaldiamond(), 1);
   coins = Record().Totalgold();
   int diamonds = Record().Totaldiamond();
+  // Two magnets picked up in one spell leave one held: the runs may have left some.
+  int held = Record().MagnetPowerCount();
   ASSERT_TRUE(driver->Tap("Shop"));
   ASSERT_TRUE(driver->Until("Shop(Clone)"));
   driver->Wait(0.5);
   ASSERT_TRUE(driver->Tap("BuyMagnet")) << driver->Error();
   EXPECT_EQ(Record().Totalgold(), coins - 120);
   EXPECT_EQ(Record().Totaldiamond(), diamonds - 1);
-  EXPECT_EQ(Record().MagnetPowerCount(), 1);
+  EXPECT_EQ(Record().MagnetPowerCount(), held + 1);
   ASSERT_TRUE(driver->Tap("Close"));
   driver->Wait(0.5);
   int magnetsStarted = Record().MagnetPowerNo();
   PlayOneRun(true);
-  EXPECT_GE(Record().MagnetPowerNo(), magnetsStarted + 1) << "the bought magnet ran";
-  EXPECT_EQ(Record().MagnetPowerCount(), 0) << "and was spent";
+  // Every start counts, the held one's by its button and each pick-up's, and only a pick-up adds one held.
+  int started = Record().MagnetPowerNo() - magnetsStarted;
+  EXPECT_GE(started, 1) << "the bought magnet ran";
+  EXPECT_LE(Record().MagnetPowerCount(), held + 1 + (started - 1) - 1) << "and was spent";
 
   PlayerSnapshot before{Record().Totalgold(), Record().Totaldiamond(), Record().Rank(), Record().MagnetPowerNo(),
                         Record().Ranking()};

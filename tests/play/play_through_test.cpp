@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -17,11 +18,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ticks.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "hub_services/player_data_manager.h"
 #include "platform/preferences.h"
 #include "play/app_fixture.h"
+#include "ricochet/data/content_configure.h"
+#include "ricochet/data/event_messenger.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/round/brick_play_board.h"
+#include "ricochet/round/destroyable.h"
 #include "ricochet/round/launcher.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
@@ -252,6 +257,117 @@ TEST_F(PlayThrough, RicochetPlaysStageOneFromHomeToAResultAndBack) {
   ASSERT_TRUE(driver->Until("Leave", 3)) << driver->Error();
   ASSERT_TRUE(driver->Tap("Leave")) << driver->Error();
   ASSERT_TRUE(driver->Until("home", 10)) << driver->Error();
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// Bricks broken by aimed volleys pop their scores up from the pooled digits: each grows in from three times
+// its size, settles, and is gone 1.25 s after it appeared; a score of four digits or more has its thousands
+// separated. Then a boss stage: the boss struck down while bricks remain ends its phase, and the HUD hears
+// EndPhase, before the finale clears the rest and the stage is won.
+TEST_F(PlayThrough, RicochetPopsScoresUpAndABossStageEndsItsPhaseBeforeTheFinale) {
+  ASSERT_NO_FATAL_FAILURE(EnterRicochetFirstStage());
+  driver->Wait(3);  // the round's opening: the ship flies in and the bricks arrive
+  ASSERT_TRUE(driver->Until("Items", 10)) << driver->Error();
+  engine::Engine& engine = application->Engine();
+  Ricochet::ContentConfigure::Instance()->m_scorePerBrick = 1234;
+  auto* digits = QIB::UI::FloatingDigitDriver::Instance();
+  ASSERT_NE(digits, nullptr);
+  struct Seen {
+    double first = 0, last = 0;
+    float largest = 0, settled = 0;
+    std::string text;
+  };
+  std::map<QIB::UI::FloatingDigit*, Seen> seen;
+  std::vector<Seen> gone;
+  auto watch = [&](double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      driver->Frame();
+      double now = engine.GetTime().time;
+      std::vector<QIB::UI::FloatingDigit*> shown = digits->Shown();
+      for (auto it = seen.begin(); it != seen.end();)
+        if (std::find(shown.begin(), shown.end(), it->first) == shown.end()) {
+          gone.push_back(it->second);
+          it = seen.erase(it);
+        } else {
+          ++it;
+        }
+      for (QIB::UI::FloatingDigit* pop : shown) {
+        auto [entry, added] = seen.try_emplace(pop);
+        if (added) {
+          entry->second.first = now;
+          entry->second.text = pop->Text();
+        }
+        entry->second.last = now;
+        float scale = pop->GetTransform().LocalScale().x;
+        entry->second.largest = std::max(entry->second.largest, scale);
+        if (now - entry->second.first > 0.3 && now - entry->second.first < 0.7) entry->second.settled = scale;
+      }
+    }
+  };
+  driver->Wait(0.3);
+  driver->Press(0.5f, 0.7f);
+  driver->Move(0.3f, 0.4f);
+  driver->Release();
+  watch(8);
+  ASSERT_GE(gone.size(), 3u);
+  bool separated = false;
+  for (const Seen& pop : gone) {
+    EXPECT_GT(pop.largest, 2.0f) << pop.text;  // it appears close to three times its size
+    EXPECT_LE(pop.largest, 3.0f) << pop.text;
+    EXPECT_NEAR(pop.settled, 1.0f, 1e-4f) << pop.text;
+    EXPECT_NEAR(pop.last - pop.first, 1.25, 0.05) << pop.text;
+    if (pop.text.find(',') != std::string::npos) separated = true;
+  }
+  EXPECT_TRUE(separated);
+  EXPECT_TRUE(std::any_of(gone.begin(), gone.end(), [](const Seen& pop) { return pop.text == "1,234"; }));
+
+  // Stage 10, the first with a boss, by the lobby's play button.
+  for (std::int32_t stage = 1; stage <= 9; ++stage)
+    Ricochet::PlayerManager::ClearLevel(stage, 3);
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Lobby", 10)) << driver->Error();
+  driver->Wait(1.5);
+  if (driver->Until("DailyReward", 0)) {
+    driver->Wait(1);
+    ASSERT_TRUE(driver->Tap("Close")) << driver->Error();
+    driver->Wait(0.5);
+  }
+  ASSERT_TRUE(driver->Tap("Play")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Items", 15)) << driver->Error();
+  auto* board = engine.FindComponent<Ricochet::BrickPlayBoard>();
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(board->HasBoss);
+  ASSERT_NE(board->Boss(), nullptr);
+  board->Boss()->SetDurability(1);  // one touch fells it
+  std::vector<std::string> heard;
+  struct Tag {
+  } tag;
+  Ricochet::EventMessenger::AddListener(Ricochet::Message::EndPhase, QIB::Sys::Listener::Tagged(&tag, [&] {
+                                          heard.push_back(board->Boss() ? "boss alive" : "boss down");
+                                        }));
+  const float aims[] = {0.5f, 0.45f, 0.55f, 0.4f, 0.6f};
+  for (int volley = 0; volley < 5 && board->Boss(); ++volley) {
+    ASSERT_TRUE(driver->Until("Items", 60)) << driver->Error();
+    driver->Wait(0.3);
+    driver->Press(0.5f, 0.7f);
+    driver->Move(aims[volley], 0.3f);
+    driver->Release();
+    // Until the boss falls, or the volley is over and the next one may start.
+    bool ended = false;
+    for (int frame = 0; frame < 60 * 60 && board->Boss(); ++frame) {
+      driver->Frame();
+      ended = ended || board->IsState(Ricochet::BrickPlayBoard::STATE_END);
+      if (ended && board->IsState(Ricochet::BrickPlayBoard::STATE_START)) break;
+    }
+  }
+  ASSERT_EQ(board->Boss(), nullptr) << "no volley felled the boss";
+  ASSERT_GT(board->GetMaxDurability(), 0);  // bricks remain for the finale
+  ASSERT_TRUE(driver->Until("StageResultSuccess", 60)) << driver->Error();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "boss down");  // the phase that felled it ended before the finale
+  Ricochet::EventMessenger::RemoveListener(Ricochet::Message::EndPhase, QIB::Sys::Listener::Tagged(&tag, {}));
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

@@ -72,6 +72,31 @@ TEST_F(Achievements, ClaimPaysOnceAndOnlyWhenComplete) {
   EXPECT_EQ(achievements->DailyGroupAchievement->m_point, 1);
 }
 
+TEST_F(Achievements, AClaimOpensTheRewardMessageWithTheGoalsRewardOrWithNothing) {
+  std::vector<std::optional<Data::Reward>> shown;
+  achievements->m_showReward = [&](const Data::Reward* reward) {
+    shown.push_back(reward ? std::optional<Data::Reward>(*reward) : std::nullopt);
+  };
+  achievements->IncrementAchievements(AchievementCondition::SHARE, 1);
+  achievements->IncrementAchievements(AchievementCondition::LEVEL_CLEAR, 1, {"classic"});
+  ASSERT_TRUE(achievements->Claim(Entry("daily_b")));
+  ASSERT_TRUE(achievements->Claim(Entry("clear_classic")));  // a goal that pays nothing
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_TRUE(shown[0].has_value());
+  EXPECT_EQ(shown[0]->m_count, 5);
+  EXPECT_FALSE(shown[1].has_value());
+}
+
+TEST_F(Achievements, AMissionListedTwiceInTheRecordCountsOnce) {
+  auto twice = std::make_shared<Player::Achievement>(*Record().m_dailyAchievements.back());
+  ASSERT_EQ(twice->m_id, "daily_group");
+  Record().m_dailyAchievements.push_back(twice);
+  PlayerManager::Save();
+  Load();
+  achievements->IncrementAchievements(AchievementCondition::DAILY_MISSION, 1);
+  EXPECT_EQ(achievements->DailyGroupAchievement->m_point, 1);
+}
+
 TEST_F(Achievements, MissionsAreTheOptionalGroupsThenEveryCompulsoryOne) {
   const auto* table = Data::GetTable<Data::AchievementTable>();
   auto drawn = table->GenerateDailyAchievements(3);

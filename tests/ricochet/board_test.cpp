@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board_fixture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_fixture.h"
+#include "engine/ui/ui_system.h"
+#include "framework/core/scene.h"
+#include "framework/ui/floating/floating_digit_driver.h"
+#include "framework/ui/ui_root.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/destroyable.h"
@@ -72,6 +83,118 @@ TEST_F(Board, EachScoringDestructionOfAPhaseCountsOneMoreInTheCombo) {
   EXPECT_EQ(board->Score(), 60);
 }
 
+TEST_F(Board, ABrokenBrickPopsItsScoreUpFromThePoolWithSeparatorsGrowingInAndGoingAfterASecondAndAQuarter) {
+  config->m_scorePerBrick = 1234;
+  Play(LevelText({"1:1 1:1 . . . . . . ."}));
+  auto* digits = QIB::UI::FloatingDigitDriver::Instance();
+  ASSERT_NE(digits, nullptr);
+  At(0, 9)->OnHit(1, false);
+  ASSERT_EQ(digits->Shown().size(), 1u);
+  QIB::UI::FloatingDigit* pop = digits->Shown().front();
+  auto* label = pop->GetObject().Get<engine::WorldText>();
+  EXPECT_EQ(label->Text(), "1,234");
+  EXPECT_EQ(label->GetColor(), (engine::Color{1, 0.92156863f, 0.015686275f, 1}));
+  EXPECT_NEAR(pop->GetTransform().LocalScale().x, 3, 1e-5f);  // grows in from three times its size
+  RunFor(0.3);
+  EXPECT_NEAR(pop->GetTransform().LocalScale().x, 1, 1e-5f);
+  RunFor(0.9);  // 1.2 s: still rising
+  EXPECT_EQ(digits->Shown().size(), 1u);
+  RunFor(0.1);
+  EXPECT_TRUE(digits->Shown().empty());
+  // The next brick's pop-up is the same one, back from the pool; the combo doubles its number.
+  At(1, 9)->OnHit(1, false);
+  ASSERT_EQ(digits->Shown().size(), 1u);
+  EXPECT_EQ(digits->Shown().front(), pop);
+  EXPECT_EQ(label->Text(), "2,468");
+}
+
+TEST_F(Board, TheLaunchersItemsPopUpTheirWords) {
+  Play(LevelText({"1:9 . . . . . . . ."}, "balls 10"));
+  auto* digits = QIB::UI::FloatingDigitDriver::Instance();
+  ASSERT_NE(digits, nullptr);
+  Launcher& launcher = *board->m_launcher;
+  launcher.AddTemporaryBall(0.7f, false);
+  launcher.SetAbility(Ball::Ability::Reflect);
+  launcher.SetAbility(Ball::Ability::PowerUp);
+  std::vector<std::string> shown;
+  for (auto* pop : digits->Shown())
+    shown.push_back(pop->Text());
+  EXPECT_EQ(shown, (std::vector<std::string>{"BALL +7", "REFLECT", "POWER UP"}));
+  EXPECT_NEAR(digits->Shown().front()->GetTransform().LocalScale().x, 4.5f, 1e-5f);  // scale 1.5, three times
+}
+
+TEST_F(Board, ABricksDurabilityIsDrawnInDigitPicturesOnesDigitRightmost) {
+  Play(LevelText({"1:305 . . . . . . . ."}));
+  Destroyable* brick = At(0, 9);
+  ASSERT_NE(brick, nullptr);
+  // Stand-ins for the digit art, each named after its digit and as wide as the shipped pictures.
+  static std::array<engine::Sprite, 10> pictures;
+  for (size_t digit = 0; digit < pictures.size(); ++digit) {
+    pictures[digit].name = "digit_" + std::to_string(digit);
+    pictures[digit].size = {20, 30};
+    brick->m_durabilityText->m_refSprites[digit] = &pictures[digit];
+  }
+  brick->SetDurability(305);
+  auto shown = [&] {
+    std::vector<std::pair<float, std::string>> digits;
+    for (engine::SpriteRenderer* place : brick->m_durabilityText->Renderers())
+      if (place->GetObject().ActiveInHierarchy() && place->GetSprite())
+        digits.emplace_back(place->GetTransform().Position().x, place->GetSprite()->name);
+    std::sort(digits.begin(), digits.end());
+    std::string text;
+    for (auto& [x, name] : digits)
+      text += name.back();
+    return text;
+  };
+  EXPECT_EQ(shown(), "305");
+  brick->OnHit(296, false);
+  EXPECT_EQ(shown(), "9");
+  // Faded in with its cell and recoloured by the hit, it stays opaque.
+  for (engine::SpriteRenderer* place : brick->m_durabilityText->Renderers())
+    if (place->GetObject().ActiveInHierarchy()) {
+      EXPECT_FLOAT_EQ(place->GetColor().a, 1);
+    }
+}
+
+TEST_F(Board, AHitFlashesTheOverlayThroughItsTweenForThreeTwentiethsOfASecond) {
+  Play(LevelText({"1:9 . . . . . . . ."}));
+  Destroyable* brick = At(0, 9);
+  ASSERT_NE(brick, nullptr);
+  engine::SpriteRenderer& flash = *brick->m_hitRenderer;
+  EXPECT_FALSE(flash.GetObject().ActiveSelf());
+  brick->OnHit(1, false);
+  EXPECT_TRUE(flash.GetObject().ActiveSelf());
+  EXPECT_NEAR(flash.GetColor().a, 0.9f, 1e-4f);
+  RunFor(0.075);
+  EXPECT_NEAR(flash.GetColor().a, 0.45f, 0.2f);  // fading, within a frame or two
+  brick->OnHit(1, false);                        // mid-flash: it runs on, not again from the start
+  EXPECT_LT(flash.GetColor().a, 0.6f);
+  RunFor(0.1);
+  EXPECT_FALSE(flash.GetObject().ActiveSelf());
+}
+
+// The screen fit by the interface's ratio setting: with a canvas match above 0 the scale is the reference
+// aspect ratio (720 / 1280) over the match; the HUD's rectangle still bounds it; a second fit only moves.
+TEST_F(Board, TheBoardScalesByTheRatioSettingOnceWithinTheHudsRectangle) {
+  engine.AddSystem<engine::UiSystem>(engine, std::make_unique<engine::testing::FixedWidthText>());
+  engine::Object& canvas = engine.CreateObject("Canvas");
+  canvas.MakeRect();
+  canvas.Add<engine::Canvas>().Scaler().referenceResolution = {720, 1280};
+  QIB::UI::BuildUiRoot(canvas, {.ratios = {{.m_comment = "tall", .m_ratio = 0.6f, .m_canvasScalerMatch = 0.75f}}});
+  engine.FlushCreated();
+  QIB::Scene::InitializeSingleton();
+  board->UpdateScaleAndPosition({-6, -7, 12, 14});
+  EXPECT_NEAR(board->BaseTransform().GetTransform().LocalScale().x, 0.5625f / 0.75f, 1e-5f);
+  board->UpdateScaleAndPosition({0, 1, 2, 2});  // a second fit moves the board and keeps its scale
+  EXPECT_EQ(board->GetTransform().Position(), (engine::Vec2{1, 2}));
+  EXPECT_NEAR(board->BaseTransform().GetTransform().LocalScale().x, 0.75f, 1e-5f);
+}
+
+TEST_F(Board, TheBoardNeverOutgrowsTheHudsRectangle) {
+  board->UpdateScaleAndPosition({-3, -3, 6, 6});  // room for 6 / 11 of a slot a row
+  EXPECT_NEAR(board->BaseTransform().GetTransform().LocalScale().y, 6.0f / 11, 1e-5f);
+}
+
 TEST_F(Board, APhaseEndScrollsAndBuildsTheNextLine) {
   std::string text = LevelText({"1:1 . . . . . . . .", "1:1 . . . . . . . ."});
   text += "1:1 . . . . . . . .\n";  // level row 10, not yet on the board
@@ -131,6 +254,32 @@ TEST_F(Board, InTheHundredBallModeTheFirstVolleyDecidesTheRound) {
   Fire(-30);
   ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_WAIT, 30));
   EXPECT_EQ(level->m_scrollPos, 0);
+}
+
+TEST_F(Board, ABossStageWonWithBricksLeftWaitsEndsThePhaseAndThenClearsTheRest) {
+  Play(LevelText({"1:900 . . . . . . . 1:900"}, "balls 1\nboss 31 1"));
+  ASSERT_NE(board->Boss(), nullptr);
+  double endPhaseAt = -1;
+  struct Tag {
+  } tag;
+  EventMessenger::AddListener(Message::EndPhase,
+                              QIB::Sys::Listener::Tagged(&tag, [&] { endPhaseAt = engine.GetTime().time; }));
+  board->Boss()->OnHit(-1, false);
+  EXPECT_EQ(board->Boss(), nullptr);
+  Fire(-30);
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_END, 30));
+  double endAt = engine.GetTime().time;
+  // The finale waits for the phase's end: half a second, then EndPhase, with no scroll in between.
+  RunFor(0.4);
+  EXPECT_LT(endPhaseAt, 0);
+  EXPECT_TRUE(board->IsState(BrickPlayBoard::STATE_END));
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_WAIT, 1));
+  EXPECT_NEAR(endPhaseAt - endAt, 0.5, 0.05);
+  EXPECT_EQ(level->m_scrollPos, 0);
+  // Two bricks 0.05 s apart, then the round is won.
+  ASSERT_TRUE(RunUntilState(BrickPlayBoard::STATE_SUCCESS, 1));
+  EXPECT_TRUE(level->IsClear());
+  EventMessenger::RemoveListener(Message::EndPhase, QIB::Sys::Listener::Tagged(&tag, {}));
 }
 
 TEST_F(Board, AVolleyLeavesOneBallEveryTwoPhysicsSteps) {

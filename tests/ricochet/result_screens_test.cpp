@@ -5,6 +5,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/core/particle_system_player.h"
 #include "framework/ui/arguments.h"
@@ -62,6 +63,46 @@ TEST_F(StageClear, EachEarnedStarBurstsOverThePanelAndTheBurstsGiveThemselvesBac
   RunFor(1);
   EXPECT_FALSE(Logged("Not managed object")) << "closing returns only the bursts still out";
   EXPECT_EQ(engine.CaughtErrors(), 0);
+}
+
+// Half a second in, each earned star comes in its turn, 0.35 s apart: it grows in from three times its size
+// and fades in from clear over 0.5 s. The buttons follow 0.5 s after the last; with no star earned, 0.5 s
+// after the star group shows.
+TEST_F(StageClear, EachEarnedStarFadesInInItsTurnAndTheButtonsFollowTheLast) {
+  UIStageResultSuccess& result = OpenWithRating(2);
+  auto shown = [&result](size_t star) { return result.m_stars[star]->ActiveSelf(); };
+  auto alpha = [&result](size_t star) { return result.m_stars[star]->Get<engine::Image>()->Alpha(); };
+  RunFor(0.45);
+  EXPECT_FALSE(shown(0));
+  RunFor(0.15);  // 0.6 s: the first star is 0.1 s into its fade
+  ASSERT_TRUE(shown(0));
+  EXPECT_GT(alpha(0), 0.05f);
+  EXPECT_LT(alpha(0), 0.75f);
+  EXPECT_GT(result.m_stars[0]->GetTransform().LocalScale().x, 1.2f);
+  EXPECT_FALSE(shown(1));
+  RunFor(0.3);  // 0.9 s
+  EXPECT_GT(alpha(0), 0.75f);
+  ASSERT_TRUE(shown(1));
+  EXPECT_LT(alpha(1), 0.75f);
+  EXPECT_FALSE(shown(2));
+  RunFor(0.35);  // 1.25 s
+  EXPECT_TRUE(shown(2));
+  RunFor(0.7);  // 1.95 s: the last star's turn ended at 1.55 s
+  EXPECT_FLOAT_EQ(alpha(0), 1);
+  EXPECT_FLOAT_EQ(alpha(2), 1);
+  EXPECT_FALSE(result.m_functionGroup->ActiveSelf());
+  RunFor(0.15);
+  EXPECT_TRUE(result.m_functionGroup->ActiveSelf());
+}
+
+TEST_F(StageClear, WithNoStarEarnedTheButtonsComeASecondIn) {
+  UIStageResultSuccess& result = OpenWithRating(-1);
+  RunFor(0.95);
+  EXPECT_FALSE(result.m_functionGroup->ActiveSelf());
+  RunFor(0.1);
+  EXPECT_TRUE(result.m_functionGroup->ActiveSelf());
+  for (auto& star : result.m_stars)
+    EXPECT_FALSE(star->ActiveSelf());
 }
 
 TEST_F(StageClear, ClosingWhileABurstPlaysReturnsItOnce) {

@@ -5,7 +5,10 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ricochet/data/player_manager.h"
@@ -169,17 +172,36 @@ TEST_F(Widgets, TheListLeadsWithClaimableGoalsThenByProgressAndEndsWithClaimedOn
   Progress("clear_stage", 1);
   Progress("destroy_all", 50);
   Progress("clear_classic", 1, State::Completion);
-  engine::Object& view = engine.CreateObject("List");
+  // A view three rows high over a list of four and then five goals.
+  engine::Object& canvas = engine.CreateObject("ListCanvas");
+  canvas.MakeRect().SetSizeDelta({600, 1000});
+  canvas.Add<engine::Canvas>();
+  engine::Object& view = canvas.CreateChild("List");
+  view.MakeRect().SetSizeDelta({600, 440});
+  auto& scroll = view.Add<engine::ScrollRect>();
+  engine::Object& content = view.CreateChild("Content");
+  content.MakeRect();
+  scroll.SetContent(&content);
   auto& list = view.Add<AchievementListAdapter>();
-  list.m_content = &view.CreateChild("Content");
-  list.m_makeRow = [](engine::Object& content) -> AchievementInfo& {
-    return content.CreateChild("Row").Add<AchievementInfo>();
-  };
+  list.m_list = view.Add<engine::RecyclingList>();
+  list.m_rowHeight = 150;
+  list.m_rowSpacing = 10;
+  list.m_rowTemplate = {"Row", [](engine::Object& row) {
+                          row.MakeRect();
+                          row.Add<AchievementInfo>();
+                        }};
   list.SetCategory(AchievementCategory::Normal);
-  EXPECT_TRUE(list.Rows().empty());  // not on screen yet: it fills itself when first shown
+  EXPECT_TRUE(list.Goals().empty());  // not on screen yet: it fills itself when first shown
   engine.FlushCreated();
   Frames(1);
   auto order = [&] {
+    std::vector<std::string> ids;
+    for (const Data::Achievement* goal : list.Goals())
+      ids.push_back(goal->m_id);
+    return ids;
+  };
+  // The rows in view show the first goals, in order.
+  auto shown = [&] {
     std::vector<std::string> ids;
     for (AchievementInfo* row : list.Rows())
       ids.push_back(row->Row()->m_id);
@@ -191,9 +213,14 @@ TEST_F(Widgets, TheListLeadsWithClaimableGoalsThenByProgressAndEndsWithClaimedOn
   // The default ship already counts one of the five ships: 0.2 is further along than 0.1.
   EXPECT_EQ(order(),
             (std::vector<std::string>{"clear_classic", "destroy_all", "ships_normal", "clear_stage", "clear_7"}));
-  std::size_t made = view.GetAllInChildren<AchievementInfo>(true).size();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"clear_classic", "destroy_all", "ships_normal"}));
+  // Only the rows in view are made, and scrolling reuses them for the goals that come in.
+  EXPECT_EQ(view.GetAllInChildren<AchievementInfo>(true).size(), 3u);
+  list.m_list->ScrollTo(2);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"ships_normal", "clear_stage", "clear_7"}));
   list.UpdateList();
-  EXPECT_EQ(view.GetAllInChildren<AchievementInfo>(true).size(), made);  // rows are reused
+  EXPECT_EQ(shown().front(), "clear_classic");  // a refill starts at the top
+  EXPECT_EQ(view.GetAllInChildren<AchievementInfo>(true).size(), 3u);
 }
 
 TEST_F(Widgets, AnIndicatorShowsWhileAGoalOfItsCategoryWaitsToBeClaimed) {

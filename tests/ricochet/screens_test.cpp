@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui_world.h"
 #include "framework/world.h"
@@ -238,9 +239,13 @@ class BackdropWorld : public QIB::testing::World {};
 TEST_F(BackdropWorld, PagesWrapWithAnOverlapAndTheFactorSettlesBackToOne) {
   engine::Object& root = engine.CreateObject("Backdrop");
   auto& controller = root.Add<InfiniteScroll2dController>();
+  auto& rush = root.CreateChild("Rush").Add<engine::ParticleSystem>();
+  rush.SetSettings({.loop = true});
+  controller.m_speedFx = rush;
   engine::Object& pages = root.CreateChild("Pages");
   auto& scroll = pages.Add<InfiniteScroll2d>();
   auto& first = pages.CreateChild("Page").Add<engine::SpriteRenderer>();
+  first.SetSize({10, 10});  // drawn larger than its picture, which the copy must follow
   scroll.m_spriteRenderer = &first;
   scroll.m_pageSize = 10;
   scroll.m_speed = 1;
@@ -248,16 +253,20 @@ TEST_F(BackdropWorld, PagesWrapWithAnOverlapAndTheFactorSettlesBackToOne) {
   Frames(1);
   const auto& list = scroll.Pages();
   ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1]->Get<engine::SpriteRenderer>()->Size(), (engine::Vec2{10, 10}));
   // The lower page passes -5 after about 10 s at speed 1 and goes 9.9 above the other.
   RunFor(10.1);
   float lower = list[0]->GetTransform().LocalPosition().y, upper = list[1]->GetTransform().LocalPosition().y;
   EXPECT_NEAR(lower - upper, 9.9f, 0.05f);
+  EXPECT_FALSE(rush.IsEmitting());
   controller.Speed(20, true);
   EXPECT_FLOAT_EQ(scroll.m_additionalSpeed, 20);
+  EXPECT_TRUE(rush.IsEmitting());  // the rush shows while the factor is 2 or more
   controller.RestoreSpeed();
   RunFor(8);
   EXPECT_FLOAT_EQ(controller.CurrentSpeed(), 1);
   EXPECT_FLOAT_EQ(scroll.m_additionalSpeed, 1);
+  EXPECT_FALSE(rush.IsEmitting());
 }
 
 // The games service's hook: nothing while signed out; a line for each report, and a completed achievement

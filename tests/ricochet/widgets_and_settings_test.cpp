@@ -18,12 +18,14 @@
 #include "framework/tween/tweener.h"
 #include "framework/ui/ui_manag.h"
 #include "ricochet/data/event_messenger.h"
+#include "ricochet/data/options.h"
 #include "ricochet/rewards_fixture.h"
 #include "ricochet/screens/consent_quit.h"
 #include "ricochet/screens/intro_subscene.h"
 #include "ricochet/screens/item_widgets.h"
 #include "ricochet/screens/main_scene.h"
 #include "ricochet/screens/stage_list.h"
+#include "ricochet/screens/ui_pause.h"
 #include "ricochet/screens/ui_play.h"
 #include "ricochet/screens/ui_remove3line.h"
 #include "ricochet/screens/ui_setting.h"
@@ -219,6 +221,33 @@ TEST_F(ScreenWorld, TheContinueOfferShowsItsItemAndKeepsItsModeAndLevel) {
   EXPECT_EQ(offer->m_itemInfo->m_countText->String(), "x " + std::to_string(PlayerManager::GetItemCount("bomb")));
   EXPECT_NEAR(offer->m_timeProgress->Value(), 1 - 0.1f / offer->m_time, 0.01f);
   offer->OnNo();
+}
+
+// The pause holds the game clock and gives back the scale it found, a speed-up's 2 included, with one Resume
+// however it closes; leaving for the lobby starts the clock again at once, as the lobby's fade runs on it.
+// Retry is offered only while a round is being played.
+TEST_F(ScreenWorld, ThePauseHoldsTheClockAndGivesBackTheScaleItFoundOnce) {
+  int& resumed = Count(Message::Resume);
+  engine.SetTimeScale(2);
+  auto* pause = manager->Open<UIPause>("Pause", QIB::UI::MakeArguments(false));
+  ASSERT_NE(pause, nullptr);
+  RunFor(0.1);
+  EXPECT_EQ(engine.TimeScale(), 0);
+  EXPECT_FALSE(pause->m_retryButton->Interactable());
+  pause->OnResume();
+  RunFor(1);
+  EXPECT_EQ(engine.TimeScale(), 2);
+  EXPECT_EQ(resumed, 1);
+
+  pause = manager->Open<UIPause>("Pause");
+  ASSERT_NE(pause, nullptr);
+  RunFor(0.1);
+  EXPECT_TRUE(pause->m_retryButton->Interactable());
+  pause->OnHome();
+  EXPECT_EQ(engine.TimeScale(), 2);
+  EXPECT_EQ(resumed, 2);
+  RunFor(1);
+  EXPECT_EQ(resumed, 2);
 }
 
 // The intro's start text stops breathing and flies off as the game starts, and breathes again once the ship
@@ -428,6 +457,16 @@ TEST_F(ScreenWorld, AVolleyMayBeginWithAHintOnOneItemThePlayerCanAfford) {
     EventMessenger::Broadcast(Message::StartPhase);
     EXPECT_EQ(shownHints().size(), 1u);
   }
+}
+
+// A link button answers its clicks from the moment it is made.
+TEST_F(ScreenWorld, AnAppLinkBindsItselfToItsButton) {
+  engine::Object& object = engine.CreateObject("Link");
+  object.MakeRect();
+  auto& button = object.Add<engine::Button>();
+  object.Add<AppLink>().m_androidUrl = "https://example.org/terms";
+  engine.FlushCreated();
+  EXPECT_EQ(button.onClick.ListenerCount(), 1);
 }
 
 }  // namespace

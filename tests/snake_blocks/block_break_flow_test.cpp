@@ -3,15 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/tween_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
+#include "hub_services/rank/count_up.h"
+#include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/rank_bar.h"
+#include "hub_services/sound/sound_manager.h"
 #include "snake_blocks/block_break/auto_destroy.h"
+#include "snake_blocks/block_break/blocks_manager.h"
+#include "snake_blocks/block_break/food_behavior.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/race/start_game.h"
@@ -98,6 +109,77 @@ TEST_F(BlockBreakFlow, GameOverActsInPlayOnlyAndTheResultShowsOnce) {
   EXPECT_EQ(GameController::gameState, State::GAMEOVER);
 }
 
+// A pellet takes itself away on entering any trigger, and the head must still count it: a 10-part snake that
+// meets a pellet of 3 is 13 long, which completes a length mission of 12, and the run's banner says so.
+TEST_F(BlockBreakFlow, FoodLengthensTheSnakeByItsAmountAndAMissionDoneShowsTheBanner) {
+  Play();
+  SnakeMovement& snake = *Engine().FindComponent<SnakeMovement>();
+  ASSERT_EQ(snake.BodyParts.size(), 10u);
+  Record().fields.DmLength = 12;
+  Record().fields.DmLengthClm = 0;
+  engine::Vec2 head = snake.Head()->GetTransform().Position();
+  engine::Object& pellet = Engine().Instantiate(BlockFoodTemplate());
+  pellet.GetTransform().SetPosition({head.x, head.y + 0.6f});
+  pellet.Get<FoodBehavior>()->foodAmount = 3;
+  engine::Ref<engine::Object> food(pellet);
+  RunFor(1.2);
+  EXPECT_FALSE(food) << "eaten";
+  EXPECT_EQ(snake.BodyParts.size(), 13u);
+  EXPECT_EQ(Record().fields.DmLengthClm, 1);
+  engine::Object* banner = Engine().Find("Toast");
+  ASSERT_TRUE(banner) << "the banner shows";
+  auto* text = banner->Child(0).GetInChildren<engine::Text>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->String(), "DAILY MISSION COMPLETE");
+  RunFor(Controller().milestoneAnimClip);
+  EXPECT_FALSE(Engine().Find("Toast")) << "and goes";
+}
+
+// A score of 100 at rank 0 with 50 gathered: coins and experience of 20, the rank progress 70. The score
+// and best stand still while the counts run; the bar fills from where the counts leave the panel's value (20),
+// and each step of the experience count ticks and sparkles.
+TEST_F(BlockBreakFlow, TheResultCountsAFifthWithTickAndSparkleAndFillsTheBarFromTheCoins) {
+  Play();
+  ASSERT_TRUE(hub_services::SoundManager::_inter());
+  hub_services::SoundManager& sound = *hub_services::SoundManager::_inter();
+  Record().SetRanking(50);
+  int coins = Record().fields.Totalgold;
+  GameController::SCORE = 100;
+  Controller().SetGameover();
+  Controller().GameOver();
+  Frames(1);
+  GameOver& panel = *Engine().FindComponent<GameOver>();
+  RunFor(0.15);
+  EXPECT_EQ(panel.Yourscore->String(), "100") << "not counted on screen";
+  EXPECT_EQ(panel.Highscore->String(), "100");
+  engine::Slider& bar = *panel.rankBar->_rankslider;
+  float first = bar.Value();
+  while (bar.Value() == first && Engine().GetTime().time < 10)
+    Frames(1);
+  EXPECT_GE(bar.Value(), 20);
+  EXPECT_LT(bar.Value(), 25) << "the first fill begins at the coins";
+  RunFor(0.1);
+  EXPECT_EQ(sound.sfxsound->Clip(), panel.showXp->coinIncreSound);
+  ASSERT_TRUE(panel.showXp->coinIncreSound);
+  ASSERT_TRUE(panel.showXp->Xpparticle);
+  EXPECT_GT(panel.showXp->Xpparticle->ParticleCount(), 0);
+  // The stars fly from the pill's star, beneath the number, so the count can be read while they do.
+  engine::Object& sparkle = panel.showXp->Xpparticle->GetObject();
+  engine::Object& number = *panel.showXp->showXp->GetObject().Parent();
+  ASSERT_EQ(sparkle.Parent(), number.Parent());
+  EXPECT_LT(sparkle.SiblingIndex(), number.SiblingIndex());
+  engine::Object* star = sparkle.Parent()->FindChild("Icon");
+  ASSERT_TRUE(star && star->Rect() && sparkle.Rect());
+  EXPECT_TRUE(star->Rect()->WorldBounds().Contains(sparkle.Rect()->WorldBounds().Centre()));
+  RunFor(2);
+  EXPECT_FLOAT_EQ(bar.Value(), 70);
+  EXPECT_FLOAT_EQ(Record().Ranking(), 70);
+  EXPECT_EQ(Record().fields.Totalgold - coins, 20);
+  EXPECT_EQ(panel.showXp->showXp->String(), "+20");
+  EXPECT_EQ(panel.cointext->text->String(), "+20");
+  EXPECT_EQ(panel.Yourscore->String(), "100");
+}
+
 TEST_F(BlockBreakFlow, AHeldPowerStartsFromItsButtonWithoutAddingOne) {
   Record().fields.MagnetPowerCount = 1;
   Record().fields.DPowerCount = 0;
@@ -140,6 +222,9 @@ TEST_F(BlockBreakFlow, TheBackKeyInPlayPausesWithAPanelAndTheSnakeStandsStill) {
 TEST_F(BlockBreakFlow, BlocksLaidOnOneAnotherGiveWay) {
   Engine().LoadScene("Game");
   Frames(2);
+  // The spawner lays its first row and then starts its list of row blocks afresh.
+  EXPECT_EQ(Engine().FindAllWithTag("SimpleBox").size(), 5u);
+  EXPECT_TRUE(BlocksManager::_instance()->BodyParts.empty());
   auto block = [this](const char* name, std::int64_t value) {
     engine::Object& made = Engine().Instantiate(BlockTemplate());
     made.GetTransform().SetPosition({0, 40});

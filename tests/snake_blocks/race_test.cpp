@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -20,15 +21,18 @@
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/menu/level_manager.h"
 #include "snake_blocks/menu/map_manager.h"
+#include "snake_blocks/race/ai_guide.h"
 #include "snake_blocks/race/easiest_column.h"
 #include "snake_blocks/race/players.h"
 #include "snake_blocks/race/start_game.h"
 #include "snake_blocks/row_climb/bridge.h"
+#include "snake_blocks/row_climb/life.h"
 #include "snake_blocks/row_climb/slither.h"
 #include "snake_blocks/row_climb/slither_spawner.h"
 #include "snake_blocks/row_climb/timed_powers.h"
 #include "snake_blocks/scenes/race_scene.h"
 #include "snake_blocks/scenes/row_climb_scene.h"
+#include "snake_blocks/scenes/row_climb_templates.h"
 #include "snake_blocks/scenes/themes.h"
 
 namespace snake_blocks {
@@ -176,6 +180,7 @@ TEST_F(RaceWorld, TheBotWinsSomeLevelOneRacesAndLosesOthersAndEveryRaceEnds) {
   for (int seed = 1; seed <= RaceCount(); ++seed) {
     SCOPED_TRACE(seed);
     StartRace("DistanceRace", seed);
+    ASSERT_EQ(Snake(true)->turn_speed, 50) << "the rival steers with the snake's own force";
     Ending ending = PlayOut(240);
     ASSERT_TRUE(ending.ended) << "the race did not end";
     EXPECT_LT(ending.longestStall, 4.0) << "the computer stayed stuck";
@@ -306,8 +311,65 @@ TEST_F(RaceWorld, ADeadSnakePicksNothingUp) {
   }
 }
 
-// With no finger on the screen the climb goes straight up its lane, into the end of any wall on it: the end
-// must turn it aside, or it stands there for good while its score clock runs.
+// A wall met by the rival: the way is looked for on its nearest row from the head's own column towards the
+// head's side of the wall, the lowest value winning and the nearest to that column among equals. A wall stands
+// on the line between two lanes, so the head's column is on its side.
+TEST_F(RaceWorld, TheRivalLooksForItsWayFromItsOwnColumnOnItsSideOfAWall) {
+  StartRace("DistanceRace", 4);
+  RunFor(1.5);
+  Slither* rival = Snake(true);
+  engine::Object& fence = Engine().Instantiate(BarrierRowTemplate());
+  for (int index = 1; index <= 5; ++index) {
+    engine::Object* piece = fence.Child(index).FindChild("Wall");
+    ASSERT_TRUE(piece);
+    EXPECT_FLOAT_EQ(piece->GetTransform().Position().x, static_cast<float>(index) - 3.5f) << "between two lanes";
+  }
+  fence.Destroy();
+  engine::Object& wall = Engine().CreateObject("Wall");
+  struct Case {
+    float head, wall;
+    int from, to, column;  // the slots looked at, and the column measured from
+  } const cases[] = {
+      {-0.78f, -0.5f, -2, -1, -1},  // against the wall, left of it
+      {-0.22f, -0.5f, 0, 2, 0},     // against it, right of it
+      {1.22f, 1.5f, -2, 1, 1},      // left of a wall further right
+      {-1.6f, 0.5f, -2, -2, -2},    // two columns off: its own column, not the one beside the wall
+      {1.7f, -0.5f, 2, 2, 2},
+  };
+  // The row ahead holds its lowest value in the middle column.
+  AIGuide* first = AIGuide::First();
+  ASSERT_TRUE(first && first->br);
+  const std::array<int, 5> row = {4, 3, 1, 3, 5};
+  for (int index = 1; index <= 5; ++index) {
+    engine::Object& slot = first->br->SlotAt(index);
+    slot.SetActive(true);
+    ASSERT_TRUE(slot.ChildCount() > 0 && slot.Child(0).Get<Life>());
+    slot.Child(0).Get<Life>()->life_count = row[static_cast<size_t>(index - 1)];
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    AIGuide* guide = AIGuide::First();
+    ASSERT_EQ(guide, first);
+    std::array<int, 5> values = guide->br->SlotValues();
+    ASSERT_EQ(values, row);
+    int lowest = *std::min_element(values.begin() + (c.from + 2), values.begin() + (c.to + 3));
+    int expected = 99;
+    for (int x = c.from; x <= c.to; ++x)
+      if (values[static_cast<size_t>(x + 2)] == lowest && std::abs(x - c.column) < std::abs(expected - c.column))
+        expected = x;
+    wall.GetTransform().SetPosition({c.wall, rival->GetTransform().Position().y + 0.5f});
+    rival->last_Pos = {c.head, rival->GetTransform().Position().y};
+    rival->renew();
+    engine::Contact touch;
+    touch.other = &wall;
+    rival->OnContactBegin(touch);
+    EXPECT_FLOAT_EQ(rival->GetTransform().Position().x, c.head) << "put back where it was";
+    EXPECT_FLOAT_EQ(guide->GetTransform().LocalPosition().x, static_cast<float>(expected));
+  }
+}
+
+// With no finger on the screen the climb goes straight up, into the end of any wall in its way: the end must
+// turn it aside, or it stands there for good while its score clock runs.
 TEST_F(RaceWorld, ASnakeLeftAloneSlidesOffTheEndsOfWalls) {
   for (std::int64_t seed : {1, 2, 3, 4, 5}) {
     SCOPED_TRACE(seed);

@@ -105,11 +105,12 @@ void DressResult(engine::Object& root, const ResultParts& parts) {
   SlideIn(parts.coins, SpawnFromSide::Side::left, 0.15f);
   SlideIn(parts.rank, SpawnFromSide::Side::right, 0.2f);
   if (engine::RectTransform* rect = parts.actions.Rect()) {
-    // The buttons are flung up from below the card, past their place, and pulled back to it.
+    // The buttons are flung up from below the card, past their place, and pulled back to it. The fling
+    // slows to a stop short of its far point, a little above their place and clear of the rank row.
     const engine::Vec2 at = rect->AnchoredPosition();
     auto& fling = parts.actions.Add<ElasticSpawnFromSide>();
     fling.startPoint = at - engine::Vec2{0, 300};
-    fling.pointToReachWhenResistanceEqualPower = at + engine::Vec2{0, 150};
+    fling.pointToReachWhenResistanceEqualPower = at + engine::Vec2{0, 80};
     fling.finalPosition = at;
     fling.elasticPower = 100;
     fling.returningPower = 60;

@@ -188,7 +188,8 @@ void BuildResult(Object& canvas, GUIManager& gui) {
   rankBar.rankNumber = &badge.value;
   rankBar.duration = result.duration;
   rankBar.LevelUpPrefeb = &hub_services::LevelUpTemplate();
-  // The bar's first fill picks up where the coin count was in its last frame.
+  // Every fill of the bar, the refills after a rank-up too, picks up where the coin count was in its last
+  // frame.
   rankBar.startFrom = [coinCount = result.coinText] {
     return coinCount ? static_cast<float>(coinCount->LastStep()) : 0;
   };

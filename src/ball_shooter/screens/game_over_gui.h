@@ -18,7 +18,7 @@ class GameOverGUI : public engine::Component {
   engine::Ref<hub_services::CountUp> scoreText;  // the score
   ShowText highScoreText;                        // the best score
   engine::Ref<hub_services::CountUp> coinText;   // "+" and the coins earned
-  engine::Ref<hub_services::RankBar> rankBar;    // its fills start where the coin count left off
+  engine::Ref<hub_services::RankBar> rankBar;    // each fill starts where the coin count left off
   float duration = 0.3f;                         // seconds of each count-up and each bar fill
 
   // The replay button: a new game.

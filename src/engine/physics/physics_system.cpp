@@ -24,7 +24,7 @@ Object& BodyObject(Collider& collider) {
 
 // Calls hook on every live component of the object; the list is copied, as a hook may add components.
 template <typename Hook>
-void Tell(Engine& engine, Object& object, Hook&& hook) {
+void TellObject(Engine& engine, Object& object, Hook&& hook) {
   std::vector<Ref<Component>> components;
   components.reserve(object.Components().size());
   for (auto& component : object.Components())
@@ -35,6 +35,28 @@ void Tell(Engine& engine, Object& object, Hook&& hook) {
     engine.Guard("contact", [&] { hook(*component); });
   }
 }
+
+bool IsTriggerEvent(physics::EventKind kind) {
+  using Kind = physics::EventKind;
+  return kind == Kind::TriggerEnter || kind == Kind::TriggerStay || kind == Kind::TriggerExit;
+}
+
+// The other side's report of the same overlap.
+bool Mirrors(const physics::Event& event, const physics::Event& first) {
+  return event.kind == first.kind && event.self == first.other && event.other == first.self;
+}
+
+// Holds the engine's destroys for as long as it lives.
+class DestroyHold {
+ public:
+  explicit DestroyHold(Engine& engine) : m_engine(engine) { m_engine.HoldDestroys(); }
+  ~DestroyHold() { m_engine.ReleaseDestroys(); }
+  DestroyHold(const DestroyHold&) = delete;
+  DestroyHold& operator=(const DestroyHold&) = delete;
+
+ private:
+  Engine& m_engine;
+};
 
 }  // namespace
 
@@ -225,31 +247,51 @@ Collider* PhysicsSystem::Lookup(std::uint64_t user) const {
   return user < m_colliders.size() ? m_colliders[user].Get() : nullptr;
 }
 
+void PhysicsSystem::Tell(Engine& engine, const physics::Event& event) {
+  Collider* self = Lookup(event.selfUser);
+  Collider* other = Lookup(event.otherUser);
+  if (!self || !other) return;
+  Object& selfObject = self->GetObject();
+  Object& bodyObject = BodyObject(*self);
+  const auto tell = [&](auto&& hook) {
+    TellObject(engine, selfObject, hook);
+    if (&bodyObject != &selfObject) TellObject(engine, bodyObject, hook);
+  };
+  using Kind = physics::EventKind;
+  if (IsTriggerEvent(event.kind)) {
+    const TriggerContact trigger{self, other, &other->GetObject()};
+    if (event.kind == Kind::TriggerEnter) tell([&](Component& c) { c.OnTriggerEnter(trigger); });
+    if (event.kind == Kind::TriggerStay) tell([&](Component& c) { c.OnTriggerStay(trigger); });
+    if (event.kind == Kind::TriggerExit) tell([&](Component& c) { c.OnTriggerExit(trigger); });
+    return;
+  }
+  const Contact contact{self,        other,        &other->GetObject(),   other->AttachedRigidBody(),
+                        event.point, event.normal, event.relativeVelocity};
+  if (event.kind == Kind::ContactBegin) tell([&](Component& c) { c.OnContactBegin(contact); });
+  if (event.kind == Kind::ContactStay) tell([&](Component& c) { c.OnContactStay(contact); });
+  if (event.kind == Kind::ContactEnd) tell([&](Component& c) { c.OnContactEnd(contact); });
+}
+
 void PhysicsSystem::Deliver(Engine& engine) {
   physics::Event event;
-  while (m_world.PopEvent(event)) {
-    Collider* self = Lookup(event.selfUser);
-    Collider* other = Lookup(event.otherUser);
-    if (!self || !other) continue;
-    Object& selfObject = self->GetObject();
-    Object& bodyObject = BodyObject(*self);
-    const auto tell = [&](auto&& hook) {
-      Tell(engine, selfObject, hook);
-      if (&bodyObject != &selfObject) Tell(engine, bodyObject, hook);
-    };
-    using Kind = physics::EventKind;
-    if (event.kind == Kind::TriggerEnter || event.kind == Kind::TriggerStay || event.kind == Kind::TriggerExit) {
-      const TriggerContact trigger{self, other, &other->GetObject()};
-      if (event.kind == Kind::TriggerEnter) tell([&](Component& c) { c.OnTriggerEnter(trigger); });
-      if (event.kind == Kind::TriggerStay) tell([&](Component& c) { c.OnTriggerStay(trigger); });
-      if (event.kind == Kind::TriggerExit) tell([&](Component& c) { c.OnTriggerExit(trigger); });
+  bool pending = m_world.PopEvent(event);
+  while (pending) {
+    const physics::Event first = event;
+    if (!IsTriggerEvent(first.kind)) {
+      Tell(engine, first);
+      pending = m_world.PopEvent(event);
       continue;
     }
-    const Contact contact{self,        other,        &other->GetObject(),   other->AttachedRigidBody(),
-                          event.point, event.normal, event.relativeVelocity};
-    if (event.kind == Kind::ContactBegin) tell([&](Component& c) { c.OnContactBegin(contact); });
-    if (event.kind == Kind::ContactStay) tell([&](Component& c) { c.OnContactStay(contact); });
-    if (event.kind == Kind::ContactEnd) tell([&](Component& c) { c.OnContactEnd(contact); });
+    // A pick-up that takes itself away and the picker that counts it must both see the other whole,
+    // whichever of them is told first: the two sides of one overlap are told before a destroy that either
+    // asks for takes effect.
+    DestroyHold hold(engine);
+    Tell(engine, first);
+    pending = m_world.PopEvent(event);
+    if (pending && Mirrors(event, first)) {
+      Tell(engine, event);
+      pending = m_world.PopEvent(event);
+    }
   }
 }
 

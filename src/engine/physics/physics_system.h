@@ -72,6 +72,7 @@ class PhysicsSystem final : public System {
   };
   std::optional<Move> StepMove(const RigidBody* body) const;
   void Deliver(Engine& engine);
+  void Tell(Engine& engine, const physics::Event& event);
   Collider* Lookup(std::uint64_t user) const;
   std::vector<PhysicsHit> Convert(const std::vector<physics::Hit>& hits) const;
 

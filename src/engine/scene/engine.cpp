@@ -263,14 +263,34 @@ void Engine::DeactivateTree(Object& object) {
 
 void Engine::QueueDestroy(Object& object) {
   if (object.IsDestroying()) return;
+  if (m_destroyHolds > 0) {
+    m_heldObjects.emplace_back(&object);
+    return;
+  }
   object.MarkDestroying();
   m_destroyObjects.emplace_back(&object);
 }
 
 void Engine::QueueDestroy(Component& component) {
   if (component.IsDestroying()) return;
+  if (m_destroyHolds > 0) {
+    m_heldComponents.emplace_back(&component);
+    return;
+  }
   component.MarkDestroying();
   m_destroyComponents.emplace_back(&component);
+}
+
+void Engine::ReleaseDestroys() {
+  if (m_destroyHolds == 0 || --m_destroyHolds > 0) return;
+  std::vector<Ref<Object>> objects = std::move(m_heldObjects);
+  std::vector<Ref<Component>> components = std::move(m_heldComponents);
+  m_heldObjects.clear();
+  m_heldComponents.clear();
+  for (Ref<Object>& object : objects)
+    if (object) QueueDestroy(*object);
+  for (Ref<Component>& component : components)
+    if (component) QueueDestroy(*component);
 }
 
 void Engine::NotifyComponentDestroyed(Component& component) {

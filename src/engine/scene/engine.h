@@ -203,6 +203,10 @@ class Engine {
   RoutineRunner& Routines() const { return *m_routines; }
   void QueueDestroy(Object& object);
   void QueueDestroy(Component& component);
+  // While held, a destroy asked for is noted but not yet marked, so that whatever else is told of the same
+  // moment still sees the object as it was; the marks are made when the last hold ends. Holds nest.
+  void HoldDestroys() { ++m_destroyHolds; }
+  void ReleaseDestroys();
   void NoteCreated(Object& object);
   void ActivateTree(Object& object);
   void DeactivateTree(Object& object);
@@ -245,6 +249,9 @@ class Engine {
   std::vector<Ref<Object>> m_created;
   std::vector<Ref<Object>> m_destroyObjects;
   std::vector<Ref<Component>> m_destroyComponents;
+  int m_destroyHolds = 0;
+  std::vector<Ref<Object>> m_heldObjects;
+  std::vector<Ref<Component>> m_heldComponents;
   std::vector<Ref<Component>> m_scratch;
   double m_physicsDebt = 0;
   int m_buildDepth = 0;

@@ -7,6 +7,14 @@ platform::Rgba Color::ToRgba() const {
   return {channel(r), channel(g), channel(b), channel(a)};
 }
 
+Vec2 Slerp(Vec2 a, Vec2 b, float t) {
+  t = Clamp01(t);
+  float from = a.Length(), to = b.Length();
+  if (from < 1e-9f || to < 1e-9f) return Lerp(a, b, t);
+  float angle = std::atan2(Cross(a, b), Dot(a, b));
+  return Rotate(a / from, angle * t * kRadToDeg) * Lerp(from, to, t);
+}
+
 Affine Affine::Trs(Vec2 translation, float degrees, Vec2 scale) {
   float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};

@@ -66,6 +66,10 @@ constexpr float Lerp(float a, float b, float t) {
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
   return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
 }
+// Spherical blend of two vectors seen from the origin: the direction turns from a's towards b's by the share t
+// of the angle between them, the shorter way, while the length goes linearly; t is clamped to 0..1. Opposite
+// directions turn counter-clockwise; a zero vector blends linearly.
+Vec2 Slerp(Vec2 a, Vec2 b, float t);
 constexpr float Clamp(float v, float lo, float hi) {
   return v < lo ? lo : (v > hi ? hi : v);
 }

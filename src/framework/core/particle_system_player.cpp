@@ -7,14 +7,14 @@
 namespace Marmote::Vfx {
 namespace {
 
-std::function<void(const std::string&)>& SoundPlayer() {
-  static std::function<void(const std::string&)> play;
+std::function<void(const engine::AudioClip&)>& SoundPlayer() {
+  static std::function<void(const engine::AudioClip&)> play;
   return play;
 }
 
 }  // namespace
 
-void ParticleSystemPlayer::SetSoundPlayer(std::function<void(const std::string&)> play) {
+void ParticleSystemPlayer::SetSoundPlayer(std::function<void(const engine::AudioClip&)> play) {
   SoundPlayer() = std::move(play);
 }
 
@@ -38,7 +38,7 @@ void ParticleSystemPlayer::Play() {
   TakeLongestDuration();
   for (engine::ParticleSystem* system : m_particles)
     system->Play();
-  if (!m_sfxClip.empty() && SoundPlayer()) SoundPlayer()(m_sfxClip);
+  if (m_sfxClip && SoundPlayer()) SoundPlayer()(*m_sfxClip);
   m_isPlaying = true;
 }
 

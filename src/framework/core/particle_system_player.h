@@ -7,7 +7,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+struct AudioClip;
+}  // namespace engine
 
 namespace Marmote::Vfx {
 
@@ -16,15 +17,15 @@ namespace Marmote::Vfx {
 class ParticleSystemPlayer : public engine::Component {
  public:
   bool m_playAtEnable = true;
-  std::string m_sfxClip;  // a sound name; empty for none
+  const engine::AudioClip* m_sfxClip = nullptr;  // played as it starts; none for a silent effect
 
   void Play();
   // Stops every system and returns to the pool at once (only while shown and enabled).
   void Stop();
   bool IsPlaying() const { return m_isPlaying; }
   float RemainingSeconds() const { return m_duration; }
-  // Plays a sound by name through the shared sound service, which hands this in.
-  static void SetSoundPlayer(std::function<void(const std::string&)> play);
+  // How a clip is played: the game hands in its sound service, which keeps the player's sound switch.
+  static void SetSoundPlayer(std::function<void(const engine::AudioClip&)> play);
 
   void OnCreate() override;
   void OnEnable() override;

@@ -25,8 +25,14 @@ ObjectCache::ObjectCache(engine::Engine& engine, const engine::Template& recipe,
 }
 
 void ObjectCache::Grow(int count) {
+  // A copy is built idle: it wakes when it is first handed out, so an effect that plays (and sounds) when
+  // enabled does so once, then, and not also as the pool grows.
+  engine::Template idle{m_template->name, [build = m_template->build](engine::Object& object) {
+                          if (build) build(object);
+                          object.SetActive(false);
+                        }};
   for (int i = 0; i < count; ++i) {
-    engine::Object& copy = m_engine.Instantiate(*m_template, m_group.Get());
+    engine::Object& copy = m_engine.Instantiate(idle, m_group.Get());
     auto& helper = copy.Add<ObjectCacheHelper>();
     helper.Initialize(*this, m_cacheIndex++);
     m_availableList.emplace_back(copy);

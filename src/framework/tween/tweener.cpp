@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -84,7 +87,7 @@ void Tweener::EndAtOnceIfInstant(float duration) {
 }
 
 void Tweener::OnStart() {
-  if (!m_usePhysicsStep) OnUpdate();
+  AdvanceOnce();
 }
 
 void Tweener::Sample(float factor, bool finished) {
@@ -105,7 +108,7 @@ void Tweener::Play(bool forward) {
     SetEnabled(true);
     m_started = false;
   }
-  OnUpdate();
+  AdvanceOnce();
 }
 
 void Tweener::Toggle() {
@@ -115,18 +118,22 @@ void Tweener::Toggle() {
 }
 
 void Tweener::OnUpdate() {
-  if (m_usePhysicsStep || !IsActiveAndEnabled()) return;
-  const engine::Time& time = GetEngine().GetTime();
-  if (m_ignoreTimeScale)
-    Advance(time.unscaledDeltaTime, time.unscaledTime);
-  else
-    Advance(time.deltaTime, time.time);
+  if (!m_usePhysicsStep) AdvanceOnce();
 }
 
 void Tweener::OnPhysicsStep() {
-  if (!m_usePhysicsStep) return;
+  if (m_usePhysicsStep) AdvanceOnce();
+}
+
+void Tweener::AdvanceOnce() {
+  if (!IsActiveAndEnabled()) return;
   const engine::Time& time = GetEngine().GetTime();
-  Advance(time.fixedDeltaTime, time.time);
+  if (m_usePhysicsStep)
+    Advance(time.fixedDeltaTime, time.time);
+  else if (m_ignoreTimeScale)
+    Advance(time.unscaledDeltaTime, time.unscaledTime);
+  else
+    Advance(time.deltaTime, time.time);
 }
 
 void Tweener::Advance(float step, double now) {
@@ -186,22 +193,43 @@ void Tweener::OnDisable() {
   m_started = false;
 }
 
+void AlphaTweener::Prepare() const {
+  if (m_isPrepared) return;
+  engine::Object& object = GetObject();
+  m_canvasGroup = object.Get<engine::CanvasGroup>();
+  m_spriteRenderer = object.Get<engine::SpriteRenderer>();
+  m_graphic = object.Get<engine::Graphic>();
+  m_worldText = object.Get<engine::WorldText>();
+  m_isPrepared = true;
+}
+
 float AlphaTweener::Value() const {
-  if (auto* group = GetObject().Get<engine::CanvasGroup>()) return group->Alpha();
-  if (auto* graphic = GetObject().Get<engine::Graphic>()) return graphic->Alpha();
+  Prepare();
+  if (auto* group = m_canvasGroup.Get()) return group->Alpha();
+  if (auto* sprite = m_spriteRenderer.Get()) return sprite->GetColor().a;
+  if (auto* graphic = m_graphic.Get()) return graphic->Alpha();
+  if (auto* text = m_worldText.Get()) return text->GetColor().a;
   return 1;
 }
 
 void AlphaTweener::OnUpdate(float factor, bool) {
+  Prepare();
   float alpha = from + (to - from) * engine::Clamp01(factor);
-  if (auto* group = GetObject().Get<engine::CanvasGroup>())
+  if (auto* group = m_canvasGroup.Get())
     group->SetAlphaRaw(alpha);
-  else if (auto* graphic = GetObject().Get<engine::Graphic>())
+  else if (auto* sprite = m_spriteRenderer.Get())
+    sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
+  else if (auto* graphic = m_graphic.Get())
     graphic->SetAlpha(alpha);
+  else if (auto* text = m_worldText.Get())
+    text->SetColor(text->GetColor().WithAlpha(alpha));
 }
 
 engine::Vec2 PositionTweener::Value() const {
-  return m_worldSpace ? GetTransform().Position() : GetTransform().LocalPosition();
+  if (m_worldSpace) return GetTransform().Position();
+  // An interface rectangle is placed by its anchored position: a layout pass would undo a local one.
+  if (const engine::RectTransform* rect = GetObject().Rect()) return rect->AnchoredPosition();
+  return GetTransform().LocalPosition();
 }
 
 void PositionTweener::OnUpdate(float factor, bool) {
@@ -211,6 +239,8 @@ void PositionTweener::OnUpdate(float factor, bool) {
 void PositionTweener::Apply(engine::Vec2 position) {
   if (m_worldSpace)
     GetTransform().SetPosition(position);
+  else if (engine::RectTransform* rect = GetObject().Rect())
+    rect->SetAnchoredPosition(position);
   else
     GetTransform().SetLocalPositionRaw(position);
 }

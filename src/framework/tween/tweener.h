@@ -8,6 +8,13 @@
 #include "engine/scene/ref.h"
 #include "engine/support/math.h"
 
+namespace engine {
+class CanvasGroup;
+class Graphic;
+class SpriteRenderer;
+class WorldText;
+}  // namespace engine
+
 namespace QIB::Tween {
 
 enum class Type : std::int32_t { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceIn = 4, BounceOut = 5 };
@@ -105,6 +112,8 @@ class Tweener : public engine::Component {
   virtual void OnFinish();
 
  private:
+  // One step on the clock the tween follows: the physics step's, or the frame's scaled or unscaled one.
+  void AdvanceOnce();
   void Advance(float step, double now);
   bool m_started = false;
   double m_startTime = 0;
@@ -127,6 +136,16 @@ class AlphaTweener : public Tweener {
  protected:
   using Tweener::OnUpdate;  // the frame hook stays the base's
   void OnUpdate(float factor, bool finished) override;
+
+ private:
+  // Finds what it fades on first use, the first present of: a canvas group, a sprite, an interface
+  // picture or text, a world label.
+  void Prepare() const;
+  mutable bool m_isPrepared = false;
+  mutable engine::Ref<engine::CanvasGroup> m_canvasGroup;
+  mutable engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+  mutable engine::Ref<engine::Graphic> m_graphic;
+  mutable engine::Ref<engine::WorldText> m_worldText;
 };
 
 // Local position (or world position when m_worldSpace), in its parent's units.

@@ -17,6 +17,8 @@ BarParts Bar(engine::Object& parent, const BarSpec& spec) {
   slider.SetFillRect(&fill);
   slider.SetRange(0, spec.maximum);
   slider.SetValueWithoutNotify(spec.value);
+  // A bar shows a value and takes no touch, so it is drawn in its own colours, not dimmed as a locked control.
+  slider.Colours().disabled = slider.Colours().normal;
   slider.SetInteractable(false);
   slider.SetTransition(engine::Transition::None);
   return {root, slider};

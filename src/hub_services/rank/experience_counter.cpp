@@ -12,6 +12,7 @@ void ExperienceCounter::Begin(int award, float delay) {
   CancelInvokes();
   num3 = award;
   cnt = 0;
+  m_ticking = false;
   Show(0);
   Invoke([this] { ScoreCounter(); }, delay, interval);
 }
@@ -26,6 +27,7 @@ void ExperienceCounter::Finish() {
 }
 
 void ExperienceCounter::ScoreCounter() {
+  m_ticking = true;
   if (cnt > num3) {
     Finish();
     cnt = 0;
@@ -38,8 +40,9 @@ void ExperienceCounter::ScoreCounter() {
 }
 
 void ExperienceCounter::OnUpdate() {
-  // A tap shows the whole award: a player who does not want to watch the count need not.
-  if (IsInvoking() && GetEngine().GetInput().PointerDown()) Finish();
+  // A tap shows the whole award: a player who does not want to watch the count need not. Only once it
+  // runs: a tap before it, such as a last steer as the game ends, is no wish to skip a count not yet seen.
+  if (IsInvoking() && m_ticking && GetEngine().GetInput().PointerDown()) Finish();
 }
 
 }  // namespace hub_services

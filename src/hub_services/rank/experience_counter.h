@@ -13,7 +13,7 @@ struct AudioClip;
 namespace hub_services {
 
 // The "+n" of a result screen: it counts up one by one at a steady beat with a tick and a sparkle, and a
-// tap shows the whole award at once.
+// tap once the count runs shows the whole award at once.
 class ExperienceCounter : public engine::Component {
  public:
   engine::Ref<engine::Text> showXp;
@@ -32,6 +32,7 @@ class ExperienceCounter : public engine::Component {
   void ScoreCounter();
   void Show(int value);
   void Finish();
+  bool m_ticking = false;  // the count has taken its first step
 };
 
 }  // namespace hub_services

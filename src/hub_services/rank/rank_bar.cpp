@@ -54,13 +54,19 @@ void RankBar::MakeRankUpDialog() {
   engine.Instantiate(*LevelUpPrefeb, parent);
 }
 
+// Read as the fill begins, not when the award was made: a screen may start its bar where a count-up left
+// off, and that count-up may still be running at the award.
+float RankBar::FillStart(bool first) const {
+  if (startFrom) return startFrom();
+  return first ? startValue : 0;
+}
+
 engine::Routine RankBar::Slide(float target) {
   m_sliding = true;
   bool first = true;
   while (true) {
     co_await engine::Seconds(0.5f);
-    // Read now, not when the award was made: a screen may start its bar where a count-up left off.
-    const float start = first ? FirstStart() : 0;
+    const float start = FillStart(first);
     first = false;
     float elapsed = 0;
     while (elapsed < duration) {

@@ -13,8 +13,8 @@ struct Template;
 namespace hub_services {
 
 // The rank bar of a result screen: it adds the game's experience to the shared rank progress once, then
-// fills, and for every rank crossed raises the rank, makes a rank-up dialog and fills again from empty,
-// until what is left fits the bar. Each screen gives its own values.
+// fills, and for every rank crossed raises the rank, makes a rank-up dialog and fills again, from empty or
+// from where the screen says, until what is left fits the bar. Each screen gives its own values.
 class RankBar : public engine::Component {
  public:
   engine::Ref<engine::Slider> _rankslider;
@@ -22,8 +22,8 @@ class RankBar : public engine::Component {
   const engine::Template* LevelUpPrefeb = nullptr;  // the rank-up dialog
   engine::Ref<engine::Object> canvasObj;            // where the rank-up dialog is made
   float duration = 0.3f;                            // seconds one fill takes
-  float startValue = 0;                             // where the first fill starts
-  std::function<float()> startFrom;                 // when set, asked for it as that fill begins instead
+  float startValue = 0;                             // where the first fill starts; the others start empty
+  std::function<float()> startFrom;                 // when set, every fill starts where it answers then
   float firstDelay = 0;                             // seconds between the award and the first fill's wait
   int maxvalue = 100;                               // the bar's maximum now
 
@@ -37,7 +37,7 @@ class RankBar : public engine::Component {
  private:
   engine::Routine Slide(float target);
   engine::Routine DelayedSlide();
-  float FirstStart() const { return startFrom ? startFrom() : startValue; }
+  float FillStart(bool first) const;
   void ShowMaximum();
   void ShowRank(int rank);
   void SetBar(float value);

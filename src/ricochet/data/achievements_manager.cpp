@@ -69,7 +69,10 @@ std::vector<const Data::Achievement*> AchievementsManager::Candidates(Achievemen
   if (m_playerInfo) {
     for (auto* list : {&m_playerInfo->m_dailyAchievements, &m_playerInfo->m_weeklyAchievements})
       for (auto& entry : *list)
-        if (entry->Reference && entry->Reference->Condition == condition) rows.push_back(entry->Reference.get());
+        // A damaged record may list a mission twice; it still counts once.
+        if (entry->Reference && entry->Reference->Condition == condition &&
+            std::ranges::find(rows, entry->Reference.get()) == rows.end())
+          rows.push_back(entry->Reference.get());
   }
   return rows;
 }
@@ -166,7 +169,7 @@ bool AchievementsManager::Claim(Entry& entry) {
                               : AchievementCondition::DAILY_MISSION,
                           1);
   EventMessenger::Broadcast(Message::UpdateAchievements);
-  if (m_showReward && row.Reward) m_showReward(*row.Reward);
+  if (m_showReward) m_showReward(row.Reward ? &*row.Reward : nullptr);
   return true;
 }
 

@@ -28,7 +28,7 @@ class AchievementsManager : public QIB::Generic::SingletonBehaviour<Achievements
   // it could not open. The main scene hands in the interface's; without one, a notice ends at once.
   std::function<bool(std::shared_ptr<Entry>, std::function<void()>)> m_openNotice;
   // Shows a claimed reward ("RewardMessage").
-  std::function<void(const Data::Reward&)> m_showReward;
+  std::function<void(const Data::Reward*)> m_showReward;  // null: the goal pays nothing
   std::shared_ptr<Entry> DailyGroupAchievement, WeeklyGroupAchievement;
 
   // Rebuilds the table of entries from the record; draws new missions when stale, and then saves.

@@ -1,6 +1,7 @@
 #include "ricochet/data/options.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/button.h"
 #include "framework/core/context.h"
 #include "framework/tables/text_table.h"
 #include "platform/host.h"
@@ -93,6 +94,10 @@ std::string Options::LanguageCode() {
 
 void Options::ConnectTextTable() {
   QIB::Table::TextTable::SetLanguageSource([] { return Language(); });
+}
+
+void AppLink::OnCreate() {
+  if (auto* button = GetObject().Get<engine::Button>()) button->onClick.AddListener(*this, [this] { OnClick(); });
 }
 
 void AppLink::OnClick() {

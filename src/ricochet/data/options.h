@@ -40,6 +40,8 @@ class AppLink : public engine::Component {
   std::string m_iosUrl, m_androidUrl;
   // Opens the link of this platform; an empty one does nothing. Bound to the button's click.
   void OnClick();
+
+  void OnCreate() override;
 };
 
 }  // namespace Ricochet

@@ -67,6 +67,8 @@ bool PlayerManager::Load() {
       s_player = std::make_unique<Player>(Player::Deserialize(stored));
     } catch (const Nrbf::FormatError& error) {
       Log::Error(error.what());
+      // The unreadable text is kept aside, not lost, before the new record is saved over it.
+      store->SetString(UNREADABLE_FILE_NAME, stored);
       fresh = true;
     }
   }

@@ -15,6 +15,7 @@ class PlayerManager {
  public:
   PlayerManager() = delete;
   static constexpr const char* FILE_NAME = "ricochet.player";
+  static constexpr const char* UNREADABLE_FILE_NAME = "ricochet.player.unreadable";  // the last one set aside
 
   // Drops the record in memory.
   static void Initialize();

@@ -1,7 +1,12 @@
 // The stored form of the player record: its object graph, class by class, in the binary format.
+#include <algorithm>
+#include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/support/base64.h"
+#include "framework/core/log.h"
 #include "ricochet/data/nrbf/lists.h"
 #include "ricochet/data/nrbf/names.h"
 #include "ricochet/data/nrbf/view.h"
@@ -374,6 +379,41 @@ void WritePlayer(Writer& w, const Player& p) {
 
 // ---- reading ----
 
+// A readable record with one field out of its range keeps everything else: the field is put back in range
+// or its entry dropped, with a line that says which.
+void Mended(const std::string& what) {
+  QIB::Log::Warning("Stored record mended: " + what);
+}
+
+// An empty entry in one of the record's lists holds nothing the player had; it costs itself, not the record.
+std::function<void()> NullDropped(std::string_view member) {
+  return [list = std::string(member)] { Mended("a null entry of " + list + " dropped"); };
+}
+
+// Far past any stage the game ships: a stored number beyond it is damage, and filling up to it would
+// take the memory of millions of records.
+constexpr std::int32_t kFarthestStage = 10000;
+
+// Stage n sits at position n - 1, since the rules find a stage by its place. A stored stage out of
+// sequence still keeps its grade at its own number: a gap before it is filled with ungraded stages, as a
+// clear beyond the next stage fills it, and a stage listed twice keeps its better grade.
+void PlaceStage(std::vector<Player::Stage>& stages, Player::Stage stage) {
+  if (stage.m_result < 0 || stage.m_result > 3) {
+    Mended("a grade of stage " + std::to_string(stage.m_level) + " out of range kept within 0 to 3");
+    stage.m_result = std::clamp(stage.m_result, 0, 3);
+  }
+  if (stage.m_level < 1 || stage.m_level > kFarthestStage) {
+    Mended("a stage numbered " + std::to_string(stage.m_level) + " dropped");
+    return;
+  }
+  auto next = static_cast<std::int32_t>(stages.size()) + 1;
+  if (stage.m_level != next) Mended("stage " + std::to_string(stage.m_level) + " out of sequence put in its place");
+  while (static_cast<std::int32_t>(stages.size()) < stage.m_level)
+    stages.push_back({static_cast<std::int32_t>(stages.size()) + 1, 0});
+  Player::Stage& kept = stages[static_cast<size_t>(stage.m_level - 1)];
+  kept.m_result = std::max(kept.m_result, stage.m_result);
+}
+
 std::shared_ptr<Data::Item> ReadItemRow(const View& v, const Record* r) {
   if (!r) return nullptr;
   View::Visit visit(v, *r);
@@ -462,14 +502,20 @@ std::shared_ptr<Data::Achievement> ReadAchievementRow(const View& v, const Recor
 std::vector<std::shared_ptr<Player::Achievement>> ReadAchievements(const View& v, const Record& owner,
                                                                    std::string_view member) {
   std::vector<std::shared_ptr<Player::Achievement>> list;
-  for (const Record* r : ReadObjectList(v, owner, member, kAchievement)) {
+  for (const Record* r : ReadObjectList(v, owner, member, kAchievement, NullDropped(member))) {
     View::Visit visit(v, *r);
     auto e = std::make_shared<Player::Achievement>();
     e->m_id = v.StringOr(*r, "m_id");
     e->m_point = v.Int32(*r, "m_point");
     std::int32_t state = v.EnumValue(*r, "m_state", kAchievementState, 1);
-    if (state < 0 || state > 3) View::Fail("an achievement state out of range");
-    if (e->m_point < 0) View::Fail("a negative achievement point");
+    if (state < 0 || state > 3) {
+      Mended("an achievement of state " + std::to_string(state) + " dropped");
+      continue;
+    }
+    if (e->m_point < 0) {
+      Mended("a negative achievement point counted as 0");
+      e->m_point = 0;
+    }
     e->m_state = static_cast<Player::Achievement::State>(state);
     if (const Value* reference = v.Member(*r, Backing("Reference")))
       e->Reference = ReadAchievementRow(v, v.Object(*reference, kAchievementRow));
@@ -491,7 +537,10 @@ std::map<std::int32_t, bool> ReadClaimed(const View& v, const Record& owner) {
   if (!array) return claimed;
   for (const Value& element : array->values) {
     const Record* pair = v.Object(element, kPair);
-    if (!pair) View::Fail("a null entry in m_claimedRecord");
+    if (!pair) {
+      Mended("a null entry of m_claimedRecord dropped");
+      continue;
+    }
     claimed[v.Int32(*pair, "key")] = v.Boolean(*pair, "value");
   }
   return claimed;
@@ -512,25 +561,26 @@ Player ReadPlayer(const View& v) {
   p.m_latestDayInYear = v.Int32(r, "m_latestDayInYear");
   p.m_latestWeekInYear = v.Int32(r, "m_latestWeekInYear");
   p.m_gamePoints = v.Int32(r, "m_gamePoints");
-  if (p.m_checkedDays < 0) View::Fail("a negative count of check-ins");
-  for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem)) {
+  if (p.m_checkedDays < 0) {
+    Mended("a negative count of check-ins counted as 0");
+    p.m_checkedDays = 0;
+  }
+  for (const Record* e : ReadObjectList(v, r, "m_itemInventory", kItem, NullDropped("m_itemInventory"))) {
     View::Visit inner(v, *e);
     auto item = std::make_shared<Player::Item>();
     item->m_refId = v.StringOr(*e, "m_refId");
     item->m_count = v.Int32(*e, "m_count");
-    if (item->m_count < 0) View::Fail("a negative item count");
+    if (item->m_count < 0) {
+      Mended("a negative count of " + item->m_refId + " counted as 0");
+      item->m_count = 0;
+    }
     if (const Value* reference = v.Member(*e, Backing("Reference")))
       item->Reference = ReadItemRow(v, v.Object(*reference, kItemRow));
     p.m_itemInventory.push_back(std::move(item));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage)) {
-    Player::Stage stage{v.Int32(*e, "m_level"), v.Int32(*e, "m_result")};
-    // Stage n sits at position n - 1: the rules find a stage by its place.
-    if (stage.m_level != static_cast<std::int32_t>(p.m_stageRecords.size()) + 1) View::Fail("stages out of sequence");
-    if (stage.m_result < 0 || stage.m_result > 3) View::Fail("a stage grade out of range");
-    p.m_stageRecords.push_back(stage);
-  }
-  for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore)) {
+  for (const Record* e : ReadObjectList(v, r, "m_stageRecords", kStage, NullDropped("m_stageRecords")))
+    PlaceStage(p.m_stageRecords, {v.Int32(*e, "m_level"), v.Int32(*e, "m_result")});
+  for (const Record* e : ReadObjectList(v, r, "m_scoreRecords", kScore, NullDropped("m_scoreRecords"))) {
     auto score = std::make_shared<Player::Score>();
     score->m_type = v.StringOr(*e, "m_type");
     score->m_score = v.UInt32(*e, "m_score");
@@ -538,13 +588,16 @@ Player ReadPlayer(const View& v) {
     score->m_level = v.Int32(*e, "m_level");
     p.m_scoreRecords.push_back(std::move(score));
   }
-  for (const Record* e : ReadObjectList(v, r, "m_launcherInventory", kLauncher)) {
+  for (const Record* e : ReadObjectList(v, r, "m_launcherInventory", kLauncher, NullDropped("m_launcherInventory"))) {
     View::Visit inner(v, *e);
     auto launcher = std::make_shared<Player::Launcher>();
     launcher->m_typeId = v.StringOr(*e, "m_typeId");
     launcher->m_shipId = v.StringOr(*e, "m_shipId");
     launcher->m_upgrade = v.Int32(*e, "m_upgrade", 1);
-    if (launcher->m_upgrade < 1) View::Fail("a ship grade below 1");
+    if (launcher->m_upgrade < 1) {
+      Mended("a grade of " + launcher->m_shipId + " below 1 counted as 1");
+      launcher->m_upgrade = 1;
+    }
     if (const Value* reference = v.Member(*e, Backing("Reference")))
       launcher->Reference = ReadShipRow(v, v.Object(*reference, kShipRow));
     p.m_launcherInventory.push_back(std::move(launcher));

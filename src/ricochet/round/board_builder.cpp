@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "framework/core/template_library.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/guider.h"
@@ -184,6 +185,10 @@ BrickPlayBoard& BuildPlayBoard(Object& parent, const BoardSpec& spec) {
                         .sizeMin = 0.4f,
                         .sizeMax = 0.6f,
                         .startColour = engine::Color::Hex(0xFFC93C, 0.8f)});
+  // The scores and words that pop up where they happen, drawn with the board's scale over everything on it.
+  auto& digits = root.CreateChild("FloatingDigits").Add<QIB::UI::FloatingDigitDriver>();
+  digits.m_templatePath = "Floating/Digit";
+  digits.m_anchor = effects;
   auto& board = root.Add<BrickPlayBoard>();
   board.m_baseTransform = base;
   board.m_effectGroup = base;
@@ -193,7 +198,6 @@ BrickPlayBoard& BuildPlayBoard(Object& parent, const BoardSpec& spec) {
   board.m_psSpeedUp = speedFx;
   board.m_helperFx = helperFx;
   board.m_wallObjects = {left, right, top};
-  board.m_referenceScale = spec.scale;
   board.m_destroyLineFxTemplate = QIB::TemplateLibrary::Find("Fx/Line");
   board.m_resetVisualFxTemplate = QIB::TemplateLibrary::Find("Fx/Reset");
   board.m_scrollDownSfx = FindSfx(engine, "sound/ricochet/scroll_down");

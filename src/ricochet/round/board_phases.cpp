@@ -8,6 +8,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
+#include "framework/core/generic_ext.h"
 #include "framework/core/log.h"
 #include "framework/pool/object_pool_manager.h"
 #include "ricochet/data/achievements_manager.h"
@@ -51,8 +52,11 @@ void BrickPlayBoard::EnterEnd() {
 }
 
 engine::Routine BrickPlayBoard::NextWave() {
+  // The level's own rows decide here, not IsClear: a boss stage won while bricks remain still waits and
+  // ends its phase before the finale.
+  bool levelClear = !m_level || m_level->IsClear();
   bool bossAlive = HasBoss && m_bossEntity;
-  if ((!IsClear() || bossAlive) && EnableScroll) {
+  if ((!levelClear || bossAlive) && EnableScroll) {
     if (!(HasBoss && !m_bossEntity)) {
       ScrollDownBricks(0.5f, false);
       if (CreateLine(0.5f)) UpdateColorDefine();
@@ -149,9 +153,7 @@ engine::Routine BrickPlayBoard::BossFinale() {
   std::vector<engine::Ref<Destroyable>> targets;
   for (auto& [id, destroyable] : m_destroyableEntities)
     if (destroyable && destroyable->IsActive) targets.push_back(destroyable);
-  engine::Random& random = GetEngine().GetRandom();
-  for (size_t i = targets.size(); i > 1; --i)
-    std::swap(targets[i - 1], targets[static_cast<size_t>(random.Range(0, static_cast<int>(i)))]);
+  QIB::GenericExt::Shuffle(targets, GetEngine().GetRandom());
   for (auto& target : targets) {
     if (Destroyable* live = target.Get()) live->OnHit(-1, false);
     co_await engine::Seconds(0.05f);

@@ -5,10 +5,13 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "framework/core/log.h"
 #include "framework/core/template_library.h"
 #include "framework/pool/object_pool_manager.h"
 #include "framework/tables/enum_parse.h"
+#include "framework/ui/floating/floating_digit_driver.h"
+#include "framework/ui/ui_manag.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/player_manager.h"
@@ -16,7 +19,6 @@
 #include "ricochet/round/cell_functions.h"
 #include "ricochet/round/destroyable.h"
 #include "ricochet/round/fader.h"
-#include "ricochet/round/floating_text.h"
 #include "ricochet/round/launcher.h"
 #include "ricochet/round/space_ship.h"
 #include "ricochet/round/supporter.h"
@@ -24,6 +26,16 @@
 namespace Ricochet {
 
 using QIB::Log;
+
+namespace {
+
+template <class Shown>
+void PopUp(engine::Vec2 at, const Shown& shown, engine::Color colour) {
+  if (QIB::UI::FloatingDigitDriver::IsValidInstance())
+    QIB::UI::FloatingDigitDriver::Instance()->Activate(at, shown, colour, 1);
+}
+
+}  // namespace
 
 Destroyable* BrickPlayBoard::Boss() const {
   return m_bossEntity.Get();
@@ -188,12 +200,30 @@ void BrickPlayBoard::BuildBoss() {
 void BrickPlayBoard::UpdateScaleAndPosition(engine::Rect rect) {
   SafeTransform().SetPosition(rect.Centre());
   if (m_isInitializedScale) return;
-  // The board is 9 slots wide and 11 high with half a slot of wall on each side.
+  engine::Transform& base = BaseTransform().GetTransform();
+  engine::Transform* effects =
+      m_effectGroup && m_effectGroup.Get() != m_baseTransform.Get() ? &m_effectGroup->GetTransform() : nullptr;
+  const QIB::UI::UiManag* ui = QIB::UI::UiManag::IsValidInstance() ? QIB::UI::UiManag::Instance() : nullptr;
+  const QIB::UI::UiManag::RatioConfig* ratio = ui ? ui->CurrentRatioConfig() : nullptr;
+  if (ratio && ratio->m_canvasScalerMatch > 0) {
+    float s = ui->ReferenceAspectRatio() / ratio->m_canvasScalerMatch;
+    base.SetLocalScale(s);
+    if (effects) effects->SetLocalScale(s);
+  } else if (ui && ui->ReferenceAspectRatio() > 0) {
+    // The board keeps its share of the screen's width: a narrower screen shows it smaller.
+    float s = ui->AspectRatio() / ui->ReferenceAspectRatio();
+    base.SetLocalScale(base.LocalScale() * s);
+    if (effects) effects->SetLocalScale(effects->LossyScale() * s);
+  }
+  // Never past the HUD's rectangle, 9 slots wide and 11 high with half a slot of wall on each side: a
+  // screen made wider by a banner along its edge would otherwise push the board under the HUD's bars.
   float fit = std::min(rect.w / (9.0f * m_brickSize.x), rect.h / (11.0f * m_brickSize.y));
-  float s = std::min(m_referenceScale, fit);
-  BaseTransform().GetTransform().SetLocalScale(s);
-  if (m_effectGroup && m_effectGroup.Get() != m_baseTransform.Get()) m_effectGroup->GetTransform().SetLocalScale(s);
-  Log::Trace("Update board scale: " + std::to_string(s));
+  if (base.LocalScale().y > fit) {
+    base.SetLocalScale(fit);
+    if (effects) effects->SetLocalScale(fit);
+  }
+  engine::Vec2 scale = base.LocalScale();
+  Log::Trace("Update board scale: " + engine::Format("({0:F2}, {1:F2}, 1.00)", scale.x, scale.y));
   m_isInitializedScale = true;
 }
 
@@ -299,7 +329,7 @@ bool BrickPlayBoard::OnDestroyedEntity(Entity& entity) {
     std::int32_t added = v * perBrick * ComboCount;
     SetScore(Score() + added);
     if (OnUpdateScoreCallback) OnUpdateScoreCallback(Score(), added, ComboCount);
-    ShowFloatingText(GetEngine(), std::to_string(added), at, {1, 0.92156863f, 0.015686275f, 1}, 1);
+    PopUp(at, added, {1, 0.92156863f, 0.015686275f, 1});
     if (auto* brick = dynamic_cast<Brick*>(&entity)) {
       if (brick->Category() == CellCategory::Moving) ++m_movingDestroyCount;
       if (brick->Category() == CellCategory::Normal) ++m_normalDestroyCount;
@@ -307,11 +337,11 @@ bool BrickPlayBoard::OnDestroyedEntity(Entity& entity) {
   }
   if (std::int32_t v = entity.GetValue(Provider::ProviderType::Life); v > 0) {
     m_addedBalls += v;
-    ShowFloatingText(GetEngine(), "BALL +" + std::to_string(v), at, {1, 0, 1, 1}, 1);
+    PopUp(at, "BALL +" + std::to_string(v), {1, 0, 1, 1});
   }
   if (std::int32_t v = entity.GetValue(Provider::ProviderType::Money); v > 0) {
     m_addedMoney += v;
-    ShowFloatingText(GetEngine(), std::to_string(v), at, {0, 1, 1, 1}, 1);
+    PopUp(at, v, {0, 1, 1, 1});
   }
   if (m_bossEntity.Get() == &entity) m_bossEntity = nullptr;
   entity.GetObject().SetActive(false);

@@ -70,8 +70,6 @@ class BrickPlayBoard : public QIB::StateMachine {
   engine::Ref<engine::Camera> m_camera;
   // Shows or hides the interface's progress overlay; handed in by the scene.
   std::function<void(bool)> m_showProgress;
-  // The base scale that fits the board at the reference aspect ratio.
-  float m_referenceScale = 0.875f;
 
   // Supplied by the play mode and the play sub-scene.
   BuildRowDelegate BuildRowImplement;
@@ -118,7 +116,8 @@ class BrickPlayBoard : public QIB::StateMachine {
   void Prepare(std::shared_ptr<const LevelData> levelData, std::shared_ptr<Level> level);
   void Clear();
   void CleanUp() { Clear(); }
-  // Fits the board into the HUD's rectangle (world units); the scale is set once.
+  // Moves the board onto the HUD's rectangle (world units); once, scales it to the screen's shape, never
+  // past the rectangle.
   void UpdateScaleAndPosition(engine::Rect rect);
   void Attach(Entity& entity, bool attachTransform);
   void Detach(Entity& entity);

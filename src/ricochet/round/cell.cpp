@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/engine.h"
+#include "framework/tween/tweener.h"
 #include "ricochet/round/action.h"
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/fader.h"
@@ -11,12 +12,23 @@
 #include "ricochet/round/sfx.h"
 
 namespace Ricochet {
+namespace {
+
+constexpr float kHitSeconds = 0.15f;  // the flash's length
+
+}  // namespace
 
 void Cell::OnCreate() {
   Entity::OnCreate();
   engine::Object& self = GetObject();
   // Hidden before the actions collect their sprites, so that fades leave the flash alone.
-  if (m_hitRenderer) m_hitRenderer->GetObject().SetActive(false);
+  if (m_hitRenderer) {
+    for (auto* tween : m_hitRenderer->GetObject().GetAllInChildren<QIB::Tween::Tweener>(true)) {
+      tween->m_duration = kHitSeconds;
+      m_hitTweener.emplace_back(tween);
+    }
+    m_hitRenderer->GetObject().SetActive(false);
+  }
   if (m_hitFx) m_hitFx->GetObject().SetActive(false);
   m_fader = self.Get<Action::Fader>();
   for (auto* function : self.GetAllInChildren<Function::Function>(true)) {
@@ -39,6 +51,8 @@ void Cell::OnCreate() {
 
 void Cell::OnEnable() {
   Entity::OnEnable();
+  for (auto* tween : GetObject().GetAllInChildren<QIB::Tween::Tweener>(true))
+    tween->SetEnabled(false);
   if (m_hitRenderer) m_hitRenderer->GetObject().SetActive(false);
   m_hitTimer = 0;
   if (m_fader) m_fader->SetEnabled(false);
@@ -63,6 +77,9 @@ void Cell::SetFieldPosition(std::int32_t x, std::int32_t y) {
 
 void Cell::Activate() {
   Entity::Activate();
+  // A template's looping tweens (an idle pulse) run while the cell is in play.
+  for (auto* tween : GetObject().GetAllInChildren<QIB::Tween::Tweener>(true))
+    if (tween->m_loopStyle != QIB::Tween::LoopStyle::Once) tween->PlayForward();
   for (auto& action : m_actions)
     if (action && action.Get() != m_fader.Get()) action->SetEnabled(true);
   if (m_motor) m_motor->Move();
@@ -116,10 +133,8 @@ void Cell::Alpha(float alpha) {
     TurnOnCollider();
   else
     TurnOffCollider();
-  for (auto& sprite : m_allSprites) {
-    if (!sprite || sprite.Get() == m_hitRenderer.Get()) continue;
-    sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
-  }
+  for (auto& sprite : m_allSprites)
+    if (sprite) sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
   for (auto& ps : m_psList)
     if (ps) ps->Stop();
 }
@@ -158,11 +173,17 @@ void Cell::FadeOut(float duration, bool afterDestroy) {
 }
 
 void Cell::ActivateHitFx(bool hit) {
-  if (m_hitRenderer) {
+  if (m_hitRenderer && !m_hitTweener.empty()) {
     m_hitRenderer->GetObject().SetActive(true);
-    if (m_hitTimer <= 0.05f && m_hitDuration > 0) {
-      m_hitTimer = m_hitDuration;
-      m_hitRenderer->SetColor(m_hitColor.WithAlpha(0.9f));
+    // A hit while the flash still runs does not restart it.
+    if (m_hitTimer <= 0.05f) {
+      float longest = 0;
+      for (auto& ref : m_hitTweener)
+        if (QIB::Tween::Tweener* tween = ref.Get()) {
+          tween->PlayForward();  // it rewinds first
+          longest = std::max(longest, tween->m_duration);
+        }
+      if (longest > 0) m_hitTimer = longest;
     }
   }
   if (hit && m_hitFx) {
@@ -207,11 +228,7 @@ void Cell::OnUpdate() {
   float dt = GetEngine().GetTime().deltaTime;
   if (m_hitTimer > 0) {
     m_hitTimer = std::max(0.0f, m_hitTimer - dt);
-    if (m_hitRenderer) {
-      // The flash fades as it runs out.
-      m_hitRenderer->SetColor(m_hitColor.WithAlpha(0.9f * m_hitTimer / m_hitDuration));
-      if (m_hitTimer <= 0) m_hitRenderer->GetObject().SetActive(false);
-    }
+    if (m_hitTimer <= 0 && m_hitRenderer) m_hitRenderer->GetObject().SetActive(false);
   }
   if (m_hitFxTime > 0) {
     m_hitFxTime = std::max(0.0f, m_hitFxTime - dt);

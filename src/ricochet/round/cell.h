@@ -14,6 +14,10 @@ namespace engine {
 struct AudioClip;
 }
 
+namespace QIB::Tween {
+class Tweener;
+}
+
 namespace Ricochet {
 
 class Ball;
@@ -38,13 +42,12 @@ class Cell : public Entity, public ISlotEntity {
   std::string m_name, m_comment;
   CellCategory m_cellCategory = CellCategory::Normal;
   bool m_isReflectable = true;
-  engine::Ref<engine::SpriteRenderer> m_hitRenderer;  // the hit flash
+  engine::Ref<engine::SpriteRenderer> m_hitRenderer;  // the hit flash, played by the tweens below it
   engine::Ref<engine::ParticleSystem> m_hitFx;
   const engine::AudioClip* m_hitSfx = nullptr;
   bool m_ignoreScrollDown = false;
   std::int32_t m_width = 1, m_height = 1;
   engine::Ref<engine::SpriteRenderer> m_renderer;
-  float m_hitDuration = 0.15f;  // the flash's length
   engine::Color m_hitColor = engine::Color::White();
   float m_punchScale = 0.1f;
   std::shared_ptr<Slot> ReferedSlot;
@@ -89,6 +92,7 @@ class Cell : public Entity, public ISlotEntity {
   std::vector<engine::Ref<Function::Function>> m_functions;
   std::vector<engine::Ref<Action::Action>> m_actions;
   std::vector<engine::Ref<engine::SpriteRenderer>> m_allSprites;  // the cell's and its children's, hidden included
+  std::vector<engine::Ref<QIB::Tween::Tweener>> m_hitTweener;     // the flash's tweens
   std::vector<engine::Ref<engine::ParticleSystem>> m_psList;
   float m_hitFxTime = 0;
   float m_hitTimer = 0;

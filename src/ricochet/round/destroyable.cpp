@@ -34,7 +34,7 @@ bool Destroyable::OnHit(std::int32_t power, bool ignoreShield) {
 void Destroyable::UpdateDurability(std::int32_t durability) {
   m_durability = durability;
   UpdateColor();
-  if (m_durabilityText) m_durabilityText->SetText(std::to_string(m_durability));
+  if (m_durabilityText) m_durabilityText->SetNumber(m_durability);
 }
 
 void Destroyable::DecreaseDurability(std::int32_t value) {
@@ -67,7 +67,7 @@ void Destroyable::UpdateColor(std::int32_t colorIndex) {
     m_hitColor = m_renderer->GetColor();
   }
   if (m_useTextColor && m_durabilityText)
-    m_durabilityText->SetColor(config.GetTextColor(colorIndex).WithAlpha(m_durabilityText->GetColor().a));
+    m_durabilityText->SetColor(config.GetTextColor(colorIndex).WithAlpha(m_durabilityText->Color().a));
 }
 
 void Destroyable::ToggleCovered() {
@@ -107,7 +107,11 @@ void Destroyable::ToggleCovered() {
 
 void Destroyable::UpdateRenderOrder(std::int32_t baseOrder) {
   Entity::UpdateRenderOrder(baseOrder);
-  if (m_durabilityText) m_durabilityText->SetSortingOrder(baseOrder + 5);
+  QIB::UI::SpriteText* label = m_durabilityText.Get();
+  if (!label || label->Renderers().empty()) return;
+  // Over the cell's own pictures in its drawing group; the label spreads the first digit's order to the rest.
+  label->Renderers().front()->SetSortingOrder(baseOrder + 5);
+  label->UpdateRenderOrder(baseOrder);
 }
 
 void Destroyable::SetFieldPosition(std::int32_t x, std::int32_t y) {
@@ -148,7 +152,7 @@ void Destroyable::OnScrollDown() {
 
 void Destroyable::Alpha(float alpha) {
   Cell::Alpha(alpha);
-  if (m_durabilityText) m_durabilityText->SetColor(m_durabilityText->GetColor().WithAlpha(alpha));
+  if (m_durabilityText) m_durabilityText->SetColor(m_durabilityText->Color().WithAlpha(alpha));
 }
 
 }  // namespace Ricochet

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/ui/widgets/sprite_text.h"
 #include "ricochet/round/cell.h"
 
 namespace Ricochet {
@@ -10,7 +11,7 @@ class Destroyable : public Cell {
   const engine::Template* m_specialFxTemplate = nullptr;
   const engine::AudioClip* m_destroySfx = nullptr;
   const engine::AudioClip* m_coveredSfx = nullptr;
-  engine::Ref<engine::WorldText> m_durabilityText;
+  engine::Ref<QIB::UI::SpriteText> m_durabilityText;
   bool m_useTextColor = true;
   bool m_coverable = false;
   bool m_coveredAtStart = true;

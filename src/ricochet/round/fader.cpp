@@ -16,7 +16,7 @@ void Fader::Collect() {
   m_initialized = true;
   for (auto* sprite : GetObject().GetAllInChildren<engine::SpriteRenderer>(false))
     m_targetRenderer.emplace_back(sprite);
-  m_spriteText = GetObject().GetInChildren<engine::WorldText>(false);
+  m_spriteText = GetObject().GetInChildren<QIB::UI::SpriteText>(false);
 }
 
 void Fader::FadeIn(float duration, std::function<void()> callback) {
@@ -42,7 +42,7 @@ void Fader::Start(float from, float to, float duration, std::function<void()> ca
 void Fader::SetAlpha(float alpha) {
   for (auto& sprite : m_targetRenderer)
     if (sprite) sprite->SetColor(sprite->GetColor().WithAlpha(alpha));
-  if (m_spriteText) m_spriteText->SetColor(m_spriteText->GetColor().WithAlpha(alpha));
+  if (m_spriteText) m_spriteText->SetColor(m_spriteText->Color().WithAlpha(alpha));
 }
 
 void Fader::OnUpdate() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
+#include "framework/ui/widgets/sprite_text.h"
 #include "ricochet/round/action.h"
 
 namespace Ricochet::Action {
@@ -21,7 +21,7 @@ class Fader : public Action {
   void Start(float from, float to, float duration, std::function<void()> callback);
   void Collect();
   std::vector<engine::Ref<engine::SpriteRenderer>> m_targetRenderer;
-  engine::Ref<engine::WorldText> m_spriteText;
+  engine::Ref<QIB::UI::SpriteText> m_spriteText;
   bool m_initialized = false;
   double m_startTime = 0;
   float m_fromAlpha = 0, m_toAlpha = 1, m_duration = 0;

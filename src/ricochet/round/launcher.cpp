@@ -8,15 +8,16 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/support/format.h"
 #include "engine/support/random.h"
 #include "framework/core/log.h"
 #include "framework/pool/object_pool_manager.h"
+#include "framework/ui/floating/floating_digit_driver.h"
 #include "platform/log.h"
 #include "ricochet/data/content_configure.h"
 #include "ricochet/data/event_messenger.h"
 #include "ricochet/data/level.h"
 #include "ricochet/round/brick_play_board.h"
-#include "ricochet/round/floating_text.h"
 #include "ricochet/round/guider.h"
 #include "ricochet/round/sfx.h"
 #include "ricochet/round/sprite_alpha.h"
@@ -27,7 +28,6 @@ using QIB::Log;
 
 namespace {
 constexpr float kDegrees = 57.29577951308232f;
-constexpr float kOverTheHint = 1.7f;  // world units above the barrel: clear of the aiming hint
 }  // namespace
 
 void Launcher::PreInitialize() {
@@ -162,13 +162,13 @@ std::int32_t Launcher::AddTemporaryBall(float growthRate, bool isSilent) {
     fx->GetTransform().SetLocalScale(1);
   }
   float barrelY = m_launcherTransform ? m_launcherTransform->GetTransform().LocalPosition().y : 0;
-  // Raised over the aiming hint that stands just above the ship, so the two never run into each other.
-  if (!isSilent) ShowFloatingText("BALL +" + std::to_string(n), {0, barrelY + kOverTheHint}, {1, 0, 1, 1}, 1.5f);
+  if (!isSilent) ShowFloatingText("BALL +" + std::to_string(n), {0, barrelY}, {1, 0, 1, 1}, 1.5f);
   return n;
 }
 
 void Launcher::ShowFloatingText(const std::string& text, engine::Vec2 local, engine::Color colour, float scale) {
-  Ricochet::ShowFloatingText(GetEngine(), text, GetTransform().TransformPoint(local), colour, scale);
+  if (QIB::UI::FloatingDigitDriver::IsValidInstance())
+    QIB::UI::FloatingDigitDriver::Instance()->Activate(GetTransform().TransformPoint(local), text, colour, scale);
 }
 
 void Launcher::SetAbility(Ball::Ability ability) {
@@ -441,6 +441,8 @@ void Launcher::OnPhysicsStep() {
         engine::Vec2 from =
             m_launcherTransform ? m_launcherTransform->GetTransform().Position() : GetTransform().Position();
         float angle = m_guider ? m_guider->CurrentAngle() : m_curAngle;
+        platform::LogDebug("here is ball activate" + engine::Format("({0:F2}, {1:F2}, 0.00)", from.x, from.y) +
+                           engine::Format("(0.00, 0.00, {0:F2})", angle));
         ball->Activate(from, angle, Ball::Ability::None, 0);
         ball->SetAbility(m_ballAbility, 1);
         m_firedBalls.emplace_back(ball);

@@ -14,7 +14,11 @@
 #include "engine/render/world_text.h"
 #include "engine/scene/engine.h"
 #include "engine/support/ascii_case.h"
+#include "framework/core/particle_system_player.h"
 #include "framework/core/template_library.h"
+#include "framework/tween/tweener.h"
+#include "framework/ui/floating/floating_digit_driver.h"
+#include "framework/ui/widgets/sprite_text.h"
 #include "ricochet/round/ball.h"
 #include "ricochet/round/cell_functions.h"
 #include "ricochet/round/cell_ids.h"
@@ -22,7 +26,6 @@
 #include "ricochet/round/fader.h"
 #include "ricochet/round/layers.h"
 #include "ricochet/round/motor.h"
-#include "ricochet/round/pooled_effect.h"
 #include "ricochet/round/rotator.h"
 #include "ricochet/round/sfx.h"
 #include "ricochet/round/space_ship.h"
@@ -38,6 +41,7 @@ using engine::Vec2;
 constexpr int kCellLayer = 2;
 constexpr int kBallLayer = 3;
 constexpr int kEffectLayer = 4;
+constexpr int kPopUpLayer = 5;
 
 struct Looks {
   engine::Engine* engine = nullptr;
@@ -68,6 +72,7 @@ engine::ParticleSystem& AddBurst(Object& object, const engine::Sprite* spark, en
   auto& ps = object.Add<engine::ParticleSystem>();
   ps.SetSettings({.sprite = spark,
                   .burst = burst,
+                  .duration = 0.8f,  // the effect's life: its last spark is gone by then
                   .lifetimeMin = 0.3f,
                   .lifetimeMax = 0.6f,
                   .speedMin = 1.5f,
@@ -81,14 +86,37 @@ engine::ParticleSystem& AddBurst(Object& object, const engine::Sprite* spark, en
   return ps;
 }
 
-const engine::Template* EffectTemplate(const Looks& looks, const std::string& name, engine::Color colour, int burst,
-                                       float spread = 360) {
+struct EffectLook {
+  engine::Color colour;
+  int burst = 20;
+  float spread = 360;
+  const engine::AudioClip* sound = nullptr;
+};
+
+const engine::Template* EffectTemplate(const Looks& looks, const std::string& name, const EffectLook& look) {
   const engine::Sprite* spark = looks.Sprite("spark");
-  return Register("Fx/" + name, [spark, colour, burst, spread](Object& root) {
-    auto& ps = AddBurst(root, spark, colour, burst);
-    ps.Settings().spread = spread;
-    root.Add<PooledEffect>().m_lifetime = 0.8f;
+  return Register("Fx/" + name, [spark, look](Object& root) {
+    auto& ps = AddBurst(root, spark, look.colour, look.burst);
+    ps.Settings().spread = look.spread;
+    root.Add<Marmote::Vfx::ParticleSystemPlayer>().m_sfxClip = look.sound;
   });
+}
+
+// The durability label: digit pictures centred on a point of the cell, tinted in the ink of its band.
+QIB::UI::SpriteText& AddDigits(Object& root, const Looks& looks, Vec2 at, float scale) {
+  Object& label = root.CreateChild("Label");
+  label.GetTransform().SetLocalPosition(at);
+  label.GetTransform().SetLocalScale(scale);
+  auto& digits = label.Add<QIB::UI::SpriteText>();
+  for (size_t digit = 0; digit < digits.m_refSprites.size(); ++digit)
+    digits.m_refSprites[digit] = looks.Sprite("digit_" + std::to_string(digit));
+  Object& ones = label.CreateChild("Place0");
+  auto& renderer = ones.Add<engine::SpriteRenderer>();
+  renderer.SetColor(engine::Color::Hex(0x17133A));
+  renderer.SetSortingLayer(kCellLayer);
+  renderer.SetSortingOrder(5);
+  digits.m_refRenderer = renderer;
+  return digits;
 }
 
 struct Shared {
@@ -111,13 +139,12 @@ T& BuildDestroyable(Object& root, const Looks& looks, const Shared& shared, int 
   cell.m_height = static_cast<std::int32_t>(slots.y);
   cell.m_renderer = AddSprite(root, "Sprite", looks.Sprite(sprite), 0);
   cell.m_hitRenderer = AddSprite(root, "Flash", looks.Sprite("flash"), 2);
+  // The flash: bright at once, then gone in the cell's hit time.
+  auto& fade = cell.m_hitRenderer->GetObject().template Add<QIB::Tween::AlphaTweener>();
+  fade.from = 0.9f;
+  fade.to = 0;
   if (slots.x > 1) cell.m_hitRenderer->GetTransform().SetLocalScale(slots.x);
-  Object& label = root.CreateChild("Label");
-  auto& text = label.Add<engine::WorldText>();
-  text.SetSize(slots.x > 1 ? 0.6f : 0.42f);
-  text.SetColor(engine::Color::Hex(0x17133A));
-  text.SetSortingLayer(kCellLayer);
-  cell.m_durabilityText = text;
+  cell.m_durabilityText = AddDigits(root, looks, {0, 0}, slots.x > 1 ? 1.4f : 1);
   cell.m_sortingLayerId = kCellLayer;
   cell.m_sortingElements = {{cell.m_renderer.Get(), 0}, {cell.m_hitRenderer.Get(), 2}};
   cell.m_destroyFxTemplate = shared.burst;
@@ -173,14 +200,8 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
       cell.m_id = id;
       cell.m_renderer = AddSprite(root, "Sprite", looks.Sprite("triangle"), 0);
       cell.m_renderer->GetTransform().SetLocalRotation(-90.0f * static_cast<float>(turn) * -1.0f);
-      Object& label = root.CreateChild("Label");
       Vec2 centroid = (points[0] + points[1] + points[2]) * (1.0f / 3.0f);
-      label.GetTransform().SetLocalPosition(centroid);
-      auto& text = label.Add<engine::WorldText>();
-      text.SetSize(0.34f);
-      text.SetColor(engine::Color::Hex(0x17133A));
-      text.SetSortingLayer(kCellLayer);
-      cell.m_durabilityText = text;
+      cell.m_durabilityText = AddDigits(root, looks, centroid, 0.8f);
       cell.m_sortingLayerId = kCellLayer;
       cell.m_sortingElements = {{cell.m_renderer.Get(), 0}};
       cell.m_destroyFxTemplate = shared.burst;
@@ -255,7 +276,7 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
       mark.SetLocalScale(0.62f);
       mark.SetLocalPosition({-0.12f, 0.12f});
       cell.m_durabilityText->GetTransform().SetLocalPosition({0.25f, -0.27f});
-      cell.m_durabilityText->SetSize(0.3f);
+      cell.m_durabilityText->GetTransform().SetLocalScale(0.7f);
       auto& bomb = root.Add<Function::Bomb>();
       bomb.m_effectiveRange = kind.range;
       bomb.m_range = 1;
@@ -265,7 +286,7 @@ void RegisterBricks(const Looks& looks, const Shared& shared) {
     auto& cell = BuildDestroyable<Brick>(root, looks, shared, CellId::Boss, "boss", {3, 3});
     cell.m_cellCategory = CellCategory::Boss;
     cell.m_durabilityText->GetTransform().SetLocalPosition({0, -1.05f});
-    cell.m_durabilityText->SetColor(engine::Color::White());
+    cell.m_durabilityText->m_refRenderer->SetColor(engine::Color::White());
     cell.m_useTextColor = false;
   });
 }
@@ -413,7 +434,20 @@ void RegisterShips(const Looks& looks) {
     auto& sprite = root.Add<engine::SpriteRenderer>();
     sprite.SetSprite(star);
     sprite.SetSortingLayer(kEffectLayer);
-    root.Add<PooledEffect>().m_lifetime = 0.7f;
+    // A short trail of sparks, whose stream also times the shot's stay out of the pool.
+    auto& trail = root.Add<engine::ParticleSystem>();
+    trail.SetSettings({.sprite = star,
+                       .burst = 0,
+                       .rate = 40,
+                       .duration = 0.7f,
+                       .lifetimeMin = 0.15f,
+                       .lifetimeMax = 0.3f,
+                       .speedMin = 0.2f,
+                       .speedMax = 0.6f,
+                       .sizeMin = 0.08f,
+                       .sizeMax = 0.16f});
+    trail.SetSortingLayer(kEffectLayer);
+    root.Add<Marmote::Vfx::ParticleSystemPlayer>();
   });
   auto registerShip = [&](const std::string& path, const ShipLook& look, const engine::Template* ball) {
     const engine::Sprite* picture = looks.Sprite("ships/" + engine::AsciiLower(look.type));
@@ -447,15 +481,17 @@ void RegisterShips(const Looks& looks) {
 void RegisterRoundTemplates(engine::Engine& engine) {
   Looks looks{&engine};
   Shared shared;
-  shared.burst = EffectTemplate(looks, "Burst", engine::Color::White(), 14);
+  shared.burst = EffectTemplate(looks, "Burst", {.colour = engine::Color::White(), .burst = 14});
   shared.hit = looks.Clip("brick_hit");
   shared.destroy = looks.Clip("brick_destroy");
   shared.covered = looks.Clip("brick_covered");
-  EffectTemplate(looks, "Line", engine::Color::Hex(0xFF5C7A), 40, 40);
-  EffectTemplate(looks, "Reset", engine::Color::Hex(0x5CE1FF), 30);
-  EffectTemplate(looks, "AddBall", engine::Color::Hex(0xFF66FF), 20);
-  EffectTemplate(looks, "PowerUp", engine::Color::Hex(0x5C9BFF), 20);
-  EffectTemplate(looks, "Reflect", engine::Color::Hex(0x35D99A), 20);
+  const engine::AudioClip* pickUp = looks.Clip("reward");
+  EffectTemplate(looks, "Line", {.colour = engine::Color::Hex(0xFF5C7A), .burst = 40, .spread = 40});
+  EffectTemplate(looks, "Reset", {.colour = engine::Color::Hex(0x5CE1FF), .burst = 30});
+  EffectTemplate(looks, "AddBall", {.colour = engine::Color::Hex(0xFF66FF), .sound = pickUp});
+  EffectTemplate(looks, "PowerUp", {.colour = engine::Color::Hex(0x5C9BFF), .sound = pickUp});
+  EffectTemplate(looks, "Reflect", {.colour = engine::Color::Hex(0x35D99A), .sound = pickUp});
+  QIB::TemplateLibrary::Register("Floating/Digit", QIB::UI::MakeFloatingDigitTemplate(0.45f, kPopUpLayer));
   RegisterBricks(looks, shared);
   RegisterSupporters(looks);
   RegisterShips(looks);

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
-#include "engine/scene/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/recycling_list.h"
 #include "framework/core/log.h"
 #include "framework/tables/enum_parse.h"
 #include "ricochet/data/achievements_manager.h"
@@ -34,6 +33,15 @@ bool AchievementListAdapter::Before(const Data::Achievement& a, const Player::Ac
 
 void AchievementListAdapter::OnStart() {
   m_started = true;
+  if (engine::RecyclingList* list = m_list.Get()) {
+    engine::Ref<AchievementListAdapter> self(this);
+    list->Setup({.row = m_rowTemplate,
+                 .rowSize = m_rowHeight - m_rowSpacing,
+                 .spacing = m_rowSpacing,
+                 .bind = [self](engine::Object& row, int index) {
+                   if (AchievementListAdapter* live = self.Get()) live->Bind(row, index);
+                 }});
+  }
   if (m_category != AchievementCategory::Unknown) UpdateList();
 }
 
@@ -58,33 +66,31 @@ void AchievementListAdapter::UpdateList() {
   std::stable_sort(rows.begin(), rows.end(), [&manager](const Data::Achievement* a, const Data::Achievement* b) {
     return Before(*a, manager.FindAchievement(a->m_id), *b, manager.FindAchievement(b->m_id));
   });
-  engine::Object* content = m_content.Get();
-  while (content && m_makeRow && m_rows.size() < rows.size())
-    m_rows.emplace_back(m_makeRow(*content));
-  m_shown = std::min(rows.size(), m_rows.size());
+  m_goals = std::move(rows);
+  engine::RecyclingList* list = m_list.Get();
+  if (!list) return;
+  list->SetCount(static_cast<int>(m_goals.size()));
+  list->ScrollTo(0);
+}
+
+void AchievementListAdapter::Bind(engine::Object& row, int index) {
+  auto* info = row.Get<AchievementInfo>();
+  if (!info || index < 0 || index >= static_cast<int>(m_goals.size())) return;
   engine::Ref<AchievementListAdapter> self(this);
-  for (std::size_t i = 0; i < m_rows.size(); ++i) {
-    AchievementInfo* info = m_rows[i].Get();
-    if (!info) continue;
-    info->GetObject().SetActive(i < m_shown);
-    if (i >= m_shown) continue;
-    if (auto* rect = info->GetObject().Rect()) rect->SetAnchoredPosition({0, -m_rowHeight * static_cast<float>(i)});
-    info->SetInfo(*rows[i], [self](Player::Achievement& entry) {
-      AchievementListAdapter* live = self.Get();
-      if (live && live->OnClaimCallback) live->OnClaimCallback(entry);
-    });
-  }
-  if (content) {
-    if (auto* rect = content->Rect())
-      rect->SetSizeDelta({rect->SizeDelta().x, m_rowHeight * static_cast<float>(m_shown)});
-  }
-  if (engine::ScrollRect* scroll = m_scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
+  info->SetInfo(*m_goals[static_cast<size_t>(index)], [self](Player::Achievement& entry) {
+    AchievementListAdapter* live = self.Get();
+    if (live && live->OnClaimCallback) live->OnClaimCallback(entry);
+  });
 }
 
 std::vector<AchievementInfo*> AchievementListAdapter::Rows() const {
   std::vector<AchievementInfo*> rows;
-  for (std::size_t i = 0; i < m_shown && i < m_rows.size(); ++i)
-    if (AchievementInfo* info = m_rows[i].Get()) rows.push_back(info);
+  engine::RecyclingList* list = m_list.Get();
+  if (!list) return rows;
+  engine::RowRange shown = list->Visible();
+  for (int index = shown.first; index <= shown.last; ++index)
+    if (engine::Object* row = list->RowAt(index))
+      if (auto* info = row->Get<AchievementInfo>()) rows.push_back(info);
   return rows;
 }
 

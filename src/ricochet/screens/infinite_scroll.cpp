@@ -45,7 +45,9 @@ void InfiniteScroll2d::OnStart() {
     engine::Object& copy = GetObject().CreateChild(page.Name() + "_" + std::to_string(i));
     auto& renderer = copy.Add<engine::SpriteRenderer>();
     renderer.SetSprite(first->GetSprite());
+    renderer.SetSize(first->Size());  // the page as drawn, so that the copies join without a gap
     renderer.SetColor(first->GetColor());
+    renderer.SetSortingLayer(first->SortingLayer());
     renderer.SetSortingOrder(first->SortingOrder());
     copy.GetTransform().SetLocalScale(scale);
     copy.GetTransform().SetLocalPosition(Along(m_direction, size / 2 + size * static_cast<float>(i)));

@@ -64,9 +64,11 @@ void MainScene::OnStart() {
       notice->OnClosedCallback = std::move(closed);
       return true;
     };
-    achievements.m_showReward = [](const Data::Reward& reward) {
-      if (QIB::UI::UiManag::IsValidInstance())
-        QIB::UI::UiManag::Instance()->Open("RewardMessage", QIB::UI::MakeArguments(reward));
+    achievements.m_showReward = [](const Data::Reward* reward) {
+      if (!QIB::UI::UiManag::IsValidInstance()) return;
+      // A goal without a reward still opens the message, which closes itself with nothing to show.
+      QIB::UI::UiManag::Instance()->Open("RewardMessage",
+                                         reward ? QIB::UI::MakeArguments(*reward) : QIB::UI::ArgumentList{});
     };
   }
   if (SubsceneManager* manager = m_subsceneManager.Get()) manager->Activate("intro", 0);

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -262,11 +263,11 @@ void BuildDailyReward(engine::Object& root) {
 constexpr float kRowHeight = 150;
 
 // One goal: its name, what to do, a progress bar, its reward and a claim button.
-AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Place place) {
-  engine::Object& row = look::Node(parent, name, place);
+// A goal's row on an object of the given width: its texts, progress, reward and claim button.
+AchievementInfo& FillGoal(engine::Object& row, float width) {
   Face(row, palette::raised);
   auto& info = row.Add<AchievementInfo>();
-  float textWidth = place.size.x - 250;
+  float textWidth = width - 250;
   info.m_titleText =
       &look::Label(row, {.name = "Title",
                          .text = "",
@@ -307,6 +308,10 @@ AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Plac
       .SetColor(palette::go);
   info.m_rewardedMarker = &done;
   return info;
+}
+
+AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Place place) {
+  return FillGoal(look::Node(parent, name, place), place.size.x);
 }
 
 // A tab of the missions layer: a switch in the row of tabs and the page it shows.
@@ -351,12 +356,13 @@ UIMission::Filter BuildTab(UIMission& mission, engine::Object& tabs, engine::Obj
   engine::Object& content = look::Node(view, "Content", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, 0}});
   scroll.SetContent(&content);
   auto& list = view.Add<AchievementListAdapter>();
-  list.m_scroll = &scroll;
-  list.m_content = &content;
+  list.m_list = view.Add<engine::RecyclingList>();
   list.m_rowHeight = kRowHeight;
-  list.m_makeRow = [](engine::Object& parent) -> AchievementInfo& {
-    return BuildGoal(parent, "Goal", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {600, kRowHeight - 10}});
-  };
+  list.m_rowSpacing = 10;
+  list.m_rowTemplate = {"Goal", [](engine::Object& row) {
+                          row.MakeRect();
+                          FillGoal(row, 600);
+                        }};
   filter.m_listAdapter = &list;
   return filter;
 }

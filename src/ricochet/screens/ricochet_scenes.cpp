@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_library.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "framework/core/context.h"
+#include "framework/core/particle_system_player.h"
 #include "framework/tables/icon_table.h"
 #include "framework/tables/table_manager.h"
 #include "framework/tables/text_table.h"
@@ -35,6 +37,7 @@
 #include "ricochet/round/brick_play_board.h"
 #include "ricochet/round/camera_shake.h"
 #include "ricochet/round/round_templates.h"
+#include "ricochet/round/sfx.h"
 #include "ricochet/screens/classic_play_subscene.h"
 #include "ricochet/screens/hangar.h"
 #include "ricochet/screens/hyper_play_subscene.h"
@@ -66,6 +69,10 @@ constexpr const char* kShipPartId = "IT00100500";
 void EnsureSystems(engine::Engine& engine) {
   // The framework's pool, texts and options work in the engine that runs the game.
   QIB::Sys::Context::Bind(engine);
+  // Effects sound through the game's sound service, in whichever engine runs it.
+  Marmote::Vfx::ParticleSystemPlayer::SetSoundPlayer([](const engine::AudioClip& clip) {
+    if (engine::Engine* running = QIB::Sys::Context::Engine()) PlaySfx(*running, &clip);
+  });
   // A first run starts in the device's language when the game has it.
   QIB::Table::TextTable::SetDeviceLanguage(QIB::LanguageFromCode(engine.GetServices().language));
   if (!QIB::Table::TableManager::IsValidInstance()) {
@@ -145,7 +152,24 @@ void BuildBackdrop(engine::Scene& scene) {
   auto* sprites = engine.GetSystem<engine::SpriteLibrary>();
   engine::Object& root = scene.CreateObject("Backdrop");
   auto& controller = root.Add<InfiniteScroll2dController>();
-  (void)controller;
+  // While the backdrop rushes, stars stream out from the middle and grow as they pass, as in a jump.
+  engine::Object& rush = root.CreateChild("Rush");
+  auto& streak = rush.Add<engine::ParticleSystem>();
+  streak.SetSettings({.sprite = sprites ? sprites->Get("ricochet/spark") : nullptr,
+                      .burst = 0,
+                      .rate = 45,
+                      .loop = true,
+                      .lifetimeMin = 0.6f,
+                      .lifetimeMax = 1.0f,
+                      .speedMin = 7,
+                      .speedMax = 13,
+                      .sizeMin = 0.08f,
+                      .sizeMax = 0.18f,
+                      .endSizeFactor = 2.5f,
+                      .startColour = palette::muted.WithAlpha(0.8f),
+                      .endColour = palette::muted.WithAlpha(0)});
+  streak.SetSortingOrder(-80);
+  controller.m_speedFx = streak;
   engine::Object& pages = root.CreateChild("Pages");
   auto& tiles = pages.Add<InfiniteScroll2d>();
   tiles.m_speed = 0.3f;

@@ -31,7 +31,7 @@ void BlocksManager::OnCreate() {
   thisTime = 0;
   SpawnBarrier();
   DrawInterval();
-  BodyParts2.clear();
+  BodyParts.clear();
 }
 
 void BlocksManager::OnDestroy() {

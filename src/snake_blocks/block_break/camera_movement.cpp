@@ -15,7 +15,7 @@ void CameraMovement::OnLateUpdate() {
   float half = camera ? camera->OrthographicSize() : 5;
   float headY = SnakeContainer->Child(0).GetTransform().Position().y;
   engine::Vec2 target = initialCameraPos + engine::Vec2{0, headY - 0.5f * half};
-  GetTransform().SetPosition(engine::Lerp(GetTransform().Position(), target, 0.1f));
+  GetTransform().SetPosition(engine::Slerp(GetTransform().Position(), target, 0.1f));
 }
 
 }  // namespace snake_blocks

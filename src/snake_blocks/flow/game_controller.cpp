@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "snake_blocks/block_break/snake_movement.h"
 #include "snake_blocks/race/start_game.h"
+#include "snake_blocks/result/game_over.h"
 
 namespace snake_blocks {
 
@@ -322,6 +323,8 @@ void GameController::GameOver() {
   if (engine::Object* offer = GetEngine().Find("VideoCanvas(Clone)")) offer->Destroy();
   if (GameOverprefeb) {
     engine::Object& panel = GetEngine().Instantiate(*GameOverprefeb, GetEngine().FindWithTag("MainCanvas"));
+    if (auto* result = panel.GetInChildren<snake_blocks::GameOver>())
+      if (result->Yourscore) result->Yourscore->SetText(std::to_string(SCORE));
     panel.SetAsLastSibling();
   }
   if (auto* sound = Sound()) sound->gameover();

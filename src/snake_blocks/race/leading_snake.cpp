@@ -14,13 +14,28 @@ void LeadingSnake::Rank() {
     target = tail = Player;
     return;
   }
-  bool playerHigher = Player->GetTransform().Position().y >= AI->GetTransform().Position().y;
+  auto height = [](const engine::Ref<engine::Object>& head) { return head->GetTransform().Position().y; };
+  // The lead changes hands only when it is lost: level heads keep the leader they had.
+  bool led =
+      target && (target == Player || target == AI) && height(target) >= height(Player) && height(target) >= height(AI);
+  if (led) return;
+  bool playerHigher = height(Player) >= height(AI);
   target = playerHigher ? Player : AI;
   tail = playerHigher ? AI : Player;
 }
 
 void LeadingSnake::OnCreate() {
-  Rank();
+  target = tail = nullptr;
+  if (Player && AI) {
+    // The first snake in the scene leads from the start; the lower one trails (the other one when level).
+    Slither* first = GetEngine().FindComponent<Slither>();
+    target = first ? engine::Ref<engine::Object>(first->GetObject()) : Player;
+    if (target != Player && target != AI) target = Player;
+    engine::Ref<engine::Object> other = target == Player ? AI : Player;
+    tail = other->GetTransform().Position().y <= target->GetTransform().Position().y ? other : target;
+  } else {
+    Rank();
+  }
   if (target) {
     engine::Vec2 offset = target->GetTransform().Position() - GetTransform().Position();
     difference = {0, offset.y};

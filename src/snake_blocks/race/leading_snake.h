@@ -14,7 +14,7 @@ class LeadingSnake : public engine::Component {
   engine::Ref<engine::Object> AI, Player;     // the heads; AI empty outside races
   engine::Vec2 difference;                    // offset to the target at creation
   float move_speed = 2;
-  // Sets target and tail from the two heads' heights now.
+  // Hands the lead to the higher head once the leader is below the other one.
   void Rank();
   void OnCreate() override;
   void OnUpdate() override;

@@ -30,7 +30,8 @@ void Bridge::OnCreate() {
     engine::Rect view = camera->ViewRect(viewport);
     if (view.h > 0) aspect = view.w / view.h;
   }
-  platform::LogDebug("Screen Width : " + std::to_string(aspect * 1280) + "camera apect is:" + std::to_string(aspect));
+  platform::LogDebug("Screen Width : " + std::to_string(viewport.Output().w) +
+                     "camera apect is:" + std::to_string(aspect));
   GetTransform().SetLocalScale(aspect <= 0.5f ? 0.9f : 1.0f);
   if (!isCircle) {
     height = DrawFloat(engine.GetRandom(), 0.7f, 1.7f);

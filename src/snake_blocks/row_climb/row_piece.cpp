@@ -12,8 +12,8 @@ namespace snake_blocks {
 
 namespace {
 // A box with its two short ends rounded, in 8 points. The lower end, which the snakes climb into, comes to a
-// point a little off the middle: a head that meets it square, as one left to climb straight up its lane does,
-// is turned aside and does not stand balanced there while the clock runs.
+// point a little off the middle: a head that meets it square, as one left to climb straight up may, is turned
+// aside and does not stand balanced there while the clock runs.
 std::vector<engine::Vec2> Stadium(float width, float height) {
   float r = width * 0.5f;
   float cap = std::fmax(height * 0.5f - r, 0.0f);

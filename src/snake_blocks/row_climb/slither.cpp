@@ -263,17 +263,13 @@ void Slither::HitWall(const engine::Contact& contact) {
   engine::Vec2 back{last_Pos.x, at.y};
   GetTransform().SetPosition(back);
   if (AIGuide* guide = AIGuide::First(); guide && guide->br) {
-    // Look for a way on the side of the wall the head is on, past the wall's own column: a way behind
-    // the wall would steer the head straight back into it, and a head level with a wall's round end
-    // would stay there.
     float wallX = contact.other ? contact.other->GetTransform().Position().x : contact.point.x;
-    int wallColumn = std::clamp(RoundHalfEven(wallX), -2, 2);
-    bool leftOfWall = back.x < wallX || (back.x == wallX && wallColumn > 0);
-    // A wall in the rightmost column leaves a way only on its left.
-    if ((leftOfWall && wallColumn > -2) || wallColumn == 2)
-      guide->br->GetLeft(wallColumn - 1);
+    // A wall stands between lanes, so the head's own column lies on its side of it.
+    int column = std::clamp(RoundHalfEven(back.x), -2, 2);
+    if (back.x < wallX)
+      guide->br->GetLeft(column);
     else
-      guide->br->GetRight(wallColumn + 1);
+      guide->br->GetRight(column);
   }
   isCollided = true;
 }

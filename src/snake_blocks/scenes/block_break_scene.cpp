@@ -143,6 +143,7 @@ void BuildBlockBreakScene(engine::Scene& scene) {
   TapOverlay tap = BuildTapOverlay(canvas, "Tap to play", "Drag to steer. Numbers make you longer; blocks cost parts.",
                                    [&controller] { controller.startGame(); });
   controller.Touchtoplay = &tap.root;
+  controller.toast = &BuildToast(canvas);
 }
 
 }  // namespace snake_blocks

@@ -13,9 +13,11 @@
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/panel_intro.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/rank/count_up.h"
 #include "hub_services/rank/experience_counter.h"
+#include "hub_services/rank/experience_pill.h"
 #include "hub_services/rank/rank_bar.h"
 #include "snake_blocks/flow/game_controller.h"
 #include "snake_blocks/result/game_over.h"
@@ -38,29 +40,34 @@ void BuildPauseCanvas(engine::Object& root) {
 void BuildResultPanel(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<GameOver>();
-  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 640}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 690}});
   engine::Object& body = dialog.body;
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
                      .size = look::type::kSmall,
                      .colour = look::palette::muted,
                      .place = Top(0, {300, 28})});
-  auto& score = root.Add<hub_services::CountUp>();
-  score.text = &look::Label(
+  panel.Yourscore = &look::Label(
       body, {.name = "FinalScore", .text = "0", .size = look::type::kDisplay, .place = Top(24, {420, 120})});
+  auto& score = root.Add<hub_services::CountUp>();
   score.duration = 0.3f;
-  panel.Yourscore = &score;
+  panel.score = &score;
+  look::Label(body, {.name = "BestCaption",
+                     .text = "BEST",
+                     .size = look::type::kSmall,
+                     .colour = look::palette::muted,
+                     .place = Top(146, {300, 28})});
   panel.Highscore = &look::Label(body, {.name = "Best",
-                                        .text = "Best 0",
+                                        .text = "0",
                                         .size = look::type::kCaption,
                                         .colour = look::palette::muted,
-                                        .place = Top(146, {300, 34})});
+                                        .place = Top(172, {300, 34})});
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
                         .text = "+0",
                         .ground = look::palette::dusk,
-                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -196}, .size = {258, 76}}});
+                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -222}, .size = {258, 76}}});
   coins.value.SetColor(look::palette::coin);
   auto& coinCount = root.Add<hub_services::CountUp>();
   coinCount.text = &coins.value;
@@ -68,7 +75,7 @@ void BuildResultPanel(engine::Object& root) {
   panel.cointext = &coinCount;
   auto& rank = root.Add<hub_services::RankBar>();
   auto& xp = root.Add<hub_services::ExperienceCounter>();
-  BuildRankRow(body, 196, rank, xp);
+  BuildRankRow(body, 222, rank, xp);
   rank.firstDelay = 1;
   panel.rankBar = &rank;
   panel.showXp = &xp;
@@ -81,15 +88,7 @@ void BuildResultPanel(engine::Object& root) {
 }  // namespace
 
 void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, hub_services::ExperienceCounter& xp) {
-  look::PillParts gain =
-      look::Pill(parent, {.name = "Experience",
-                          .icon = "common/star",
-                          .text = "+0",
-                          .ground = look::palette::dusk,
-                          .place = {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -y}, .size = {258, 76}}});
-  gain.value.SetColor(look::palette::ricochet);
-  if (gain.icon) gain.icon->SetColor(look::palette::ricochet);
-  xp.showXp = &gain.value;
+  hub_services::ExperiencePill(parent, {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -y}, .size = {258, 76}}, xp);
   engine::Object& row = look::Node(parent, "Rank", Top(y + 104, {540, 72}));
   look::PillParts badge = look::Badge(row, {.place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {72, 72}}});
   look::BarParts bar =
@@ -126,6 +125,17 @@ TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, con
                          .colour = look::palette::muted,
                          .place = {.anchor = {0.5f, 0.5f}, .position = {0, -30}, .size = {620, 90}}});
   return {tap.root, heading};
+}
+
+engine::Object& BuildToast(engine::Object& canvas) {
+  look::PillParts banner = look::Pill(
+      canvas, {.name = "Toast",
+               .ground = look::palette::dusk,
+               .place = {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -140}, .size = {560, 80}}});
+  banner.value.SetColor(look::palette::coin);
+  banner.root.Add<look::PanelIntro>();
+  banner.root.SetActive(false);
+  return banner.root;
 }
 
 void BuildHud(engine::Object& canvas, GameController& controller) {

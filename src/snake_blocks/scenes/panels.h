@@ -33,6 +33,10 @@ TapOverlay BuildTapOverlay(engine::Object& canvas, const std::string& title, con
 // The bar over a run: the pause button and the score, which the controller writes to.
 void BuildHud(engine::Object& canvas, GameController& controller);
 
+// The banner that tells of a mission or quest done during a run, hidden until then: its first child holds
+// its label.
+engine::Object& BuildToast(engine::Object& canvas);
+
 // The experience row of a result: "+n" and the rank bar with its badge, at y below the top of parent.
 void BuildRankRow(engine::Object& parent, float y, hub_services::RankBar& rank, hub_services::ExperienceCounter& xp);
 

@@ -209,8 +209,7 @@ StartGame& BuildStart(engine::Object& canvas, engine::Scene& scene, const RaceSp
 }  // namespace
 
 void BuildRaceScene(engine::Scene& scene, const RaceSpec& spec) {
-  RowClimbWorld world =
-      BuildRowClimbWorld(scene, {.race = true, .finish = !spec.timeBased, .aiTurnSpeed = kComputerTurnSpeed});
+  RowClimbWorld world = BuildRowClimbWorld(scene, {.race = true, .finish = !spec.timeBased});
   auto& referee = scene.CreateObject("Players").Add<Players>();
   referee.player = world.player.GetObject();
   referee.ai = world.computer->GetObject();

@@ -14,8 +14,4 @@ struct RaceSpec {
 // A race against the computer's snake on the row-climb field: "DistanceRace", "TimeRace" or "Tournament".
 void BuildRaceScene(engine::Scene& scene, const RaceSpec& spec);
 
-// The computer's steering force factor in the races: the row-climb head's own would leave it a lane
-// behind at every row.
-inline constexpr float kComputerTurnSpeed = 150;
-
 }  // namespace snake_blocks

@@ -35,6 +35,7 @@ void BuildRowClimbScene(engine::Scene& scene) {
                                    "Drag to steer through the gaps. Each hit on a block costs a segment.",
                                    [&controller] { controller.startGame(); });
   controller.Touchtoplay = &tap.root;
+  controller.toast = &BuildToast(world.canvas);
 }
 
 }  // namespace snake_blocks

@@ -44,9 +44,13 @@ void BuildBlock(engine::Object& slot, bool round) {
   block.Add<Life>();
 }
 
-// A wall: thin, with round ends, so a snake that meets its end slides off to one side.
+// A wall: thin, with round ends, so a snake that meets its end slides off to one side. It stands on the line
+// between its slot's lane and the lane to the left, fencing lanes off rather than standing in one: a snake
+// beside it is in a lane of its own side, and the food of a barrier row, which lies in a lane, is never on it.
+// The first slot's wall stands on the field's edge.
 void BuildWall(engine::Object& slot) {
   engine::Object& wall = slot.CreateChild("Wall");
+  wall.GetTransform().SetLocalPosition({-0.5f, 0});
   engine::AddPicture(wall, "snake_blocks/wall", {kWallWidth, 1}, kBlockOrder, true).SetColor(palette::muted);
   auto& piece = wall.Add<RowPiece>();
   piece.width = kWallWidth;

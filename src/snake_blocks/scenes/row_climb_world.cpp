@@ -40,6 +40,9 @@ namespace palette = hub_services::look::palette;
 // with the finger, within a tenth of a second.
 constexpr float kHeadDensity = 0.5f;
 constexpr float kHeadDamping = 1.0f / (kHeadDensity * 3.14159265f * kHeadRadius * kHeadRadius);
+// The computer's head is as quick to answer but a third of the weight: its steady push towards a waypoint
+// then crosses three lanes a second, enough to reach the way it chose before the row does.
+constexpr float kComputerHeadDensity = kHeadDensity / 3;
 // The camera sits this far above the leader, so the leader climbs a third of the way up the screen.
 constexpr float kCameraLead = 2;
 // Rows are made just above the top of the screen.
@@ -55,7 +58,7 @@ Slither& BuildHead(engine::Scene& scene, const char* name, bool computer, float 
   body.SetDamping(kHeadDamping, 0);
   auto& circle = head.Add<engine::CircleCollider>();
   circle.SetRadius(kHeadRadius);
-  circle.SetMaterial({.friction = 0, .restitution = 0, .density = kHeadDensity});
+  circle.SetMaterial({.friction = 0, .restitution = 0, .density = computer ? kComputerHeadDensity : kHeadDensity});
   engine::Object& sprite = head.CreateChild("HeadSprite");
   engine::AddPicture(sprite, "snake_blocks/head", {0.46f, 0.46f}, computer ? kBlockOrder + 40 : kSnakeOrder + 60)
       .SetColor(computer ? palette::race : palette::snake);
@@ -125,7 +128,6 @@ RowClimbWorld BuildRowClimbWorld(engine::Scene& scene, const RowClimbSpec& spec)
   Slither* computer = nullptr;
   if (spec.race) {
     computer = &BuildHead(scene, "Computer", true, 1, spec.tailSize);
-    if (spec.aiTurnSpeed > 0) computer->turn_speed = static_cast<int>(spec.aiTurnSpeed);
     auto& apart = scene.CreateObject("AvoideCollision").Add<AvoideCollision>();
     apart.slither_palyer = player.GetObject().Get<engine::Collider>();
     apart.slither_AI = computer->GetObject().Get<engine::Collider>();

@@ -16,11 +16,10 @@ class LeadingSnake;
 // leader, the difficulty, the bursts, the power pick-ups, the themed ground and the player's snake; in a
 // race also the computer's snake and the finish line.
 struct RowClimbSpec {
-  bool race = false;      // with the computer's snake
-  bool finish = false;    // a distance race: with the finish line
-  bool single = false;    // the single variant: a death ends the run
-  int tailSize = 8;       // segments at the start
-  float aiTurnSpeed = 0;  // the computer's steering force factor; 0 keeps the snake's own
+  bool race = false;    // with the computer's snake
+  bool finish = false;  // a distance race: with the finish line
+  bool single = false;  // the single variant: a death ends the run
+  int tailSize = 8;     // segments at the start
 };
 
 struct RowClimbWorld {

@@ -138,6 +138,57 @@ TEST_F(PhysicsBridge, TriggersReachComponentsAndASwitchedOffColliderLeavesSilent
   EXPECT_EQ(Must<Listener>(zone).Count("exit:Ball"), 1);  // it then flew out
 }
 
+// On entering a trigger pair, notes whether the other side still stood, then takes away what it is set to.
+class Taker : public Component {
+ public:
+  bool takesItself = false, takesOther = false;
+  std::vector<bool>* otherStood = nullptr;  // outlives the taker
+  void OnTriggerEnter(const TriggerContact& c) override {
+    otherStood->push_back(!c.other->IsDestroying());
+    if (takesItself) GetObject().Destroy();
+    if (takesOther) c.other->Destroy();
+  }
+};
+
+// A pick-up that goes when touched and the picker that counts it must each see the other whole, whichever side
+// is told first and whichever side destroys; a second picker in the same step finds a taken pick-up gone.
+TEST_F(PhysicsBridge, BothSidesOfATriggerSeeEachOtherBeforeEitherGoes) {
+  struct Case {
+    const char* what;
+    bool zoneTakesItself, zoneTakesBall, ballTakesZone;
+    int ballsThatSawIt;
+  } const cases[] = {{"the pick-up goes by itself", true, false, false, 1},
+                     {"the pick-up takes the ball", false, true, false, 2},
+                     {"the ball takes the pick-up", false, false, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Object& zone = engine.CreateObject("Zone");
+    zone.GetTransform().SetPosition({0, 10});
+    zone.Add<BoxCollider>().SetTrigger(true);
+    std::vector<bool> zoneSaw, ballsSaw;
+    auto& pickUp = zone.Add<Taker>();
+    pickUp.takesItself = c.zoneTakesItself, pickUp.takesOther = c.zoneTakesBall, pickUp.otherStood = &zoneSaw;
+    Ref<Object> zoneRef(zone);
+    std::vector<Ref<Object>> balls;
+    for (float x : {-0.3f, 0.3f}) {
+      Object& ball = Ball({x, 10}, BodyKind::Kinematic);
+      auto& picker = ball.Add<Taker>();
+      picker.takesOther = c.ballTakesZone, picker.otherStood = &ballsSaw;
+      balls.emplace_back(ball);
+    }
+    Settle();
+    engine.RunFrame(0.021, {});
+    EXPECT_EQ(zoneSaw, (std::vector<bool>{true, true}));
+    ASSERT_EQ(ballsSaw.size(), 2u);
+    EXPECT_EQ(std::count(ballsSaw.begin(), ballsSaw.end(), true), c.ballsThatSawIt);
+    EXPECT_EQ(static_cast<bool>(zoneRef), c.zoneTakesBall) << "what was taken is gone at the end of the frame";
+    if (zoneRef) zoneRef->Destroy();
+    for (Ref<Object>& ball : balls)
+      if (ball) ball->Destroy();
+    Frames(1);
+  }
+}
+
 TEST_F(PhysicsBridge, ABodyAtRestLeavesItsObjectToWhateverMovesIt) {
   Object& ball = Ball({0, 0}, BodyKind::Swept);
   Settle();

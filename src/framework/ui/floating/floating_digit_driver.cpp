@@ -19,11 +19,12 @@ FloatingDigit* FloatingDigitDriver::Activate(engine::Vec2 position, const std::s
   return digit;
 }
 
-engine::Template MakeFloatingDigitTemplate(float size) {
-  return {"FloatingDigit", [size](engine::Object& root) {
+engine::Template MakeFloatingDigitTemplate(float size, int sortingLayer) {
+  return {"FloatingDigit", [size, sortingLayer](engine::Object& root) {
             auto& label = root.Add<engine::WorldText>();
             label.SetSize(size);
-            label.SetSortingOrder(100);  // over the board's pieces
+            label.SetSortingLayer(sortingLayer);
+            label.SetSortingOrder(100);
             root.Add<FloatingDigit>();
           }};
 }

@@ -17,7 +17,8 @@ class FloatingDigitDriver : public FloatingDriver<FloatingDigitDriver, FloatingD
   FloatingDigit* Activate(engine::Vec2 position, const std::string& text, engine::Color colour, float scale);
 };
 
-// A pop-up template of a world label in the common type: size is the line height in world units.
-engine::Template MakeFloatingDigitTemplate(float size = 0.5f);
+// A pop-up template of a world label in the common type: size is the line height in its parent's units;
+// it is drawn over everything else of its sorting layer.
+engine::Template MakeFloatingDigitTemplate(float size = 0.5f, int sortingLayer = 0);
 
 }  // namespace QIB::UI

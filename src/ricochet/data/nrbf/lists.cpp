@@ -17,10 +17,14 @@ void WriteStringList(Writer& writer, const std::vector<std::string>& items) {
 }
 
 std::vector<const Record*> ReadObjectList(const View& view, const Record& owner, std::string_view member,
-                                          std::string_view elementClass) {
+                                          std::string_view elementClass, const std::function<void()>& onNull) {
   std::vector<const Record*> objects;
   for (const Value& value : view.List(owner, member, kListPrefix)) {
     const Record* object = view.Object(value, elementClass);
+    if (!object && onNull) {
+      onNull();
+      continue;
+    }
     if (!object) View::Fail("a null entry in " + std::string(member));
     objects.push_back(object);
   }

@@ -34,9 +34,10 @@ void WriteObjectList(Writer& writer, const std::string& elementClass, const std:
 // Writes a member that refers to a generic list of strings.
 void WriteStringList(Writer& writer, const std::vector<std::string>& items);
 
-// The objects of a list member, each of the element class; a null element makes the record unreadable.
+// The objects of a list member, each of the element class. A null element makes the record unreadable,
+// unless onNull is given: then it is told of the element, which is left out.
 std::vector<const Record*> ReadObjectList(const View& view, const Record& owner, std::string_view member,
-                                          std::string_view elementClass);
+                                          std::string_view elementClass, const std::function<void()>& onNull = {});
 std::vector<std::string> ReadStringList(const View& view, const Record& owner, std::string_view member);
 
 }  // namespace Ricochet::Nrbf
