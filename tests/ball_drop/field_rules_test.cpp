@@ -149,5 +149,16 @@ TEST(CanvasFit, TheCanvasWidensOnWideScreensAndTheTrailKeepsItsWidth) {
   }
 }
 
+// The play screen's corner controls leave the field's corners for the window's only when the widest of them,
+// 200 wide 24 in from the side, fits beside the field on both sides: from 720 + 2 x 224 = 1168 wide.
+TEST(CanvasFit, TheCornerControlsMoveOutOnlyWhereTheyClearTheField) {
+  struct Case {
+    float canvasWidth, cornerWidth;
+  };
+  const Case cases[] = {{720, 720}, {960, 720}, {1167, 720}, {1168, 1168}, {1280 * 16 / 9.0f, 1280 * 16 / 9.0f}};
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(CornerWidth(c.canvasWidth), c.cornerWidth) << c.canvasWidth;
+}
+
 }  // namespace
 }  // namespace ball_drop

@@ -19,6 +19,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "platform/log.h"
 
 namespace ball_drop {
@@ -461,6 +462,44 @@ TEST_F(Play, TheRecordsListShowsTheRowsInViewAndFollowsTheHistory) {
 }
 
 // Two runs from the same seed lay out the same rows, though set-up reseeds for every opening row.
+// A 4:3 window: the screens widen to 1280 high and 1280 x 4 / 3 wide, at 0.75 pixels a unit, while the field
+// keeps the design's 720 x 1280 in the window's middle 540 pixels.
+class WideWindow : public testing::BallDropWorld {
+ protected:
+  WideWindow() : BallDropWorld({1280, 960}) {
+    StartAds();
+    InitScript::InitAll(Engine());
+  }
+};
+
+TEST_F(WideWindow, TheScreensReachTheWindowsSidesWhileTheFieldKeepsItsShape) {
+  Enter();
+  Panel().OnTouchStart();
+  ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch; }, 2));
+  RunFor(1);
+  EXPECT_NEAR(Manager().canvasSize.x, 1280 * 4 / 3.0f, 0.01f);
+  EXPECT_FLOAT_EQ(Manager().canvasSize.y, 1280);
+  EXPECT_FLOAT_EQ(Manager().canvasScale, 0.75f);
+  EXPECT_EQ(Field().gameSize, (engine::Vec2{720, 1280}));
+  auto& ui = *Engine().GetSystem<engine::UiSystem>();
+  // Pause in the window's top-left corner, 20 units in (15 pixels), 96 units (72 pixels) wide; the time in the
+  // top-right corner, 20 units in; the score over the field's middle.
+  platform::RectF pause = ui.PixelRect(*Panel().pauseGo);
+  EXPECT_NEAR(pause.x, 15, 0.01f);
+  EXPECT_NEAR(pause.y, 15, 0.01f);
+  EXPECT_NEAR(pause.w, 72, 0.01f);
+  platform::RectF time = ui.PixelRect(*Panel().timeGo);
+  EXPECT_NEAR(time.x + time.w, 1280 - 15, 0.01f);
+  platform::RectF score = ui.PixelRect(Panel().labNow->GetObject());
+  EXPECT_NEAR(score.x + score.w / 2, 640, 0.01f);
+  // A tap on pause, out beside the field, pauses the game.
+  using Kind = platform::InputEvent::Kind;
+  float x = pause.x + pause.w / 2, y = pause.y + pause.h / 2;
+  Frames(1, {{Kind::PointerDown, x, y, 0}});
+  Frames(1, {{Kind::PointerUp, x, y, 0}});
+  EXPECT_TRUE(RunUntil([&] { return Shown(Manager().pausePanel); }, 2));
+}
+
 TEST(Seeded, ARunRepeatsFromItsSeed) {
   struct Run : testing::BallDropWorld {
     void TestBody() override {}

@@ -304,6 +304,15 @@ float UnitScale(const engine::Object& object) {
   return root ? root->ScaleFactor() : 1.0f;
 }
 
+// Where the canvas that draws this object lies, in pixels: the drawn area, or for a canvas that spans the
+// window's width, that across the side bars too.
+platform::RectF DrawnArea(const engine::Object& object, const engine::Viewport& viewport) {
+  const engine::Canvas* root = nullptr;
+  for (const engine::Object* at = &object; at; at = at->Parent())
+    if (auto* canvas = at->Get<engine::Canvas>()) root = canvas;
+  return root && root->Mode() == engine::CanvasMode::Screen ? root->PixelArea(viewport) : viewport.Area();
+}
+
 // The red, green and blue of one pixel of a drawn frame.
 const std::uint8_t* PixelAt(const platform::Image& image, int x, int y) {
   return &image.rgba[4 * (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x))];
@@ -331,7 +340,8 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     auto* ui = engine.GetSystem<engine::UiSystem>();
     if (!ui) return {"no interface"};
     std::vector<std::string> faults;
-    // The drawn area: clear of the side bars, and of the banner while one is shown.
+    // The drawn area: clear of the side bars, and of the banner while one is shown. Controls and texts keep
+    // within their canvas's part of the window, which is that unless the canvas spans the window's width.
     const platform::RectF window = engine.GetViewport().Area();
     const std::string screen = driver->SceneName() + ": ";
     if (Covered(window, BannerArea())) faults.push_back(screen + "the drawn area reaches under the banner");
@@ -346,7 +356,8 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
         faults.push_back(screen + "\"" + control.name + "\" is " + std::to_string(int(whole.w / scale)) + " x " +
                          std::to_string(int(whole.h / scale)) + " units");
       // A list scrolls its rows past the window's edge on purpose.
-      if (!Inside(whole, window) && !control.object->GetInParent<engine::ScrollRect>())
+      if (!Inside(whole, DrawnArea(*control.object, engine.GetViewport())) &&
+          !control.object->GetInParent<engine::ScrollRect>())
         faults.push_back(screen + "\"" + control.name + "\" is off screen");
     }
     for (size_t i = 0; i < usable.size(); ++i)
@@ -358,7 +369,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       }
     for (const engine::TextInfo& text : ui->Texts()) {
       if (text.object->GetInParent<engine::ScrollRect>()) continue;
-      if (!Inside(ui->PixelRect(*text.object), window))
+      if (!Inside(ui->PixelRect(*text.object), DrawnArea(*text.object, engine.GetViewport())))
         faults.push_back(screen + "text \"" + text.text + "\" is off screen");
     }
     return faults;

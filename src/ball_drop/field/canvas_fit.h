@@ -8,6 +8,10 @@ namespace ball_drop {
 // 1280 x the screen's aspect, so that the design's height always fills the screen.
 engine::Vec2 CanvasSizeFor(platform::SizeI screen);
 
+// The width the play screen's corner controls stand in, for a canvas this wide: the field's, or the whole
+// canvas once it leaves room beside the field for the widest of them, so that none straddles the field's edge.
+float CornerWidth(float canvasWidth);
+
 // A ball's trail start width for a skin's trail width: the same on every screen against the field,
 // which fills the canvas's height.
 float TrailStartWidth(float trailWidth, platform::SizeI screen);

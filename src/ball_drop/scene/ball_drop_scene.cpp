@@ -13,6 +13,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
 #include "hub_services/look/screen.h"
 
 namespace ball_drop {
@@ -54,6 +55,7 @@ engine::Object& BuildBallDrop(engine::Scene& scene, BallDropSeam seam) {
   engine::Object& canvas = hub_services::look::ScreenCanvas(
       scene, {.name = "BallDropCanvas", .tag = "BallDropCanvas", .sortingOrder = 10, .backdrop = false});
   canvas.SetParent(&root);
+  manager.canvas = canvas.Get<engine::Canvas>();
   BuildScreens(canvas, manager, field);
   return root;
 }

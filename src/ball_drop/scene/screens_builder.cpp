@@ -5,6 +5,7 @@
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/game_single.h"
 #include "ball_drop/scene/switch_animations.h"
+#include "ball_drop/screens/corner_fit.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/inherit_click_event_trigger.h"
 #include "ball_drop/screens/other_panels.h"
@@ -94,7 +95,12 @@ engine::Text& Offer(engine::Object& parent, const char* name, const char* icon, 
 }
 
 void BuildHud(engine::Object& screen, GamePanel& panel) {
-  engine::Object& hud = look::Node(screen, "Hud", Top(20, {680, 120}));
+  // The controls in the corners move out to a wide window's corners, clear of the field; the score stays
+  // above the field's middle.
+  engine::Object& corners = look::Node(screen, "Corners", look::Fill());
+  corners.Add<CornerFit>();
+  engine::Object& hud = look::Node(corners, "Hud", Top(20, {-40, 120}));
+  hud.Rect()->SetAnchors({0, 1}, {1, 1});  // across the corners' width, 20 in from each side
   panel.pauseGo = &RoundButton(hud, "Pause", "common/icon_pause", {.anchor = {0, 1}, .pivot = {0, 1}},
                                Call(panel, &GamePanel::OnPause));
   panel.labNow =
@@ -124,9 +130,9 @@ void BuildHud(engine::Object& screen, GamePanel& panel) {
   panel.timeGo = &time.root;
   panel.labCostTim = &time.value;
   panel.fastGo =
-      &RoundButton(screen, "Fast", "ball_drop/icon_fast", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}},
+      &RoundButton(corners, "Fast", "ball_drop/icon_fast", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}},
                    Call(panel, &GamePanel::OnFast));
-  panel.labGameVideo = &Offer(screen, "GameVideo", "common/icon_video", palette::diamond,
+  panel.labGameVideo = &Offer(corners, "GameVideo", "common/icon_video", palette::diamond,
                               {.anchor = {0, 0}, .pivot = {0, 0}, .position = {24, 24}, .size = {200, 96}},
                               Call(panel, &GamePanel::OnGameVideo), panel.gameVideoGo);
 }

@@ -1,5 +1,7 @@
 #include "ball_drop/screens/ui_manager.h"
 
+#include <cmath>
+
 #include "ball_drop/data/init_script.h"
 #include "ball_drop/field/canvas_fit.h"
 #include "ball_drop/field/random_state.h"
@@ -8,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/sound/sound_manager.h"
@@ -43,11 +46,15 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::FitCanvas() {
-  // The engine draws the design's 9:16 in the middle of a wider window, with bars at its sides; the canvas
-  // size is what the design would be widened to, which the trail's width needs.
-  const engine::Viewport& viewport = GetEngine().GetViewport();
-  canvasSize = CanvasSizeFor(viewport.Output());
-  canvasScale = viewport.PixelsPerUnit();
+  // The design keeps its height on every screen: a screen wider than 9:16 widens the canvas instead of
+  // shrinking it, so that the screens reach the window's sides while the field keeps its 9:16 in the middle.
+  if (!canvas) canvas = GetObject().GetInChildren<engine::Canvas>(true);
+  if (!canvas) return;
+  canvas->SetSpansWindowWidth(true);
+  platform::RectF pixels = canvas->PixelArea(GetEngine().GetViewport());
+  canvasSize = CanvasSizeFor({static_cast<int>(std::lround(pixels.w)), static_cast<int>(std::lround(pixels.h))});
+  canvas->Scaler().referenceResolution = canvasSize;
+  canvasScale = canvas->Scaler().FitTo({pixels.w, pixels.h}).scale;
 }
 
 void UIManager::OnEnable() {
@@ -95,6 +102,7 @@ void UIManager::FrameWorld() {
 }
 
 void UIManager::OnUpdate() {
+  FitCanvas();  // a desktop window may be resized while the game is shown
   FrameWorld();
   resetRandomTim += GetEngine().GetTime().deltaTime;
   if (resetRandomTim >= 1) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 struct AudioClip;
-}
+class Canvas;
+}  // namespace engine
 
 namespace ball_drop {
 
@@ -23,6 +24,7 @@ class UIManager : public engine::Component {
   static constexpr float gameLimitWidth = 720;
   engine::Vec2 canvasSize{720, 1280};  // the reference resolution for this screen, wider than 720 on wide ones
   float canvasScale = 1;               // window pixels to a canvas unit
+  engine::Ref<engine::Canvas> canvas;  // the game's screens
   engine::Ref<BasePanel> gamePanel, pausePanel, resumePanel, settingPanel, howToPlayPanel, skinsPanel, passPanel,
       historyPanel;
   engine::Ref<KeyBoardListener> kbl;

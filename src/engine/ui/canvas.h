@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/input/viewport.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas_scaler.h"
+#include "platform/geometry.h"
 
 namespace engine {
 
@@ -19,6 +21,14 @@ class Canvas : public Drawable {
   CanvasScaler& Scaler() { return m_scaler; }
   const CanvasScaler& Scaler() const { return m_scaler; }
 
+  // A screen canvas covers the drawn area of the window. One that spans the window's width reaches over the
+  // bars beside the drawn area on a window wider than the reference shape too, at the drawn area's height,
+  // for a layout that widens with the window; its scaler's reference width has to grow with it.
+  bool SpansWindowWidth() const { return m_spansWindowWidth; }
+  void SetSpansWindowWidth(bool spans) { m_spansWindowWidth = spans; }
+  // The output pixels (y down) that a screen canvas covers.
+  platform::RectF PixelArea(const Viewport& viewport) const;
+
   // Output pixels per canvas unit at the last layout.
   float ScaleFactor() const { return m_scale; }
   // The part of the canvas clear of notches and rounded corners, in canvas units from its lower left.
@@ -33,6 +43,7 @@ class Canvas : public Drawable {
  private:
   CanvasMode m_mode = CanvasMode::Screen;
   CanvasScaler m_scaler;
+  bool m_spansWindowWidth = false;
   float m_scale = 1;
   Rect m_safeArea;
 };

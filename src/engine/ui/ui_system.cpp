@@ -153,9 +153,8 @@ bool UiSystem::LayOut(Canvas& canvas, Layer& layer) {
   Object& root = canvas.GetObject();
   RectTransform& rect = root.Rect() ? *root.Rect() : root.MakeRect();
   const Viewport& viewport = m_engine.GetViewport();
-  platform::RectF area = viewport.Area();
-  layer.clip = area;
   if (layer.world) {
+    layer.clip = viewport.Area();
     Camera* camera = Camera::Main(m_engine);
     if (!camera) return false;
     layer.base = WorldToPixel(*camera, viewport);
@@ -163,6 +162,8 @@ bool UiSystem::LayOut(Canvas& canvas, Layer& layer) {
     canvas.SetLayout(PixelScale(rootToPixel).y, rect.LocalRect());
     return true;
   }
+  platform::RectF area = canvas.PixelArea(viewport);
+  layer.clip = area;
   CanvasScaler::Fit fit = canvas.Scaler().FitTo({area.w, area.h});
   rect.SetRootSize(fit.size);
   // Canvas units run from the area's lower left, y up; the root's pivot sits at pivot * size.

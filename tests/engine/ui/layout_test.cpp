@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/input/viewport.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text_fit.h"
 #include "engine/ui/ui_fixture.h"
+#include "platform/host.h"
 
 namespace engine {
 namespace {
@@ -82,6 +85,90 @@ TEST(CanvasScaler, KeepsTheWidthFrom9By16To9By21AndBarsWiderWindows) {
     EXPECT_NEAR(fit.size.y, c.canvasSize.y, 0.05f) << c.what;
     EXPECT_NEAR(fit.scale, c.scale, 1e-4f) << c.what;
   }
+}
+
+Services HostOnly(platform::Host& host) {
+  Services services;
+  services.host = &host;
+  return services;
+}
+
+void ExpectRect(const platform::RectF& got, const platform::RectF& expected, const char* what) {
+  EXPECT_NEAR(got.x, expected.x, 0.01f) << what;
+  EXPECT_NEAR(got.y, expected.y, 0.01f) << what;
+  EXPECT_NEAR(got.w, expected.w, 0.01f) << what;
+  EXPECT_NEAR(got.h, expected.h, 0.01f) << what;
+}
+
+// A window of real pixels, which a test may resize, with the interface and text of fixed widths.
+class Window : public ::testing::Test {
+ protected:
+  std::unique_ptr<platform::HeadlessHost> host =
+      platform::MakeHeadlessHost({.size = {1280, 960}, .audio = false, .drawPixels = false});
+  Engine engine{HostOnly(*host)};
+  UiSystem& ui = engine.AddSystem<UiSystem>(engine, std::make_unique<FixedWidthText>());
+
+  void Frame(std::vector<platform::InputEvent> events = {}) { engine.RunFrame(1.0 / 60, events); }
+  Object& MakeCanvas(const char* name, bool spans) {
+    Object& object = engine.CreateObject(name);
+    object.MakeRect();
+    object.Add<Canvas>().SetSpansWindowWidth(spans);
+    return object;
+  }
+};
+
+// Where a press lands, in the local space of the element that took it.
+class PressSpot : public Component, public PointerHandler {
+ public:
+  unsigned PointerEventsTaken() const override { return kPointerPress; }
+  void OnPointerDown(const PointerEvent& event) override { at = event.LocalIn(GetObject()); }
+  std::optional<Vec2> at;
+};
+
+TEST_F(Window, ACanvasThatSpansTheWidthReachesOverTheBarsOfAWideWindowOnly) {
+  struct Case {
+    const char* what = nullptr;
+    platform::SizeI window;
+    platform::RectF drawn;  // where a plain screen canvas lies, in pixels
+    float referenceWidth;   // the spanning canvas's: 1280 high, as wide as the window's shape asks
+  };
+  const Case cases[] = {
+      {"4:3, with bars at the sides", {1280, 960}, {370, 0, 540, 960}, 1280 * 4 / 3.0f},
+      {"9:16", {540, 960}, {0, 0, 540, 960}, 720},
+      {"9:21", {720, 1680}, {0, 0, 720, 1680}, 720},
+  };
+  Object& plain = MakeCanvas("Plain", false);
+  Object& wide = MakeCanvas("Wide", true);
+  Object& centre = UiFixture::MakeRect(wide, "Centre", {0, 0}, {100, 100});
+  Object& twin = UiFixture::MakeRect(plain, "Twin", {0, 0}, {100, 100});
+  for (const Case& c : cases) {
+    host->Resize(c.window);
+    Of<Canvas>(wide).Scaler().referenceResolution = {c.referenceWidth, 1280};
+    Frame();
+    platform::RectF whole{0, c.drawn.y, static_cast<float>(c.window.w), c.drawn.h};
+    ExpectRect(ui.PixelRect(plain), c.drawn, c.what);
+    ExpectRect(ui.PixelRect(wide), whole, c.what);
+    // The design's middle stays where a plain canvas puts it, at the same scale.
+    EXPECT_FLOAT_EQ(Of<Canvas>(wide).ScaleFactor(), Of<Canvas>(plain).ScaleFactor()) << c.what;
+    ExpectRect(ui.PixelRect(centre), ui.PixelRect(twin), c.what);
+  }
+}
+
+TEST_F(Window, APressOverTheBarsLandsOnTheSpanningCanvasWhereItIsSeen) {
+  Object& wide = MakeCanvas("Wide", true);
+  Of<Canvas>(wide).Scaler().referenceResolution = {1280 * 1280 / 960.0f, 1280};  // 0.75 pixels a unit
+  Object& corner = UiFixture::MakeRect(wide, "Corner", {0, 0}, {200, 200});
+  corner.Rect()->SetAnchor({0, 0});
+  corner.Rect()->SetPivot({0, 0});
+  corner.Add<Image>();
+  auto& spot = corner.Add<PressSpot>();
+  Frame();
+  // 30 pixels in from the left and 45 up from the bottom, deep in the left bar.
+  Frame({{platform::InputEvent::Kind::PointerDown, 30, 960 - 45, 0}});
+  ASSERT_TRUE(spot.at.has_value());
+  EXPECT_NEAR(spot.at->x, 40, 0.01f);
+  EXPECT_NEAR(spot.at->y, 60, 0.01f);
+  EXPECT_TRUE(engine.GetInput().IsPointerOverUi());
 }
 
 TEST_F(Layout, TheSafeAreaIsTheWholeScreenUnlessSet) {
