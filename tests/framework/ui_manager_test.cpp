@@ -22,6 +22,16 @@ class AnsweringHud : public UILayer {
   }
 };
 
+// Opens an answering heads-up layer filling the screen, as a sub-scene opens its HUD.
+AnsweringHud* OpenAnsweringHud(UiManag& manager) {
+  TemplateLibrary::Register("UI/Answering", engine::Template{"Answering", [](engine::Object& root) {
+                                                               root.MakeRect().Fill();
+                                                               root.Add<AnsweringHud>().m_layerType =
+                                                                   UILayer::Type::Hud;
+                                                             }});
+  return manager.Open<AnsweringHud>("Answering");
+}
+
 TEST_F(Layers, TheRatioIsTheLastConfigurationAtLeastAsWideAsTheScreen) {
   // The reference screen is 720 x 1280: a ratio of 0.5625.
   struct Case {
@@ -113,12 +123,7 @@ TEST_F(Layers, ALayerThatCannotOpenIsReportedAndItsCallerGoesOn) {
 
 TEST_F(Layers, TheBackKeyClosesOnlyAnUnlockedTopLayer) {
   UiManag& manager = MakeManager();
-  TemplateLibrary::Register("UI/Answering", engine::Template{"Answering", [](engine::Object& root) {
-                                                               root.MakeRect().Fill();
-                                                               root.Add<AnsweringHud>().m_layerType =
-                                                                   UILayer::Type::Hud;
-                                                             }});
-  auto* hud = manager.Open<AnsweringHud>("Answering");
+  AnsweringHud* hud = OpenAnsweringHud(manager);
   ASSERT_NE(hud, nullptr);
   UILayer* locked = manager.Open("Locked");
   BackKey();
@@ -160,12 +165,7 @@ TEST_F(Layers, TheBackKeyClosesOnlyAnUnlockedTopLayer) {
 TEST_F(Layers, TheBackKeyPassesATipByToWhatLiesBeneath) {
   AddLayerTemplate("Notice", UILayer::Type::Tip, false);
   UiManag& manager = MakeManager();
-  TemplateLibrary::Register("UI/Answering", engine::Template{"Answering", [](engine::Object& root) {
-                                                               root.MakeRect().Fill();
-                                                               root.Add<AnsweringHud>().m_layerType =
-                                                                   UILayer::Type::Hud;
-                                                             }});
-  auto* hud = manager.Open<AnsweringHud>("Answering");
+  AnsweringHud* hud = OpenAnsweringHud(manager);
   ASSERT_NE(hud, nullptr);
   hud->answer = true;
   manager.Open("Pop");

@@ -11,6 +11,7 @@
 #include "framework/ui/ui_root.h"
 #include "ricochet/board_fixture.h"
 #include "ricochet/data/event_messenger.h"
+#include "ricochet/interface_fixture.h"
 #include "ricochet/screens/ui_play.h"
 #include "ricochet/screens/ui_templates.h"
 
@@ -20,16 +21,7 @@ namespace {
 // A board with the play HUD open over it, as a play sub-scene opens it.
 class HudWorld : public BoardWorld {
  protected:
-  HudWorld() {
-    engine.AddSystem<engine::UiSystem>(engine, std::make_unique<engine::testing::FixedWidthText>());
-    RegisterScreenTemplates(engine);
-    engine::Object& canvas = engine.CreateObject("Canvas");
-    canvas.MakeRect();
-    canvas.Add<engine::Canvas>();
-    manager = &QIB::UI::BuildUiRoot(canvas, {}).manager;
-    engine.FlushCreated();
-    QIB::Scene::InitializeSingleton();
-  }
+  HudWorld() { manager = &OpenInterface(engine, RegisterScreenTemplates); }
   ~HudWorld() override { QIB::TemplateLibrary::Clear(); }
   UIPlay& OpenHud(std::int32_t stage) {
     hud = manager->Open<UIPlay>("PlayHud", QIB::UI::MakeArguments(stage, "Stage"));

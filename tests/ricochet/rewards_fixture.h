@@ -10,6 +10,7 @@
 #include "framework/ui/ui_manag.h"
 #include "framework/ui/ui_root.h"
 #include "ricochet/fixture.h"
+#include "ricochet/interface_fixture.h"
 #include "ricochet/screens/reward_templates.h"
 
 namespace Ricochet::testing {
@@ -20,14 +21,7 @@ class InterfaceWorld : public RicochetWorld {
  protected:
   explicit InterfaceWorld(void (*register_templates)(engine::Engine&)) {
     engine.AddSystem<engine::TweenSystem>();
-    engine.AddSystem<engine::UiSystem>(engine, std::make_unique<engine::testing::FixedWidthText>());
-    register_templates(engine);
-    engine::Object& canvas = engine.CreateObject("Canvas");
-    canvas.MakeRect();
-    canvas.Add<engine::Canvas>();
-    manager = &QIB::UI::BuildUiRoot(canvas, {}).manager;
-    engine.FlushCreated();
-    QIB::Scene::InitializeSingleton();
+    manager = &OpenInterface(engine, register_templates);
     Load();
   }
   ~InterfaceWorld() override { QIB::TemplateLibrary::Clear(); }
