@@ -100,23 +100,31 @@ TEST_F(Play, ExtraBallsLeaveUpOrLeftAndCountTowardsTheRows) {
   EXPECT_EQ(field.growBalls, grown + 2) << "R(5 / 3) is 2";
 }
 
+// The throw is 0.42 of the world's gravity, whatever the world's gravity is.
 TEST_F(Play, ALaneThrowsItsBallIntoTheCageAwayFromItsEnd) {
   Start();
   GameSingle& field = Field();
   BottomWidget& floor = *field.bottomWidget;
-  DotWidget& dot = field.NewDot(*field.dotsParent, {200, field.layout.floorY + 16}, true);
-  field.controlBalls += 1;
-  dot.acceptShoot = false;
-  dot.SwitchRigidbody(false, true);
-  dot.SetStatus(DotWidget::DotStatus::HOLD);
-  dot.PlaceAt(floor.dotsLeftList.back());
-  floor.dotsLeftBackList.emplace_back(&dot);
-  Frames(1);
-  EXPECT_EQ(dot.mStatus, DotWidget::DotStatus::CAGE);
-  EXPECT_GT(dot.force.x, 0) << "the left-named lane throws towards +x";
-  EXPECT_NEAR(dot.force.Length(), 9.81f * 0.42f, 1e-3f);
-  auto& back = field.topWidget->dotsSecPrepareList;
-  EXPECT_NE(std::find(back.begin(), back.end(), engine::Ref<DotWidget>(dot)), back.end());
+  engine::physics::World& physics = Engine().GetSystem<engine::PhysicsSystem>()->World();
+  const engine::Vec2 before = physics.Gravity();
+  for (float gravity : {-9.81f, -5.0f}) {
+    SCOPED_TRACE(gravity);
+    physics.SetGravity({0, gravity});
+    DotWidget& dot = field.NewDot(*field.dotsParent, {200, field.layout.floorY + 16}, true);
+    field.controlBalls += 1;
+    dot.acceptShoot = false;
+    dot.SwitchRigidbody(false, true);
+    dot.SetStatus(DotWidget::DotStatus::HOLD);
+    dot.PlaceAt(floor.dotsLeftList.back());
+    floor.dotsLeftBackList.emplace_back(&dot);
+    Frames(1);
+    EXPECT_EQ(dot.mStatus, DotWidget::DotStatus::CAGE);
+    EXPECT_GT(dot.force.x, 0) << "the left-named lane throws towards +x";
+    EXPECT_NEAR(dot.force.Length(), -gravity * 0.42f, 1e-3f);
+    auto& back = field.topWidget->dotsSecPrepareList;
+    EXPECT_NE(std::find(back.begin(), back.end(), engine::Ref<DotWidget>(dot)), back.end());
+  }
+  physics.SetGravity(before);
 }
 
 TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
