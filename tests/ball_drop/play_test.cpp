@@ -157,6 +157,30 @@ TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
   EXPECT_EQ(Panel().targetScore, 37) << "the score comes back with its field";
 }
 
+// A game saved during a volley in which a block stood one row below the top comes back with that block in
+// the top row. It ends once it is played on, with its own score, and not on its menu beneath the offer to play on.
+TEST_F(Play, ASavedGameAboutToEndEndsOnlyOncePlayedOnAndWithItsScore) {
+  Enter();
+  const int rows = Field().layout.rows;
+  root->SetActive(false);
+  Frames(2);
+  GameUser& user = GameUser::Instance();
+  user.ClearLastGameData();
+  user.dataDotsList = {DataDots{}};
+  user.dataBlocksList = {DataBlocks{.typeIndex = 0, .colRow = {2, static_cast<float>(rows - 1)}, .number = 5}};
+  user.lastRecord = 37;
+  Enter();
+  ASSERT_TRUE(Shown(Manager().resumePanel));
+  EXPECT_FALSE(RunUntil([&] { return Shown(Manager().passPanel); }, 3)) << "a game not played on cannot end";
+  EXPECT_EQ(Field().status, Game::PLAYSTATUS::NONE);
+  dynamic_cast<ResumePanel&>(*Manager().resumePanel).OnResume();
+  ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().resumePanel) && !Panel().isEnd; }, 1));
+  Panel().OnTouchStart();
+  ASSERT_TRUE(RunUntil([&] { return Shown(Manager().passPanel) && !PassPanel::instance()->isEnd; }, 6));
+  EXPECT_EQ(Panel().targetScore, 37);
+  EXPECT_FALSE(Shown(Manager().resumePanel));
+}
+
 TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
   Start();
   Record().SetTotalgold(0);
