@@ -20,6 +20,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "hub_services/ads/ads_controller.h"
 #include "platform/log.h"
 
 namespace ball_drop {
@@ -347,6 +348,26 @@ TEST_F(Play, TheDailyBonusOfTheFourthDayIsThreeBalls) {
   EXPECT_EQ(Field().controlBalls, 4);
   EXPECT_EQ(GameUser::Instance().keepPlayTims, 5);
   EXPECT_FALSE(Panel().dailyGo->ActiveSelf());
+}
+
+// Once the daily bonus is taken, the start-video offer comes back once a second, ready video or not, until
+// the game has taken its balls; with no video, a press only takes it away.
+TEST_F(Play, TheStartVideoOfferComesBackEachSecondUntilItsBallsAreTaken) {
+  Enter();
+  Panel().OnDailyAdd();
+  ASSERT_TRUE(Panel().startVideoGo->ActiveSelf()) << "a video is ready";
+  Panel().OnStartVideo();
+  ads.available = false;
+  ads.End(platform::AdOutcome::Closed);
+  ASSERT_FALSE(hub_services::AdsController::instance()->IsRewardedReady());
+  EXPECT_FALSE(Panel().startVideoGo->ActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return Panel().startVideoGo->ActiveSelf(); }, 1.1)) << "back within the second";
+  ads.showing = platform::AdKind::Banner;
+  Panel().OnStartVideo();
+  EXPECT_FALSE(Panel().startVideoGo->ActiveSelf());
+  EXPECT_EQ(ads.showing, platform::AdKind::Banner) << "no video to show";
+  GameUser::Instance().lastFirstExtraBalls = true;
+  EXPECT_FALSE(RunUntil([&] { return Panel().startVideoGo->ActiveSelf(); }, 2.5));
 }
 
 TEST_F(Play, ASkinIsPaidPointByPointAndPutInUse) {
