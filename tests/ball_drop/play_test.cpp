@@ -301,20 +301,26 @@ TEST(Reminder, TellsTomorrowsBonusThenCallsToPlay) {
   EXPECT_EQ(bridge::ReminderText(4, 2), "Let's play VelocityOrbs!") << "after three bonuses";
 }
 
+// The clips' lengths are those their files hold: the last page's position over the rate.
 TEST_F(Play, AnEffectLivesAsLongAsItsClip) {
   Enter();
   AudioSystem& audio = *AudioSystem::instance();
-  AudioSystem::PlayOneShotEffect("levelcomplete");
-  ASSERT_EQ(audio.sfxs.size(), 1u);
-  engine::Ref<engine::Object> effect = audio.sfxs.front();
-  Frames(1);
-  float seconds = effect->Get<sfxCtrl>()->totalTime;
-  EXPECT_GT(seconds, 0.3f) << "the jingle is no click";
-  RunFor(seconds - 0.1);
-  EXPECT_TRUE(effect) << "cut short";
-  RunFor(0.2);
-  EXPECT_FALSE(effect) << "left behind";
-  EXPECT_TRUE(audio.sfxs.empty());
+  const struct {
+    const char* clip;
+    double seconds;
+  } effects[] = {{"levelcomplete", 1.3}, {"sfx_extraball", 0.43}};
+  for (const auto& played : effects) {
+    SCOPED_TRACE(played.clip);
+    AudioSystem::PlayOneShotEffect(played.clip);
+    ASSERT_EQ(audio.sfxs.size(), 1u);
+    engine::Ref<engine::Object> effect = audio.sfxs.front();
+    Frames(1);
+    RunFor(played.seconds - 0.1);
+    EXPECT_TRUE(effect) << "cut short";
+    RunFor(0.2);
+    EXPECT_FALSE(effect) << "left behind";
+    EXPECT_TRUE(audio.sfxs.empty());
+  }
 }
 
 // A hold aims the emitter; dragged over the pause button it keeps its aim, and off it again follows.
