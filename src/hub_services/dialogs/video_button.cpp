@@ -122,7 +122,7 @@ void BuildContinueOffer(engine::Object& root) {
                                                .onGiveUp = [&offer] { offer.Skip(); }});
   offer.Updatetime = dialog.countdown.seconds;
   offer.timeLeft = &dialog.countdown.left;
-  dialog.dialog.actions.Add<VideoWay>().way = dialog.free;
+  dialog.dialog.actions.Add<VideoWay>().way = &dialog.free->root;
   // Without a connection the video cannot play: the notice, Nonet's first child, stands over the message
   // on the card's own face until the offer ends.
   engine::Object& holder = Node(dialog.message.GetObject(), "Nonet", Fill());

@@ -65,14 +65,13 @@ ContinueParts ContinueDialog(engine::Object& canvas, const ContinueSpec& spec) {
                                            .icon = way.icon,
                                            .tintIcon = false,  // a price's coin keeps its gold
                                            .onClick = way.onClick}));
-  engine::Object* free = nullptr;
+  std::optional<ButtonParts> free;
   if (!spec.free.name.empty())
-    free = &Button(dialog.actions, {.name = spec.free.name,
-                                    .caption = spec.free.caption,
-                                    .icon = spec.free.icon,
-                                    .style = Style::Primary,
-                                    .onClick = spec.free.onClick})
-                .root;
+    free.emplace(Button(dialog.actions, {.name = spec.free.name,
+                                         .caption = spec.free.caption,
+                                         .icon = spec.free.icon,
+                                         .style = Style::Primary,
+                                         .onClick = spec.free.onClick}));
   return {dialog, countdown, message, details, std::move(paid), free};
 }
 

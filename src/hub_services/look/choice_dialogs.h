@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,9 @@ struct ContinueParts {
   DialogParts dialog;
   CountdownParts countdown;
   engine::Text& message;
-  engine::Object& details;         // empty unless the spec gave it room
-  std::vector<ButtonParts> paid;   // in the order given
-  engine::Object* free = nullptr;  // the free way's button
+  engine::Object& details;          // empty unless the spec gave it room
+  std::vector<ButtonParts> paid;    // in the order given
+  std::optional<ButtonParts> free;  // the free way's button, when one is offered
 };
 ContinueParts ContinueDialog(engine::Object& canvas, const ContinueSpec& spec);
 
