@@ -20,6 +20,7 @@
 
 #include "app/core/application.h"
 #include "app/core/driver.h"
+#include "ball_shooter/flow/game_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/support/ticks.h"
@@ -36,6 +37,7 @@
 #include "platform/host.h"
 #include "platform/stand_ins.h"
 #include "play/app_fixture.h"
+#include "ricochet/round/brick_play_board.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -67,6 +69,8 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   ontop NAME       the panel of that name, for anything covering its controls
 //   scrolls NAME     the list in the panel of that name, dragged by the text of its first row
 //   balances         the home screen's coins, diamonds and rank, for a figure the record no longer holds
+// and one step that is no look but a shortcut to a screen that takes long play to reach:
+//   lose             ends the round in play as lost, as a brick at the line would
 struct Walk {
   const char* name;
   std::string script;
@@ -189,6 +193,7 @@ release
 until VideoCanvas(Clone) 90
 check
 compact VideoCanvas(Clone)
+ontop VideoCanvas(Clone)
 until Gameover(Clone) 30
 wait 2
 check
@@ -222,7 +227,23 @@ press 0.5 0.5
 move 0.52 0.8
 release
 check
-)" + std::string(kPauseAndGoHome)},
+tap Pause
+until Pause
+check
+tap Play
+wait 3
+lose
+until Continue? 5
+check
+compact VideoCanvas(Clone)
+ontop VideoCanvas(Clone)
+tap Close
+until GameOver 5
+wait 2
+check
+tap Home
+until home
+)"},
     {"ball drop", "until home\ntap BallDrop\nuntil GamePanel\ncheck\n" + Visit("Settings") + Visit("HowToPlay") +
                       Visit("Skins") + Visit("Records") + R"(
 tap Play
@@ -253,6 +274,17 @@ wait 2
 stacked Top BoardArea Items
 tap Pause
 until Paused
+check
+tap Resume
+wait 1
+lose
+until Remove3Line 10
+check
+compact Remove3Line
+ontop Remove3Line
+tap Close
+until StageResultFailed 10
+wait 2
 check
 tap Home
 until Claim
@@ -692,6 +724,17 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return faults;
   }
 
+  // Ends the round in play as lost, by the game's own loss: a Ricochet board fails, a ball shooter is over.
+  void Lose() {
+    engine::Engine& engine = application->Engine();
+    if (auto* board = engine.FindComponent<Ricochet::BrickPlayBoard>())
+      board->ForceFailed();
+    else if (auto* shooter = engine.FindComponent<ball_shooter::GameManager>())
+      shooter->GameOver();
+    else
+      ADD_FAILURE() << "no round to lose in " << driver->SceneName();
+  }
+
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
   void Play(const Walk& walk) {
     Options options = testing::TestOptions(folder);
@@ -714,6 +757,10 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       if (std::optional<std::vector<std::string>> faults = NamedLook(step)) {
         for (const std::string& fault : *faults)
           ADD_FAILURE() << "after \"" << last << "\", " << fault;
+        continue;
+      }
+      if (step == "lose") {
+        Lose();
         continue;
       }
       if (step != "check") {
