@@ -24,7 +24,7 @@ engine::Image& Ring(engine::Object& parent, const char* name, engine::Color colo
 
 CountdownParts Countdown(engine::Object& parent, const CountdownSpec& spec) {
   engine::Object& root = Node(parent, spec.name, spec.place);
-  Ring(root, "Groove", palette::night);
+  Ring(root, "Groove", spec.groove);
   engine::Image& ring = Ring(root, "Ring", spec.fill);
   ring.SetType(engine::ImageType::Filled);
   ring.SetFillMethod(engine::FillMethod::Radial360);

@@ -17,6 +17,7 @@ struct CountdownSpec {
   std::string name = "Countdown";
   std::string seconds{};  // the figure first shown in the ring's middle; empty: the ring alone
   engine::Color fill = palette::alert;
+  engine::Color groove = palette::night;  // what the ring empties into
   Place place{.size = {150, 150}};
 };
 
