@@ -216,6 +216,29 @@ check
 wait 2
 solid Progress
 )" + kPauseAndGoHome},
+    // The climb's snake runs into the blocks by itself, and its continue offer is the hub's.
+    {"snake climb", R"(
+until home
+tap SnakeRace
+until RaceMenu
+tap Climb
+tap World1
+wait 0.5
+tap Level1
+until SnakeClimb
+wait 3.5
+tap Play
+until VideoCanvas(Clone) 120
+check
+compact VideoCanvas(Clone)
+ontop VideoCanvas(Clone)
+tap Close
+until Gameover(Clone) 10
+wait 2
+check
+tap Home
+until home
+)"},
     {"ball shooter", R"(
 until home
 tap BallShooter
