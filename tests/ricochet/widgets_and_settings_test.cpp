@@ -227,9 +227,12 @@ TEST_F(ScreenWorld, TheContinueOfferShowsItsItemAndKeepsItsModeAndLevel) {
   EXPECT_EQ(offer->m_secondsText->String(), std::to_string(static_cast<int>(offer->m_time)));
   RunFor(offer->m_time - 1.0);
   EXPECT_EQ(offer->m_secondsText->String(), "1");
-  // The continue is a video's reward: with none ready, no way to take it is shown, and the price is not one.
-  EXPECT_EQ(engine.Find("Continue"), nullptr);
-  EXPECT_EQ(engine.Find("Coin"), nullptr);
+  // The continue is a video's reward and the price is not one to pay: the row holds the video way alone, and
+  // with no video ready it stays in its place, unusable, rather than leave the card blank.
+  engine::Object* way = engine.Find("Continue");
+  ASSERT_NE(way, nullptr);
+  EXPECT_EQ(way->Parent()->Children().size(), 1u);
+  EXPECT_FALSE(way->Get<engine::Button>()->IsInteractable());
   offer->OnNo();
 }
 

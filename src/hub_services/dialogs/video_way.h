@@ -5,7 +5,8 @@
 namespace hub_services {
 
 // Sits on an offer's row of ways and shows its video way only while a rewarded video is ready, so that no
-// button is left that would do nothing; the row shares its width again whenever the way comes or goes.
+// button is left that would do nothing; the row shares its width again whenever the way comes or goes. A way
+// that is the row's only one stays, shown unusable, so that the offer never reads as a blank card.
 class VideoWay : public engine::Component {
  public:
   engine::Ref<engine::Object> way;  // the video button, a child of this row
@@ -15,6 +16,7 @@ class VideoWay : public engine::Component {
 
  private:
   void Refresh();
+  bool OthersShown() const;
 };
 
 }  // namespace hub_services
