@@ -43,8 +43,9 @@ ChoiceParts LeaveDialog(engine::Object& canvas, const LeaveSpec& spec) {
 
 ContinueParts ContinueDialog(engine::Object& canvas, const ContinueSpec& spec) {
   // From the top of the body: the ring, the message under it, then the game's own details.
-  constexpr float kRing = 150, kMessageAt = 162, kMessage = 48, kDetailsAt = 222;
-  constexpr float kBare = 486;  // title, ring, message and row, with the card's padding
+  // The message has room for two lines, so a long language wraps rather than shrinks.
+  constexpr float kRing = 150, kMessageAt = 160, kMessage = 72, kDetailsAt = 244;
+  constexpr float kBare = 508;  // title, ring, message and row, with the card's padding
   const float height = kBare + (spec.detailsHeight > 0 ? spec.detailsHeight + 12 : 0);
   DialogParts dialog =
       Dialog(canvas, {.name = spec.name, .title = spec.title, .size = {600, height}, .onClose = spec.onGiveUp});
