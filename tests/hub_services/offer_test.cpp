@@ -3,8 +3,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "hub_services/dialogs/video_button.h"
 #include "hub_services/hub_world.h"
+#include "hub_services/look/button.h"
 
 namespace hub_services {
 namespace {
@@ -41,6 +45,39 @@ TEST_F(Offer, CountsFiveStepsOfASecondThenEndsOnce) {
   RunFor(3);
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(continued, 0);
+}
+
+// The ring in the countdown runs down with it, between the steps too: half the five seconds leaves half a ring.
+TEST_F(Offer, TheRingEmptiesWithTheSecondsLeft) {
+  ASSERT_TRUE(offer->timeLeft);
+  RunFor(2.5);
+  EXPECT_EQ(offer->Updatetime->String(), "3");
+  EXPECT_NEAR(offer->timeLeft->Value(), 0.5f, 0.02f);
+  engine::Object* ring = Engine().Find("Ring");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_NEAR(ring->Get<engine::Image>()->FillAmount(), 0.5f, 0.02f);
+}
+
+// The row holds only what can be taken: the coins always, at their price, and the video, last and as the main
+// button, only while one is ready; without it the coins take the whole row.
+TEST_F(Offer, TheVideoIsTheMainWayAndIsShownOnlyWhileOneIsReady) {
+  engine::Object* video = Engine().Find("Video");
+  engine::Object* coin = Engine().Find("Coin");
+  ASSERT_TRUE(video && coin);
+  ASSERT_TRUE(video->ActiveSelf());
+  const auto face = [](engine::Object& button) { return button.Get<engine::Image>()->GetColor(); };
+  EXPECT_EQ(face(*video), look::FaceOf(look::Style::Primary, {}));
+  EXPECT_EQ(face(*coin), look::FaceOf(look::Style::Secondary, {}));
+  EXPECT_GT(video->Rect()->AnchoredPosition().x, coin->Rect()->AnchoredPosition().x) << "the main way comes last";
+  EXPECT_EQ(coin->GetInChildren<engine::Text>()->String(), "500");
+
+  ads.available = false;  // the ad is watched and abandoned, and no other loads
+  offer->Watchvideo();
+  ads.End(AdOutcome::Closed);
+  Frames(2);
+  EXPECT_FALSE(video->ActiveSelf());
+  const float row = coin->Parent()->Rect()->Size().x;
+  EXPECT_FLOAT_EQ(coin->Rect()->Size().x, row);
 }
 
 TEST_F(Offer, SkipEndsAtTheNextStepNotAtOnce) {

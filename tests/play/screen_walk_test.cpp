@@ -20,15 +20,19 @@
 
 #include "app/core/application.h"
 #include "app/core/driver.h"
+#include "ball_shooter/flow/game_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/support/ticks.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "home/home_manager.h"
+#include "hub_services/look/button.h"
 #include "hub_services/look/number.h"
 #include "hub_services/look/palette.h"
 #include "hub_services/look/type.h"
@@ -36,6 +40,7 @@
 #include "platform/host.h"
 #include "platform/stand_ins.h"
 #include "play/app_fixture.h"
+#include "ricochet/round/brick_play_board.h"
 #include "support/test_folder.h"
 
 namespace app {
@@ -67,6 +72,9 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   ontop NAME       the panel of that name, for anything covering its controls
 //   scrolls NAME     the list in the panel of that name, dragged by the text of its first row
 //   balances         the home screen's coins, diamonds and rank, for a figure the record no longer holds
+//   ways NAME WAY... the row of the dialog of that name: those ways alone, left to right, the last the main one
+// and one step that is no look but a shortcut to a screen that takes long play to reach:
+//   lose             ends the round in play as lost, as a brick at the line would
 struct Walk {
   const char* name;
   std::string script;
@@ -189,6 +197,8 @@ release
 until VideoCanvas(Clone) 90
 check
 compact VideoCanvas(Clone)
+ontop VideoCanvas(Clone)
+ways VideoCanvas(Clone) Coin Video
 until Gameover(Clone) 30
 wait 2
 check
@@ -211,6 +221,30 @@ check
 wait 2
 solid Progress
 )" + kPauseAndGoHome},
+    // The climb's snake runs into the blocks by itself, and its continue offer is the hub's.
+    {"snake climb", R"(
+until home
+tap SnakeRace
+until RaceMenu
+tap Climb
+tap World1
+wait 0.5
+tap Level1
+until SnakeClimb
+wait 3.5
+tap Play
+until VideoCanvas(Clone) 120
+check
+compact VideoCanvas(Clone)
+ontop VideoCanvas(Clone)
+ways VideoCanvas(Clone) Coin Video
+tap Close
+until Gameover(Clone) 10
+wait 2
+check
+tap Home
+until home
+)"},
     {"ball shooter", R"(
 until home
 tap BallShooter
@@ -222,7 +256,24 @@ press 0.5 0.5
 move 0.52 0.8
 release
 check
-)" + std::string(kPauseAndGoHome)},
+tap Pause
+until Pause
+check
+tap Play
+wait 3
+lose
+until Continue? 5
+check
+compact VideoCanvas(Clone)
+ontop VideoCanvas(Clone)
+ways VideoCanvas(Clone) Coin Video
+tap Close
+until GameOver 5
+wait 2
+check
+tap Home
+until home
+)"},
     {"ball drop", "until home\ntap BallDrop\nuntil GamePanel\ncheck\n" + Visit("Settings") + Visit("HowToPlay") +
                       Visit("Skins") + Visit("Records") + R"(
 tap Play
@@ -253,6 +304,18 @@ wait 2
 stacked Top BoardArea Items
 tap Pause
 until Paused
+check
+tap Resume
+wait 1
+lose
+until Remove3Line 10
+check
+compact Remove3Line
+ontop Remove3Line
+ways Remove3Line Continue
+tap Close
+until StageResultFailed 10
+wait 2
 check
 tap Home
 until Claim
@@ -653,6 +716,43 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
+  // Whether the row of buttons of the dialog called name shows the ways given, left to right, and no other, with
+  // the last as the main button: a dialog offers only what it can do, and its safe choice the same way everywhere.
+  std::vector<std::string> Ways(const std::vector<std::string>& names) {
+    engine::Engine& engine = application->Engine();
+    auto* ui = engine.GetSystem<engine::UiSystem>();
+    engine::Object* dialog = names.empty() ? nullptr : engine.Find(names.front());
+    const engine::Object* row = nullptr;
+    const std::function<void(const engine::Object&)> seek = [&](const engine::Object& at) {
+      for (const auto& child : at.Children())
+        if (!row) child->Name() == "Actions" ? void(row = child.get()) : seek(*child);
+    };
+    if (dialog) seek(*dialog);
+    if (!ui || !row || !row->ActiveInHierarchy())
+      return {"no dialog " + (names.empty() ? "" : names.front()) + " is shown"};
+    std::vector<const engine::Object*> shown;
+    for (const auto& child : row->Children())
+      if (child->ActiveSelf() && child->Get<engine::Button>()) shown.push_back(child.get());
+    std::sort(shown.begin(), shown.end(), [&](const engine::Object* a, const engine::Object* b) {
+      return ui->PixelRect(*a).x < ui->PixelRect(*b).x;
+    });
+    std::string seen;
+    for (const engine::Object* way : shown)
+      seen += (seen.empty() ? "" : " ") + way->Name();
+    std::string wanted;
+    for (size_t i = 1; i < names.size(); ++i)
+      wanted += (wanted.empty() ? "" : " ") + names[i];
+    if (seen != wanted) return {names.front() + " offers \"" + seen + "\", not \"" + wanted + "\""};
+    const engine::Color main = hub_services::look::FaceOf(hub_services::look::Style::Primary, {});
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const auto* face = shown[i]->Get<engine::Image>();
+      const bool isMain = face && face->GetColor() == main;
+      if (isMain != (i + 1 == shown.size()))
+        return {names.front() + ": \"" + shown[i]->Name() + "\" is " + (isMain ? "" : "not ") + "the main button"};
+    }
+    return {};
+  }
+
   // Whether the home screen's top bar shows the coins, diamonds and rank that the record holds.
   std::vector<std::string> StaleBalances(const std::string&) {
     engine::Engine& engine = application->Engine();
@@ -678,6 +778,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     words >> look;
     const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
     if (look == "stacked") return Stacked(names);
+    if (look == "ways") return Ways(names);
     if (look == "balances") return StaleBalances("");
     using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
     static const std::map<std::string, Check> kLooks{
@@ -690,6 +791,17 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       for (std::string& fault : (this->*found->second)(name))
         faults.push_back(std::move(fault));
     return faults;
+  }
+
+  // Ends the round in play as lost, by the game's own loss: a Ricochet board fails, a ball shooter is over.
+  void Lose() {
+    engine::Engine& engine = application->Engine();
+    if (auto* board = engine.FindComponent<Ricochet::BrickPlayBoard>())
+      board->ForceFailed();
+    else if (auto* shooter = engine.FindComponent<ball_shooter::GameManager>())
+      shooter->GameOver();
+    else
+      ADD_FAILURE() << "no round to lose in " << driver->SceneName();
   }
 
   // Plays a walk's steps on a fresh data folder; a step that fails ends this walk only.
@@ -714,6 +826,10 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       if (std::optional<std::vector<std::string>> faults = NamedLook(step)) {
         for (const std::string& fault : *faults)
           ADD_FAILURE() << "after \"" << last << "\", " << fault;
+        continue;
+      }
+      if (step == "lose") {
+        Lose();
         continue;
       }
       if (step != "check") {

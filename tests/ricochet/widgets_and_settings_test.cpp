@@ -220,6 +220,19 @@ TEST_F(ScreenWorld, TheContinueOfferShowsItsItemAndKeepsItsModeAndLevel) {
   // A new player's supplies include a few of it.
   EXPECT_EQ(offer->m_itemInfo->m_countText->String(), "x " + std::to_string(PlayerManager::GetItemCount("bomb")));
   EXPECT_NEAR(offer->m_timeProgress->Value(), 1 - 0.1f / offer->m_time, 0.01f);
+  // The countdown's ring shows the share left and whole seconds rounded up: 9.9 s left reads 10, 0.9 s reads 1.
+  engine::Object* ring = engine.Find("Ring");
+  ASSERT_NE(ring, nullptr);
+  EXPECT_NEAR(ring->Get<engine::Image>()->FillAmount(), 1 - 0.1f / offer->m_time, 0.01f);
+  EXPECT_EQ(offer->m_secondsText->String(), std::to_string(static_cast<int>(offer->m_time)));
+  RunFor(offer->m_time - 1.0);
+  EXPECT_EQ(offer->m_secondsText->String(), "1");
+  // The continue is a video's reward and the price is not one to pay: the row holds the video way alone, and
+  // with no video ready it stays in its place, unusable, rather than leave the card blank.
+  engine::Object* way = engine.Find("Continue");
+  ASSERT_NE(way, nullptr);
+  EXPECT_EQ(way->Parent()->Children().size(), 1u);
+  EXPECT_FALSE(way->Get<engine::Button>()->IsInteractable());
   offer->OnNo();
 }
 

@@ -25,6 +25,7 @@
 #include "hub_services/dialogs/level_up.h"
 #include "hub_services/look/bar.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/countdown.h"
 #include "hub_services/look/dialog.h"
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
@@ -341,22 +342,21 @@ PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
                                        .place = look::Fill(),
                                        .onClick = Call(panel, &PassPanel::OnGoOn)})
                        .root;
+  // The revive is the game's continue offer, in the continue look: the free video way as the main button, its
+  // time left a ring that empties.
   look::ButtonParts revive = look::Button(slot, {.name = "Revive",
                                                  .caption = "Revive",
                                                  .icon = "common/icon_video",
-                                                 .style = look::Style::Accent,
-                                                 .accent = palette::diamond,
-                                                 .place = look::Fill(),
+                                                 .style = look::Style::Primary,
+                                                 .place = {.size = {330, 96}},
                                                  .onClick = Call(panel, &PassPanel::watchVideo)});
-  engine::Object& ring =
-      look::Node(revive.root, "Countdown", {.anchor = {1, 0.5f}, .position = {-34, 0}, .size = {44, 44}});
-  auto& fill = ring.Add<engine::Image>();
-  fill.SetSprite("common/round_button");
-  fill.SetColor(palette::ink.WithAlpha(0.6f));
-  fill.SetType(engine::ImageType::Filled);
-  fill.SetFillMethod(engine::FillMethod::Radial360);
-  fill.SetRaycastTarget(false);
-  panel.reviveTimeCountImg = &fill;
+  // The ring closes round the video mark, which shrinks to sit inside it.
+  engine::Object& mark = revive.icon->GetObject();
+  mark.Rect()->SetSizeDelta({34, 34});
+  mark.Rect()->SetAnchoredPosition({34, 4});  // the ring keeps the button's own margin
+  look::CountdownParts countdown = look::Countdown(
+      mark, {.fill = palette::ink, .groove = palette::ink.WithAlpha(0.2f), .place = {.size = {64, 64}}});
+  panel.reviveTimeCountImg = &countdown.ring;
   panel.reviveBtn = &revive.root;
   Hide(dialog);
   return panel;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -64,6 +65,11 @@ void Slider::SetHandleRect(Object* handle) {
   ShowValue();
 }
 
+void Slider::SetFillImage(Image* image) {
+  m_fillImage = image;
+  ShowValue();
+}
+
 bool Slider::Reversed() const {
   return m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
 }
@@ -87,6 +93,7 @@ void Slider::ShowValue() {
     float at = Reversed() ? 1 - n : n;
     handle->Rect()->SetAnchors(along({0, 0}, at), along({1, 1}, at));
   }
+  if (Image* image = m_fillImage.Get()) image->SetFillAmount(n);
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

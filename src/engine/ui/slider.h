@@ -9,6 +9,8 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 // A value between a minimum and a maximum, shown by a fill rect and a handle and set by pressing or dragging
 // along its track. The fill's and the handle's anchors follow the value.
+class Image;
+
 class Slider : public Selectable {
  public:
   UiEvent<float> onValueChanged;
@@ -34,6 +36,8 @@ class Slider : public Selectable {
   void SetFillRect(Object* fill);
   // The rect that moves along its parent (the handle area).
   void SetHandleRect(Object* handle);
+  // An image whose fill amount shows the value as 0..1 of the range: a ring that empties, say.
+  void SetFillImage(Image* image);
 
   unsigned PointerEventsTaken() const override { return kPointerPress | kPointerDrag; }
   void OnPointerDown(const PointerEvent& event) override;
@@ -55,6 +59,7 @@ class Slider : public Selectable {
   SliderDirection m_direction = SliderDirection::LeftToRight;
   Ref<Object> m_fill;
   Ref<Object> m_handle;
+  Ref<Image> m_fillImage;
 };
 
 }  // namespace engine

@@ -4,12 +4,13 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "hub_services/ads/ads_controller.h"
 #include "hub_services/dialogs/insufficent_coin.h"
 #include "hub_services/dialogs/pause.h"
-#include "hub_services/look/button.h"
-#include "hub_services/look/dialog.h"
+#include "hub_services/dialogs/video_way.h"
+#include "hub_services/look/choice_dialogs.h"
 #include "hub_services/look/label.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
@@ -27,7 +28,16 @@ VideoButton* VideoButton::instace() {
 
 void VideoButton::OnStart() {
   Slot() = engine::Ref<VideoButton>(*this);
+  m_steps = Seconds;
   ShowSeconds();
+  ShowTimeLeft();
+}
+
+void VideoButton::ShowTimeLeft() {
+  if (!timeLeft || m_steps <= 0) return;
+  // Smoothly between steps, so the ring runs down with the figure in it.
+  const float step = interpolationPeriod > 0 ? time / interpolationPeriod : 0;
+  timeLeft->SetValueWithoutNotify((static_cast<float>(Seconds) - step) / static_cast<float>(m_steps));
 }
 
 void VideoButton::ShowSeconds() {
@@ -37,10 +47,12 @@ void VideoButton::ShowSeconds() {
 void VideoButton::OnUpdate() {
   if (m_resolved) return;
   time += GetEngine().GetTime().deltaTime;
+  ShowTimeLeft();
   if (time < interpolationPeriod) return;
   time = 0;
   --Seconds;
   ShowSeconds();
+  ShowTimeLeft();
   if (Seconds <= 0) End();
 }
 
@@ -97,37 +109,29 @@ void BuildContinueOffer(engine::Object& root) {
   auto& offer = root.Add<VideoButton>();
   offer.GoldDialog = &InsufficentcoinTemplate();
   offer.interpolationPeriod = 1;  // a step a second: the player reads the countdown in whole seconds
-  DialogParts dialog =
-      Dialog(root, {.name = "Dialog", .title = "Continue?", .size = {600, 500}, .onClose = [&offer] { offer.Skip(); }});
-  engine::Object& ring = Node(dialog.body, "Countdown", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {150, 150}});
-  auto& ringFace = ring.Add<engine::Image>();
-  ringFace.SetSprite("common/rank_badge");
-  ringFace.SetColor(palette::alert);
-  ringFace.SetRaycastTarget(false);
-  offer.Updatetime = &Label(ring, {.name = "Seconds", .text = "5", .size = type::kScore, .place = Fill(16)});
-  Label(dialog.body, {.name = "Message",
-                      .text = "Keep your score and play on.",
-                      .size = type::kBody,
-                      .colour = palette::muted,
-                      .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {500, 48}}});
-  engine::Object& notice =
-      Node(dialog.body, "Nonet", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, -44}, .size = {500, 40}});
+  ContinueParts dialog = ContinueDialog(root, {.message = "Keep your score and play on.",
+                                               .seconds = std::to_string(offer.Seconds),
+                                               .paid = {{.name = "Coin",
+                                                         .caption = std::to_string(VideoButton::kCoinPrice),
+                                                         .icon = "common/coin",
+                                                         .onClick = [&offer] { offer.Coin(); }}},
+                                               .free = {.name = "Video",
+                                                        .caption = "Watch",
+                                                        .icon = "common/icon_video",
+                                                        .onClick = [&offer] { offer.Watchvideo(); }},
+                                               .onGiveUp = [&offer] { offer.Skip(); }});
+  offer.Updatetime = dialog.countdown.seconds;
+  offer.timeLeft = &dialog.countdown.left;
+  dialog.dialog.actions.Add<VideoWay>().way = &dialog.free->root;
+  // Without a connection the video cannot play: the notice, Nonet's first child, stands over the message
+  // on the card's own face until the offer ends.
+  engine::Object& holder = Node(dialog.message.GetObject(), "Nonet", Fill());
+  engine::Object& notice = Node(holder, "Offline", Fill());
+  notice.Add<engine::Image>().SetColor(palette::panel);
   Label(notice,
-        {.name = "Offline", .text = "No connection: try the coins", .size = type::kCaption, .colour = palette::alert});
+        {.name = "Text", .text = "No connection: try the coins", .size = type::kBody, .colour = palette::alert});
   notice.SetActive(false);
   offer.offlineNotice = &notice;
-  Button(
-      dialog.actions,
-      {.name = "Video", .caption = "Watch", .icon = "common/icon_video", .style = Style::Primary, .onClick = [&offer] {
-         offer.Watchvideo();
-       }});
-  Button(dialog.actions, {.name = "Coin",
-                          .caption = "500",
-                          .icon = "common/coin",
-                          .tintIcon = false,
-                          .style = Style::Accent,
-                          .accent = palette::coin,
-                          .onClick = [&offer] { offer.Coin(); }});
 }
 
 }  // namespace

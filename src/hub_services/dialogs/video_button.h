@@ -8,6 +8,7 @@
 namespace engine {
 class Text;
 class Object;
+class Slider;
 }  // namespace engine
 
 namespace hub_services {
@@ -23,6 +24,7 @@ class VideoButton : public engine::Component {
   float time = 0;                    // seconds since the last countdown step
   float interpolationPeriod = 0.1f;  // seconds a step, unless the template sets it
   engine::Ref<engine::Text> Updatetime;
+  engine::Ref<engine::Slider> timeLeft;          // the share of the offer's time left, drawn as a ring
   int Seconds = 5;                               // steps left
   const engine::Template* GoldDialog = nullptr;  // the not-enough-coins notice
   engine::Ref<engine::Object> offlineNotice;     // may be absent
@@ -48,9 +50,11 @@ class VideoButton : public engine::Component {
   void Continue();
   void End();
   void ShowSeconds();
+  void ShowTimeLeft();
   bool Resolve();
   static engine::Ref<VideoButton>& Slot();
   bool m_resolved = false;
+  int m_steps = 0;  // the steps the offer started with
 };
 
 // The continue offer's template: instances are "VideoCanvas(Clone)", with controls "Video", "Coin" and

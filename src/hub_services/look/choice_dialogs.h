@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/support/math.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/countdown.h"
 #include "hub_services/look/dialog.h"
 
 namespace hub_services::look {
@@ -44,5 +46,29 @@ struct LeaveSpec {
   std::function<void()> onClose{};
 };
 ChoiceParts LeaveDialog(engine::Object& canvas, const LeaveSpec& spec);
+
+// The one continue offer of every game, after a loss: the time left, what going on keeps, then a row of only
+// the ways the game offers: those that cost, plain, and the free one last as the main button. Giving up is
+// the round close in the corner, and what the countdown does by itself.
+struct ContinueSpec {
+  std::string name = "Dialog";
+  std::string title = "Continue?";
+  std::string message{};    // what going on keeps, or does
+  std::string seconds{};    // the countdown's first figure; empty: the ring alone
+  float detailsHeight = 0;  // room under the message for what the game shows of its own, such as its item
+  std::vector<Way> paid{};  // ways that cost, each with its price as the caption
+  Way free{};               // the free way, a rewarded video; no name: none is offered
+  std::function<void()> onGiveUp{};
+};
+
+struct ContinueParts {
+  DialogParts dialog;
+  CountdownParts countdown;
+  engine::Text& message;
+  engine::Object& details;          // empty unless the spec gave it room
+  std::vector<ButtonParts> paid;    // in the order given
+  std::optional<ButtonParts> free;  // the free way's button, when one is offered
+};
+ContinueParts ContinueDialog(engine::Object& canvas, const ContinueSpec& spec);
 
 }  // namespace hub_services::look

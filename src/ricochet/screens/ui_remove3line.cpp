@@ -1,6 +1,8 @@
 #include "ricochet/screens/ui_remove3line.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -34,6 +36,7 @@ void UIRemove3Line::OnOpen() {
   m_price = (m_item ? m_item->m_price : 0) + step * taken;
   if (m_gamePointsText) m_gamePointsText->SetText(engine::Format("{0:n0}", m_price));
   if (m_timeProgress) m_timeProgress->SetValue(1);
+  ShowSeconds();
   bool owns = m_itemInstance && m_itemInstance->m_count > 0;
   if (m_itemCover) m_itemCover->SetActive(!owns);
   if (m_moneyCover) m_moneyCover->SetActive(owns);
@@ -49,7 +52,13 @@ void UIRemove3Line::OnUpdate() {
   if (!IsOpened() || m_timer <= 0) return;
   m_timer = std::max(0.0f, m_timer - GetEngine().GetTime().deltaTime);
   if (m_timeProgress) m_timeProgress->SetValue(m_time > 0 ? m_timer / m_time : 0);
+  ShowSeconds();
   if (m_timer <= 0) Close();
+}
+
+void UIRemove3Line::ShowSeconds() {
+  // Whole seconds, rounded up: the figure reaches 0 only as the offer closes.
+  if (m_secondsText) m_secondsText->SetText(std::to_string(static_cast<int>(std::ceil(m_timer))));
 }
 
 void UIRemove3Line::OnContinue() {

@@ -19,8 +19,8 @@ class ProgressiveSlider;
 
 namespace Ricochet {
 
-// The continue offer after a lost round: a countdown, the price shown, and a video that removes the three
-// lowest lines. Once a visit: an offer opened after a continue closes on its first frame.
+// The continue offer after a lost round: a countdown, the item and its price shown, and a video that removes
+// the three lowest lines. Once a visit: an offer opened after a continue closes on its first frame.
 class ItemInstanceInfo;
 
 class UIRemove3Line : public QIB::UI::UILayer {
@@ -29,6 +29,7 @@ class UIRemove3Line : public QIB::UI::UILayer {
   engine::Ref<ItemInstanceInfo> m_itemInfo;    // the continue's item
   engine::Ref<engine::Text> m_gamePointsText;  // the price
   engine::Ref<engine::Slider> m_timeProgress;  // the share of the countdown left
+  engine::Ref<engine::Text> m_secondsText;     // the whole seconds left, in the countdown's ring
   engine::Ref<engine::Object> m_itemCover, m_moneyCover;
   // Run when the player takes the continue; the play sub-scene removes the lines.
   std::function<void()> OnRemvoe3LineCallback;
@@ -49,6 +50,7 @@ class UIRemove3Line : public QIB::UI::UILayer {
 
  private:
   void AfterWatchedVideo();
+  void ShowSeconds();
   float m_timer = 0;
   std::string m_mode = "unknown";
   std::int32_t m_level = 0;

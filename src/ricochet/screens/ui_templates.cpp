@@ -30,6 +30,7 @@
 #include "framework/ui/widgets/progressive_point.h"
 #include "framework/ui/widgets/progressive_slider.h"
 #include "hub_services/dialogs/level_up.h"
+#include "hub_services/dialogs/video_way.h"
 #include "hub_services/look/bar.h"
 #include "hub_services/look/button.h"
 #include "hub_services/look/choice_dialogs.h"
@@ -597,49 +598,80 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
   BuildFreeItemOffer(column, hud);
 }
 
+// The continue's item, as the offer shows it: its picture, name and the count the player holds, and at the
+// right its price struck through over "Free", since the video pays for it.
+void Remove3LineItem(engine::Object& details, UIRemove3Line& offer) {
+  engine::Object& item = look::Node(details, "Item", look::Fill());
+  look::SlicedGround(item, "common/pill", palette::dusk, false);
+  auto& info = item.Add<ItemInstanceInfo>();
+  engine::Object& icon =
+      look::Node(item, "Icon", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {14, 0}, .size = {64, 64}});
+  auto& picture = icon.Add<engine::Image>();
+  picture.SetPreserveAspect(true);
+  picture.SetRaycastTarget(false);
+  info.m_iconImage = &picture;
+  const auto left = [](float y, float height) {
+    return look::Place{.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {92, y}, .size = {260, height}};
+  };
+  info.m_nameText = &look::Label(
+      item, {.name = "ItemName", .size = look::type::kBody, .align = platform::TextAlign::Left, .place = left(12, 40)});
+  info.m_countText = &look::Label(item, {.name = "ItemCount",
+                                         .size = look::type::kCaption,
+                                         .colour = palette::muted,
+                                         .align = platform::TextAlign::Left,
+                                         .place = left(-20, 30)});
+  offer.m_itemInfo = &info;
+  const auto right = [](float y, engine::Vec2 size) {
+    return look::Place{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-24, y}, .size = size};
+  };
+  // The coin sits close by the figure, and the strike runs through the figure alone.
+  engine::Object& price = look::Node(item, "Price", right(16, {110, 34}));
+  engine::Object& coin = look::Node(price, "PriceCoin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {28, 28}});
+  auto& coinImage = coin.Add<engine::Image>();
+  coinImage.SetSprite("common/coin");
+  coinImage.SetRaycastTarget(false);
+  engine::Object& figure = look::Node(price, "Value", look::Fill());
+  figure.Rect()->Fill(36, 0, 0, 0);
+  offer.m_gamePointsText = &look::Label(figure, {.name = "Text",
+                                                 .text = "0",
+                                                 .size = look::type::kCaption,
+                                                 .colour = palette::muted,
+                                                 .align = platform::TextAlign::Right});
+  engine::Object& strike = look::Node(figure, "Strike", {.size = {0, 3}});
+  strike.Rect()->SetAnchors({0, 0.5f}, {1, 0.5f});
+  strike.Rect()->SetSizeDelta({8, 3});
+  auto& line = strike.Add<engine::Image>();
+  line.SetColor(palette::muted);
+  line.SetRaycastTarget(false);
+  TextLabel(item, {.name = "Free",
+                   .text = "price_free",
+                   .size = look::type::kBody,
+                   .colour = palette::go,
+                   .align = platform::TextAlign::Right,
+                   .place = right(-18, {110, 36})});
+}
+
 void BuildRemove3Line(engine::Object& root) {
   auto& offer = LayerRoot<UIRemove3Line>(root, QIB::UI::UILayer::Type::Popup, false);
   offer.m_usingOpenAnimation = false;
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "keep_going", .size = {600, 660}});
-  Localized(dialog.title);
-  offer.m_contentTransform = &dialog.panel;
-  Localized(look::Label(
-      dialog.body,
-      {.name = "Guide", .text = "remove3line_guide", .size = look::type::kBody, .place = Top(10, {520, 90})}));
-  // The continue's item: its picture and name, with the count the player holds.
-  engine::Object& item = look::Node(dialog.body, "Item", Top(110, {420, 84}));
-  auto& info = item.Add<ItemInstanceInfo>();
-  engine::Object& icon = look::Node(item, "Icon", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {76, 76}});
-  auto& picture = icon.Add<engine::Image>();
-  picture.SetPreserveAspect(true);
-  info.m_iconImage = &picture;
-  info.m_nameText =
-      &look::Label(item, {.name = "ItemName",
-                          .text = "",
-                          .size = look::type::kBody,
-                          .align = platform::TextAlign::Left,
-                          .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {92, 0}, .size = {240, 50}}});
-  info.m_countText = &look::Label(item, {.name = "ItemCount",
-                                         .text = "",
-                                         .size = look::type::kCaption,
-                                         .colour = palette::muted,
-                                         .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {80, 40}}});
-  offer.m_itemInfo = &info;
-  look::PillParts price =
-      look::Pill(dialog.body, {.name = "Price", .icon = "common/coin", .text = "0", .place = Top(214, {220, 64})});
-  offer.m_gamePointsText = &price.value;
-  look::BarParts timer = look::Bar(
-      dialog.body, {.name = "Timer", .fill = palette::alert, .maximum = 1, .value = 1, .place = Top(304, {460, 22})});
-  offer.m_timeProgress = &timer.slider;
-  Localized(look::Button(dialog.actions,
-                         {.name = "Close", .caption = "no_thanks", .onClick = Call(offer, &UIRemove3Line::OnNo)})
-                .caption);
-  // Paid with the item or with the coins on the pill above, never with a video: no video mark on it.
-  Localized(look::Button(dialog.actions, {.name = "Continue",
-                                          .caption = "item_remove3line",
-                                          .style = Style::Primary,
-                                          .onClick = Call(offer, &UIRemove3Line::OnContinue)})
-                .caption);
+  look::ContinueParts dialog = look::ContinueDialog(root, {.title = "keep_going",
+                                                           .message = "remove3line_guide",
+                                                           .seconds = std::to_string(static_cast<int>(offer.m_time)),
+                                                           .detailsHeight = 92,
+                                                           .free = {.name = "Continue",
+                                                                    .caption = "item_remove3line",
+                                                                    .icon = "common/icon_video",
+                                                                    .onClick = Call(offer, &UIRemove3Line::OnContinue)},
+                                                           .onGiveUp = Call(offer, &UIRemove3Line::OnNo)});
+  Localized(dialog.dialog.title);
+  Localized(dialog.message);
+  Localized(dialog.free->caption);
+  offer.m_contentTransform = &dialog.dialog.panel;
+  offer.m_timeProgress = &dialog.countdown.left;
+  offer.m_secondsText = dialog.countdown.seconds;
+  // The continue is the video's reward, so it is offered only while a video is ready.
+  dialog.dialog.actions.Add<hub_services::VideoWay>().way = &dialog.free->root;
+  Remove3LineItem(dialog.details, offer);
 }
 
 // A banner's one pass: it bursts in past its size, settles, holds a moment and fades away, on real time so that

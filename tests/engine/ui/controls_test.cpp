@@ -81,6 +81,26 @@ TEST_F(Controls, AnUnusableSliderIgnoresThePointer) {
   EXPECT_EQ(slider.Value(), 0);
 }
 
+// A countdown ring is a slider shown by an image's fill: the fill follows the value's share of the range,
+// reversed ranges and whole numbers included.
+TEST_F(Controls, ASliderShowsItsShareOfTheRangeAsAnImagesFill) {
+  Slider& slider = MakeSlider();
+  Object& ring = MakeRect(slider.GetObject(), "Ring", {0, 0}, {88, 88});
+  Image& fill = ring.Add<Image>();
+  fill.SetType(ImageType::Filled);
+  slider.SetValue(4);
+  slider.SetFillImage(&fill);
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f) << "the value already set shows at once";
+  slider.SetValueWithoutNotify(7.6f);
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.8f);
+  slider.SetRange(10, 20);
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0) << "a value below the new range is brought up to its start";
+  ring.Destroy();
+  Frames(1);
+  slider.SetValue(15);  // a ring that is gone is let go
+  EXPECT_EQ(slider.Value(), 15);
+}
+
 TEST_F(Controls, TogglesSwitchShowTheirMarkAndAGroupKeepsOneOn) {
   Object& canvas = MakeCanvas();
   ToggleGroup& group = canvas.Add<ToggleGroup>();
