@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "hub_services/player_data_manager.h"
 #include "platform/audio.h"
 #include "platform/host.h"
@@ -253,6 +254,37 @@ TEST_F(RicochetHud, ThePausesOwnSwitchesSilenceTheGameAtOnceAndAfterARestart) {
   ASSERT_TRUE(driver->Tap("Missions")) << driver->Error();
   driver->Wait(0.2);
   EXPECT_EQ(Heard(again, "btn_sound").size(), 1u) << "the home screen's clicks are heard again";
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// The lobby's settings carry the game's own music and sound switches as well: one switched off in the pause
+// shows off there, and switching it on there is heard at once.
+TEST_F(RicochetHud, TheLobbysSettingsShowAndMendTheGamesOwnSoundSwitches) {
+  ASSERT_NO_FATAL_FAILURE(EnterFirstStage());
+  platform::Audio& audio = application->Host().Sound();
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("MusicToggle")) << driver->Error();
+  ASSERT_TRUE(driver->Tap("SfxToggle")) << driver->Error();
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  driver->Wait(3);
+  driver->Tap("Close");  // the day's reward, when it shows
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Tap("Settings")) << driver->Error();
+  driver->Wait(1);
+  auto* setting = application->Engine().FindComponent<Ricochet::UISetting>();
+  ASSERT_NE(setting, nullptr);
+  ASSERT_TRUE(setting->m_musicToggle && setting->m_sfxToggle);
+  EXPECT_FALSE(setting->m_musicToggle->IsOn());
+  EXPECT_FALSE(setting->m_sfxToggle->IsOn());
+  EXPECT_TRUE(Heard(audio, "music/").empty()) << "the lobby's music is silenced by the game's switch";
+  ASSERT_TRUE(driver->Tap("MusicToggle")) << driver->Error();
+  driver->Wait(0.2);
+  EXPECT_TRUE(Ricochet::Options::MusicOn());
+  EXPECT_FALSE(Heard(audio, "music/").empty()) << "and heard again once it is switched on here";
+  ASSERT_TRUE(driver->Tap("SfxToggle")) << driver->Error();
+  EXPECT_TRUE(Ricochet::Options::SfxOn());
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

@@ -300,27 +300,27 @@ void BuildSetting(engine::Object& root) {
   setting.m_usingOpenAnimation = false;
   look::DialogParts dialog = TextDialog(
       root,
-      {.name = "Dialog", .title = "settings_title", .size = {640, 1010}, .onClose = Call(setting, &UISetting::Close)});
+      {.name = "Dialog", .title = "settings_title", .size = {640, 1190}, .onClose = Call(setting, &UISetting::Close)});
   setting.m_contentTransform = &dialog.panel;
   engine::Object& body = dialog.body;
   engine::Object& switches = look::Node(body, "Sound", Top(0, {420, 110}));
   setting.m_switches = &hub_services::BuildSoundSwitches(switches);
-  // Music and sound here are the shared switches; vibration and notifications are the game's own options.
+  // The image buttons are the shared music and sound switches; the rows under them are the game's own
+  // options, music and sound among them, since either one off silences the game.
   if (engine::Object* shared = switches.FindChild("Switches"))
     if (engine::Object* vibration = shared->FindChild("Vibration")) {
       vibration->SetActive(false);
       if (auto* row = shared->Get<look::RowLayout>()) row->Arrange();
     }
-  engine::Ref<UISetting> self(&setting);
-  setting.m_vibrationToggle =
-      &parts::SwitchRow(body, "VibrationToggle", "opt_vibration", Top(122, {460, 88}), [self](bool on) {
-        if (UISetting* live = self.Get()) live->OnVibrationToggle(on);
-      });
-  setting.m_pushToggle =
-      &parts::SwitchRow(body, "PushToggle", "opt_notifications", Top(212, {460, 88}), [self](bool on) {
-        if (UISetting* live = self.Get()) live->OnPushToggle(on);
-      });
-  engine::Object& language = look::Node(body, "Language", Top(314, {500, 88}));
+  setting.m_musicToggle = &parts::OptionSwitch(body, setting, "MusicToggle", "opt_music", Top(122, parts::kOptionRow),
+                                               &UISetting::OnMusicToggle);
+  setting.m_sfxToggle =
+      &parts::OptionSwitch(body, setting, "SfxToggle", "opt_sfx", Top(212, parts::kOptionRow), &UISetting::OnSfxToggle);
+  setting.m_vibrationToggle = &parts::OptionSwitch(body, setting, "VibrationToggle", "opt_vibration",
+                                                   Top(302, parts::kOptionRow), &UISetting::OnVibrationToggle);
+  setting.m_pushToggle = &parts::OptionSwitch(body, setting, "PushToggle", "opt_notifications",
+                                              Top(392, parts::kOptionRow), &UISetting::OnPushToggle);
+  engine::Object& language = look::Node(body, "Language", Top(494, {500, 88}));
   setting.m_prevLanguageButton =
       &look::Button(language, {.name = "PrevLanguage",
                                .icon = "common/icon_back",
@@ -341,9 +341,9 @@ void BuildSetting(engine::Object& root) {
                     .caption = "howto_title",
                     .style = Style::Accent,
                     .accent = palette::ricochet,
-                    .place = Top(420, {500, 96}),
+                    .place = Top(600, {500, 96}),
                     .onClick = Call(setting, &UISetting::OnHowToPlay)});
-  engine::Object& sign = look::Node(body, "SignGroup", Top(530, {500, 96}));
+  engine::Object& sign = look::Node(body, "SignGroup", Top(710, {500, 96}));
   setting.m_signGroup = &sign;
   setting.m_signInButton = &TextButton(sign, {.name = "SignIn",
                                               .caption = "sign_in",
@@ -358,18 +358,18 @@ void BuildSetting(engine::Object& root) {
   // One row each: the withdrawal's caption is long in most languages.
   TextButton(body, {.name = "Supporters",
                     .caption = "credits",
-                    .place = Top(640, {500, 88}),
+                    .place = Top(820, {500, 88}),
                     .onClick = Call(setting, &UISetting::OnSupporters)});
   setting.m_withDrawButton = &TextButton(body, {.name = "Withdraw",
                                                 .caption = "withdraw_consent",
-                                                .place = Top(740, {500, 88}),
+                                                .place = Top(920, {500, 88}),
                                                 .onClick = Call(setting, &UISetting::OnWithdrawConsent)})
                                   .root;
   setting.m_versionText = &look::Label(body, {.name = "Version",
                                               .text = "",
                                               .size = look::type::kSmall,
                                               .colour = palette::muted,
-                                              .place = Top(842, {400, 30})});
+                                              .place = Top(1022, {400, 30})});
 }
 
 void BuildWithdrawConsent(engine::Object& root) {

@@ -75,6 +75,8 @@ void UISetting::OnOpen() {
   UILayer::OnOpen();
   m_initialized = false;
   if (m_switches) m_switches->Refresh();
+  if (m_musicToggle) m_musicToggle->SetIsOn(Options::MusicOn());
+  if (m_sfxToggle) m_sfxToggle->SetIsOn(Options::SfxOn());
   if (m_vibrationToggle) m_vibrationToggle->SetIsOn(Options::Vibration());
   if (m_pushToggle) m_pushToggle->SetIsOn(Options::AllowNotification());
   ShowLanguage(Options::Language());

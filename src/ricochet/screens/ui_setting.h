@@ -24,7 +24,7 @@ namespace Ricochet {
 class UISetting : public QIB::UI::UILayer {
  public:
   engine::Ref<hub_services::SoundSwitches> m_switches;  // the music and sound image buttons
-  engine::Ref<engine::Toggle> m_vibrationToggle, m_pushToggle;
+  engine::Ref<engine::Toggle> m_musicToggle, m_sfxToggle, m_vibrationToggle, m_pushToggle;
   engine::Ref<engine::Text> m_languageText, m_versionText, m_fpsText;
   engine::Ref<engine::Button> m_prevLanguageButton, m_nextLanguageButton;
   engine::Ref<engine::Object> m_signGroup, m_signInButton, m_signOutButton, m_withDrawButton;

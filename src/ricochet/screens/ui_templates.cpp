@@ -733,16 +733,6 @@ void BuildActivateSkill(engine::Object& root) {
   tip.m_contentTransform = &name.GetObject();
 }
 
-// A switch of one of the game's options on a layer, calling the layer's handler with each change.
-template <class L>
-engine::Toggle& OptionSwitch(engine::Object& parent, L& layer, const char* name, const char* textId, float y,
-                             void (L::*handler)(bool)) {
-  engine::Ref<L> self(&layer);
-  return parts::SwitchRow(parent, name, textId, Top(y, {460, 88}), [self, handler](bool on) {
-    if (L* live = self.Get()) (live->*handler)(on);
-  });
-}
-
 void BuildPause(engine::Object& root) {
   auto& pause = LayerRoot<UIPause>(root, QIB::UI::UILayer::Type::Popup, true);
   pause.m_usingOpenAnimation = false;
@@ -761,10 +751,12 @@ void BuildPause(engine::Object& root) {
   pause.m_contentTransform = &dialog.panel;
   engine::Object& switches = look::Node(dialog.body, "Switches", Top(10, {420, 110}));
   pause.m_switches = &hub_services::BuildSoundSwitches(switches);
-  pause.m_musicToggle = &OptionSwitch(dialog.body, pause, "MusicToggle", "opt_music", 136, &UIPause::OnMusicToggle);
-  pause.m_sfxToggle = &OptionSwitch(dialog.body, pause, "SfxToggle", "opt_sfx", 226, &UIPause::OnSfxToggle);
-  pause.m_vibrationToggle =
-      &OptionSwitch(dialog.body, pause, "VibrationToggle", "opt_vibration", 316, &UIPause::OnVibrationToggle);
+  pause.m_musicToggle = &parts::OptionSwitch(dialog.body, pause, "MusicToggle", "opt_music",
+                                             Top(136, parts::kOptionRow), &UIPause::OnMusicToggle);
+  pause.m_sfxToggle = &parts::OptionSwitch(dialog.body, pause, "SfxToggle", "opt_sfx", Top(226, parts::kOptionRow),
+                                           &UIPause::OnSfxToggle);
+  pause.m_vibrationToggle = &parts::OptionSwitch(dialog.body, pause, "VibrationToggle", "opt_vibration",
+                                                 Top(316, parts::kOptionRow), &UIPause::OnVibrationToggle);
   TextButton(dialog.body, {.name = "HowToPlay",
                            .caption = "howto_title",
                            .style = Style::Accent,
