@@ -63,15 +63,12 @@ void BuildCage(engine::Object& emitter, GameSingle& game) {
   const float angle = std::atan2(fall, kHalfWidth);
   const float inset = kBarThickness / 2 * std::sin(angle);  // how far the end's corner stands out beyond its middle
   const float run = kHalfWidth + kRim / 2 - inset;
-  const float overlap = kBarThickness / 2;
-  const float reach = std::sqrt(run * run + (run * std::tan(angle)) * (run * std::tan(angle)));
-  const float length = reach + overlap;
+  const float length = run / std::cos(angle) + kBarThickness / 2;
   const float degrees = angle * 180.0f / 3.14159265f;
   for (float side : {-1.0f, 1.0f}) {
-    // From the wall's end, down the slope, to a point past the middle.
-    const float along = length / 2;
-    Vec2 end{side * run, -kFunnelDrop + run * std::tan(angle)};
-    Vec2 middle{end.x - side * along * std::cos(angle), end.y - along * std::sin(angle)};
+    // From the end on the rim, halfway down the slope.
+    const Vec2 end{side * run, -kFunnelDrop + run * std::tan(angle)};
+    const Vec2 middle = end + Vec2{-side * std::cos(angle), -std::sin(angle)} * (length / 2);
     engine::Object& bar =
         Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, kBarThickness}, side * degrees);
     engine::AddPicture(bar, "ball_drop/cage_bar", {length, kBarThickness}, kRailOrder)
