@@ -16,6 +16,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -519,6 +520,67 @@ TEST_F(Play, TheRecordsListShowsTheRowsInViewAndFollowsTheHistory) {
   EXPECT_EQ(rows.Visible().first, 0);
   EXPECT_EQ(label(0), "99");
 }
+
+// The field as drawn, on a phone's window and a wide one: its rim stands at the sides of the screen, and what
+// moves or stands inside it stays inside its rim.
+class FieldShape : public testing::BallDropWorld, public ::testing::WithParamInterface<platform::SizeI> {
+ protected:
+  FieldShape() : BallDropWorld(GetParam()) {
+    StartAds();
+    InitScript::InitAll(Engine());
+  }
+  static constexpr float kRim = 8;  // the frame's rim, in field units, as its art draws it
+  // Half the width inside the rim, in field units.
+  float Inside() { return Field().frame->Size().x / 2 - kRim; }
+  // A point of the world in field units.
+  engine::Vec2 InField(engine::Vec2 at) { return Field().GetTransform().InverseTransformPoint(at); }
+  // How far from the middle the widest corner of the picture on object reaches, in field units.
+  float Reach(engine::Object& object) {
+    auto* picture = object.Get<engine::SpriteRenderer>();
+    if (!picture) return 0;
+    engine::Rect r = picture->LocalBounds();
+    float widest = 0;
+    for (engine::Vec2 corner : {engine::Vec2{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}})
+      widest = std::max(widest, std::abs(InField(object.GetTransform().TransformPoint(corner)).x));
+    return widest;
+  }
+};
+
+TEST_P(FieldShape, TheCagesEdgesEndOnTheRimAndBallsStayInsideIt) {
+  Enter();
+  EXPECT_FLOAT_EQ(Field().frame->Size().x, 720) << "the field is the screen's width";
+  engine::Object& emitter = Field().topWidget->GetObject();
+  for (const char* name : {"cageLeft", "cageRight"}) {
+    engine::Object* bar = emitter.FindChild(name);
+    ASSERT_NE(bar, nullptr) << name;
+    EXPECT_GE(Reach(*bar), Inside()) << name << " stops short of the rim";
+    EXPECT_LE(Reach(*bar), Inside() + kRim) << name << " reaches past the field";
+  }
+  Panel().OnTouchStart();
+  ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch; }, 2));
+  Field().ForceAddDot(12, 0);
+  // Volleys flung hard at both walls and into the corners, each watched frame by frame as it is drawn.
+  float widest = 0;
+  for (float x : {-6.0f, 6.0f, -2.0f, 2.0f, -0.6f, 0.6f}) {
+    ASSERT_TRUE(RunUntil([&] { return !Field().lockTouch || Shown(Manager().passPanel); }, 30));
+    if (Shown(Manager().passPanel)) break;
+    TapAim({x, Field().topWidget->GetTransform().Position().y - 1.2f});
+    for (int frame = 0; frame < 60 * 30 && Field().topWidget->isShot; ++frame) {
+      Frames(1);
+      for (DotWidget* dot : Field().dotsParent->GetAllInChildren<DotWidget>()) {
+        float edge = std::abs(InField(dot->WorldPosition()).x) + DotWidget::radius * dot->GetTransform().LocalScale().x;
+        widest = std::max(widest, edge);
+      }
+    }
+  }
+  EXPECT_GT(widest, Inside() - 4) << "no ball came near a wall: the volleys missed the test";
+  EXPECT_LE(widest, Inside() + 1) << "a ball is drawn over the rim";  // a ball may press a unit into a wall
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FieldShape, ::testing::Values(platform::SizeI{540, 960}, platform::SizeI{1280, 960}),
+                         [](const ::testing::TestParamInfo<platform::SizeI>& param) {
+                           return std::to_string(param.param.w) + "x" + std::to_string(param.param.h);
+                         });
 
 // Two runs from the same seed lay out the same rows, though set-up reseeds for every opening row.
 // A 4:3 window: the screens widen to 1280 high and 1280 x 4 / 3 wide, at 0.75 pixels a unit, while the field

@@ -21,6 +21,8 @@
 #include "app/core/application.h"
 #include "app/core/driver.h"
 #include "ball_shooter/flow/game_manager.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/support/ticks.h"
@@ -75,6 +77,9 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   ways NAME WAY... the row of the dialog of that name: those ways alone, left to right, the last the main one
 // and one step that is no look but a shortcut to a screen that takes long play to reach:
 //   lose             ends the round in play as lost, as a brick at the line would
+//   clear NAME       what the world draws beneath the object of that name, for a control or text over it
+//   within FRAME NAME...  what the world draws beneath those objects, for a line or ball past the picture FRAME
+//   fills NAME       the world picture of that name, for a band of the drawn area that it leaves bare
 struct Walk {
   const char* name;
   std::string script;
@@ -86,6 +91,9 @@ std::string Visit(const std::string& control, const std::string& leave = "back")
 }
 // Pauses the round, looks the pause screen over and goes home from it.
 constexpr const char* kPauseAndGoHome = "tap Pause\nuntil Pause\ncheck\ntap Home\nuntil home\n";
+
+// The looks at the ball drop's field, its rim and its shapes.
+constexpr const char* kBallDropField = "clear blocks\nwithin frame emitter floor dots blocks\nfills frame\n";
 
 // Each walk starts on a fresh data folder, as a first-time player would.
 const Walk kWalks[] = {
@@ -274,13 +282,16 @@ check
 tap Home
 until home
 )"},
-    {"ball drop", "until home\ntap BallDrop\nuntil GamePanel\ncheck\n" + Visit("Settings") + Visit("HowToPlay") +
-                      Visit("Skins") + Visit("Records") + R"(
+    // The field's shapes lie clear of the menu and the heads-up display, and the field fills the screen with
+    // everything it draws inside its rim.
+    {"ball drop", "until home\ntap BallDrop\nuntil GamePanel\ncheck\n" + std::string(kBallDropField) +
+                      Visit("Settings") + Visit("HowToPlay") + Visit("Skins") + Visit("Records") + R"(
 tap Play
 wait 1
 check
-tap 0.35 0.75
-wait 6
+)" + kBallDropField + R"(tap 0.35 0.75
+wait 1.5
+)" + kBallDropField + R"(wait 4.5
 tap Pause
 until PausePanel
 check
@@ -771,6 +782,87 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return faults;
   }
 
+  // The pixel rects of every shown world picture beneath the object called name, as the last frame drew them.
+  // With turned, each is the box round the picture as turned; without, the picture's own box about its middle,
+  // so that a turned shape's rect is the shape rather than the box round its corners.
+  std::vector<platform::RectF> WorldPictures(const std::string& name, bool turned) {
+    engine::Engine& engine = application->Engine();
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    engine::Object* root = engine.Find(name);
+    std::vector<platform::RectF> rects;
+    if (!render || !root) return rects;
+    const std::function<void(const engine::Object&)> visit = [&](const engine::Object& object) {
+      if (!object.ActiveSelf()) return;
+      if (auto* picture = object.Get<engine::SpriteRenderer>(); picture && picture->Enabled() && picture->GetSprite()) {
+        const engine::Affine toPixel = render->LastWorldToPixel() * object.GetTransform().WorldMatrix();
+        const engine::Rect r = picture->LocalBounds();
+        const engine::Vec2 middle = toPixel.Apply({r.x + r.w / 2, r.y + r.h / 2});
+        const engine::Vec2 across = toPixel.ApplyVector({r.w, 0}), up = toPixel.ApplyVector({0, r.h});
+        const float w = turned ? std::abs(across.x) + std::abs(up.x) : across.Length();
+        const float h = turned ? std::abs(across.y) + std::abs(up.y) : up.Length();
+        rects.push_back({middle.x - w / 2, middle.y - h / 2, w, h});
+      }
+      for (const auto& child : object.Children())
+        visit(*child);
+    };
+    visit(*root);
+    return rects;
+  }
+
+  // Whether a control or a text of the screens stands over what the world draws beneath the object called name;
+  // a touch area with no face of its own lies over the field on purpose.
+  std::vector<std::string> OverWorld(const std::string& name) {
+    auto* ui = application->Engine().GetSystem<engine::UiSystem>();
+    const std::vector<platform::RectF> drawn = WorldPictures(name, false);
+    if (!ui || drawn.empty()) return {"nothing is drawn beneath " + name};
+    std::vector<std::pair<std::string, platform::RectF>> over;
+    for (const engine::ControlInfo& control : ui->Controls()) {
+      auto* face = control.object->Get<engine::Graphic>();
+      if (control.usable && !(face && face->GetColor().a <= 0))
+        over.emplace_back(control.name, ui->PixelRect(*control.object));
+    }
+    for (const engine::TextInfo& text : ui->Texts())
+      if (!text.text.empty()) over.emplace_back(text.text, ui->PixelRect(*text.object));
+    std::vector<std::string> faults;
+    for (const auto& [what, rect] : over)
+      if (std::any_of(drawn.begin(), drawn.end(), [&](const platform::RectF& r) { return Overlap(rect, r); }))
+        faults.push_back(driver->SceneName() + ": \"" + what + "\" covers what is drawn beneath " + name);
+    return faults;
+  }
+
+  // Whether what the world draws beneath each named object lies inside the world picture called frame.
+  std::vector<std::string> PastFrame(const std::vector<std::string>& names) {
+    const std::vector<platform::RectF> frames =
+        names.empty() ? std::vector<platform::RectF>{} : WorldPictures(names[0], true);
+    if (frames.empty()) return {"no picture is drawn as a frame"};
+    std::vector<std::string> faults;
+    for (size_t i = 1; i < names.size(); ++i)
+      for (const platform::RectF& r : WorldPictures(names[i], true))
+        if (!Inside(r, frames.front()))
+          faults.push_back(driver->SceneName() + ": something beneath " + names[i] + " is drawn past the " + names[0] +
+                           " at (" + std::to_string(static_cast<int>(r.x)) + ", " +
+                           std::to_string(static_cast<int>(r.y)) + ")");
+    return faults;
+  }
+
+  // Whether the world picture called name covers the whole drawn area, leaving no band of it bare.
+  std::vector<std::string> Unfilled(const std::string& name) {
+    const std::vector<platform::RectF> pictures = WorldPictures(name, true);
+    if (pictures.empty()) return {"no picture " + name + " is drawn"};
+    const platform::RectF area = application->Engine().GetViewport().Area(), r = pictures.front();
+    std::vector<std::string> faults;
+    const auto band = [&](const char* where, float units) {
+      if (units > kSlack)
+        faults.push_back(driver->SceneName() + ": a band " + std::to_string(static_cast<int>(units)) + " pixels high " +
+                         where + " the " + name + " is bare");
+    };
+    band("above", r.y - area.y);
+    band("below", area.y + area.h - r.y - r.h);
+    band("left of", r.x - area.x);
+    band("right of", area.x + area.w - r.x - r.w);
+    return faults;
+  }
+
   // The faults of a walk's named look at the screen, or nothing when the step is no look but a command.
   std::optional<std::vector<std::string>> NamedLook(const std::string& step) {
     std::istringstream words(step);
@@ -779,11 +871,13 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
     if (look == "stacked") return Stacked(names);
     if (look == "ways") return Ways(names);
+    if (look == "within") return PastFrame(names);
     if (look == "balances") return StaleBalances("");
     using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
     static const std::map<std::string, Check> kLooks{
         {"solid", &ScreenWalk::SeeThrough}, {"roomy", &ScreenWalk::Crowded},  {"compact", &ScreenWalk::Spread},
-        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled}};
+        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled},
+        {"clear", &ScreenWalk::OverWorld},  {"fills", &ScreenWalk::Unfilled}};
     const auto found = kLooks.find(look);
     if (found == kLooks.end()) return std::nullopt;
     std::vector<std::string> faults;

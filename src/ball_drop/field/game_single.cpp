@@ -52,9 +52,12 @@ void GameSingle::LayOutField() {
     if (object) SetBounce(*object, bounciness);
   if (blocksParent) blocksParent->GetTransform().SetLocalPosition({0, layout.grid.y});
   if (frame) {
-    float bottom = layout.floorY - 24, top = gameSize.y * 0.5f - 16;
+    // From beyond the screen's top to beyond its bottom, whatever its height and the field's shift: no band
+    // of the screen is left without the field's ground.
+    constexpr float kPast = 40;
+    float bottom = -gameSize.y * 0.5f - kPast, top = gameSize.y * 0.5f + inset + kPast;
     frame->GetTransform().SetLocalPosition({0, (bottom + top) / 2});
-    frame->SetSize({712, top - bottom}, true);
+    frame->SetSize({frame->Size().x, top - bottom}, true);
   }
   // The markers are read where set-up has just put them.
   if (topWidget) topWidget->CollectSlots();

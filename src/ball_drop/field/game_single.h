@@ -34,7 +34,7 @@ class FieldScreen {
 class GameSingle : public Game {
  public:
   engine::Ref<engine::Object> dotsParent, blocksParent, textParent, psParent;
-  engine::Ref<engine::SpriteRenderer> frame;  // drawn around the field, from the floor to the top
+  engine::Ref<engine::SpriteRenderer> frame;  // drawn around the field, over the whole height of the screen
   engine::Ref<TopWidget> topWidget;
   engine::Ref<BottomWidget> bottomWidget;
   FieldScreen* screen = nullptr;                             // set by the builder; outlives the field

@@ -4,6 +4,7 @@
 namespace ball_drop {
 
 // Sorting orders of the field's drawings, back to front.
+inline constexpr int kGroundOrder = -1;
 inline constexpr int kFrameOrder = 0;
 inline constexpr int kRailOrder = 2;
 inline constexpr int kBlockOrder = 5;

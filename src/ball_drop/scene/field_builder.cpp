@@ -20,20 +20,32 @@ namespace {
 using engine::Vec2;
 namespace palette = hub_services::look::palette;
 
+// The field is the screen's width: its rim stands at the screen's edges and the walls' faces just inside it, so
+// that a ball against a wall is drawn inside the rim.
+constexpr float kRim = 8;
+constexpr float kHalfWidth = 352;  // the walls' inner faces
 // The cage's funnel runs from the walls down to the chute's entry; its point is this far below the emitter.
 constexpr float kFunnelDrop = 80;
 constexpr float kFunnelRise = 60;
-constexpr float kHalfWidth = 360;
+constexpr float kBarThickness = 16;
 constexpr float kSlotTop = 60;      // the chute's entry, below the emitter
 constexpr float kSlotStep = 36;     // between slots
-constexpr float kLaneX = 340;       // the lanes run up beside the walls
+constexpr float kLaneX = 332;       // the lanes run up beside the walls, clear of the grid's outer shapes
 constexpr float kLaneTop = 110;     // where they end, above the emitter: inside the cage
 constexpr float kLidHeight = 1400;  // the cage's lid, far above the screen: new balls fall in from there
+constexpr float kStarTile = 512;    // the night ground's tile, as on every screen
 
 engine::Object& Child(engine::Object& parent, const char* name, Vec2 at) {
   engine::Object& object = parent.CreateChild(name);
   object.GetTransform().SetLocalPosition(at);
   return object;
+}
+
+// A sliced picture in the field's units, which are the pictures' own: its rounded ends and rim keep their size.
+engine::SpriteRenderer& Sliced(engine::Object& object, const char* path, Vec2 size, int order) {
+  engine::SpriteRenderer& picture = engine::AddPicture(object, path, size, order, true);
+  picture.SetUnitsPerPicture(1);
+  return picture;
 }
 
 engine::Object& Solid(engine::Object& parent, const char* name, Vec2 at, Vec2 size, float degrees = 0) {
@@ -43,15 +55,24 @@ engine::Object& Solid(engine::Object& parent, const char* name, Vec2 at, Vec2 si
   return object;
 }
 
-// The funnel: two bars from wall to wall meeting under the chute's entry, drawn as the cage's edge.
+// The funnel: two bars from the walls down to the chute's entry, drawn as the cage's edge. Each ends on the
+// field's rim, its outer corner on the rim's middle so that no gap shows between them, and runs a little past
+// the middle so that the two meet in a point.
 void BuildCage(engine::Object& emitter, GameSingle& game) {
-  float run = kHalfWidth, fall = kFunnelDrop + kFunnelRise;
-  float length = std::sqrt(run * run + fall * fall) + 24;
-  float degrees = std::atan2(fall, run) * 180.0f / 3.14159265f;
+  const float fall = kFunnelDrop + kFunnelRise;
+  const float angle = std::atan2(fall, kHalfWidth);
+  const float inset = kBarThickness / 2 * std::sin(angle);  // how far the end's corner stands out beyond its middle
+  const float run = kHalfWidth + kRim / 2 - inset;
+  const float length = run / std::cos(angle) + kBarThickness / 2;
+  const float degrees = angle * 180.0f / 3.14159265f;
   for (float side : {-1.0f, 1.0f}) {
-    Vec2 middle{side * run / 2, (kFunnelRise - kFunnelDrop) / 2};
-    engine::Object& bar = Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, 16}, side * degrees);
-    engine::AddPicture(bar, "ball_drop/wall", {length, 16}, kRailOrder, true).SetColor(palette::drop.WithAlpha(0.8f));
+    // From the end on the rim, halfway down the slope.
+    const Vec2 end{side * run, -kFunnelDrop + run * std::tan(angle)};
+    const Vec2 middle = end + Vec2{-side * std::cos(angle), -std::sin(angle)} * (length / 2);
+    engine::Object& bar =
+        Solid(emitter, side < 0 ? "cageLeft" : "cageRight", middle, {length, kBarThickness}, side * degrees);
+    engine::AddPicture(bar, "ball_drop/cage_bar", {length, kBarThickness}, kRailOrder)
+        .SetColor(palette::drop.WithAlpha(0.8f));
     game.bounceColliders.emplace_back(&bar);
   }
   game.bounceColliders.emplace_back(&Solid(emitter, "lid", {0, kLidHeight}, {1000, 100}));
@@ -79,7 +100,7 @@ void BuildChute(engine::Object& emitter, TopWidget& top) {
   top.dotEmiterDots = &dots;
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& rail = Child(emitter, side < 0 ? "railLeft" : "railRight", {side * kLaneX, 0});
-    engine::AddPicture(rail, "ball_drop/wall", {12, 100}, kRailOrder, true).SetColor(palette::raised);
+    Sliced(rail, "ball_drop/wall", {12, 100}, kRailOrder).SetColor(palette::raised);
     (side < 0 ? top.spLeft : top.spRight) = &rail;
   }
 }
@@ -89,8 +110,7 @@ void BuildFloor(engine::Object& floor, BottomWidget& bottom, TopWidget& top, Gam
   collider.SetSize({900, 100});
   collider.SetOffset({0, -50});
   game.bounceColliders.emplace_back(&floor);
-  engine::AddPicture(Child(floor, "line", {0, -6}), "ball_drop/wall", {700, 12}, kRailOrder, true)
-      .SetColor(palette::raised);
+  Sliced(Child(floor, "line", {0, -6}), "ball_drop/wall", {2 * kHalfWidth, 12}, kRailOrder).SetColor(palette::raised);
   bottom.topWidget = &top;
   bottom.dotsCount = 1;
   // Balls right of the centre walk the lane named left: it climbs the right wall.
@@ -98,6 +118,17 @@ void BuildFloor(engine::Object& floor, BottomWidget& bottom, TopWidget& top, Gam
   Child(*bottom.dotsLeftParent, "dot0", {kLaneX, 16});
   bottom.dotsRightParent = &Child(floor, "laneRight", {});
   Child(*bottom.dotsRightParent, "dot0", {-kLaneX, 16});
+}
+
+// The night ground with its stars, as on every screen, behind the field's frame: tiles enough for a 9:21 screen.
+void BuildGround(engine::Object& root) {
+  engine::Object& ground = Child(root, "ground", {});
+  for (int row = -2; row < 2; ++row)
+    for (int column = -1; column < 1; ++column)
+      engine::AddPicture(
+          Child(ground, "stars",
+                {(static_cast<float>(column) + 0.5f) * kStarTile, (static_cast<float>(row) + 0.5f) * kStarTile}),
+          "common/night_tile", {kStarTile, kStarTile}, kGroundOrder);
 }
 
 }  // namespace
@@ -110,8 +141,9 @@ GameSingle& BuildField(engine::Object& parent) {
   game.templates = MakeFieldTemplates();
   game.playEffect = [](const std::string& name) { AudioSystem::PlayOneShotEffect(name); };
 
-  engine::Object& frame = Child(root, "frame", {0, -40});
-  game.frame = &engine::AddPicture(frame, "ball_drop/frame", {716, 1200}, kFrameOrder, true);
+  BuildGround(root);
+  engine::Object& frame = Child(root, "frame", {});
+  game.frame = &Sliced(frame, "ball_drop/frame", {2 * (kHalfWidth + kRim), 1280}, kFrameOrder);
   for (float side : {-1.0f, 1.0f}) {
     engine::Object& wall = Solid(root, side < 0 ? "wallLeft" : "wallRight", {side * (kHalfWidth + 50), 0}, {100, 4200});
     game.bounceColliders.emplace_back(&wall);

@@ -138,32 +138,43 @@ void BuildHud(engine::Object& screen, GamePanel& panel) {
                               Call(panel, &GamePanel::OnGameVideo), panel.gameVideoGo);
 }
 
+// The start menu reads down from under the chute's last ball, which stands this far below the screen's top on
+// every height (the emitter 200 down, its firing slot 168 below that): the logo, the start line, how to play,
+// then today's offer, all above the field's opening rows.
+constexpr float kUnderTheChute = 388;
+// The touch-to-start area spans the field between the best score and the bottom bar.
+constexpr float kGuideTop = 140;
+constexpr float kGuideBottom = 160;
+
 void BuildMenu(engine::Object& screen, GamePanel& panel) {
   // The touch-to-start area over the field: a press on it starts the game.
-  engine::Object& guide =
-      look::Node(screen, "Play", {.anchor = {0.5f, 0.5f}, .position = {0, -40}, .size = {680, 640}});
+  engine::Object& guide = look::Node(screen, "Play", {.size = {680, 0}});
+  guide.Rect()->SetAnchors({0.5f, 0}, {0.5f, 1});
+  guide.Rect()->SetPivot({0.5f, 1});
+  guide.Rect()->SetSizeDelta({680, -(kGuideTop + kGuideBottom)});
+  guide.Rect()->SetAnchoredPosition({0, -kGuideTop});
   guide.Add<engine::Image>().SetColor(palette::night.WithAlpha(0));
-  // The field waits behind the menu, dimmed across the whole screen so that no edge cuts through its blocks.
-  engine::Object& veil = look::Node(guide, "Veil", {.anchor = {0.5f, 0.5f}, .position = {0, 40}, .size = {720, 2400}});
+  // The field waits behind the menu, dimmed across the whole window so that no edge cuts through its blocks.
+  engine::Object& veil = look::Node(guide, "Veil", look::Fill());
   auto& dim = veil.Add<engine::Image>();
   dim.SetColor(palette::night.WithAlpha(0.55f));
   dim.SetRaycastTarget(false);
   dim.SetCoversWindow(true);
   auto& trigger = guide.Add<InheritClickEventTrigger>();
   trigger.onPointDown.AddListener(panel, [&panel] { panel.OnTouchStart(); });
+  const auto under = [](float y, engine::Vec2 size) { return Top(y - kGuideTop, size); };
   look::Label(guide, {.name = "TapToStart",
                       .text = "Tap to start",
                       .size = look::type::kTitle,
-                      .place = {.position = {0, -16}, .size = {600, 80}}});
+                      .place = under(kUnderTheChute + 244, {600, 80})});
   look::Label(guide, {.name = "HowToPlayLine",
                       .text = "Aim, let go, and clear the blocks before they reach the top.",
                       .size = look::type::kBody,
                       .colour = palette::muted,
-                      .place = {.position = {0, -96}, .size = {600, 80}}});
+                      .place = under(kUnderTheChute + 324, {600, 80})});
   panel.guideGo = &guide;
 
-  // Centred with the start line, under the chute's first ball on every height.
-  engine::Object& logo = look::Node(screen, "Logo", {.anchor = {0.5f, 0.5f}, .position = {0, 154}, .size = {400, 200}});
+  engine::Object& logo = look::Node(screen, "Logo", Top(kUnderTheChute, {400, 200}));
   auto& art = look::Node(logo, "LogoArt", Top(0, {200, 130})).Add<engine::Image>();
   art.SetSprite("ball_drop/logo");
   art.SetRaycastTarget(false);
@@ -171,12 +182,12 @@ void BuildMenu(engine::Object& screen, GamePanel& panel) {
               {.name = "GameTitle", .text = "Ball drop", .size = look::type::kTitle, .place = Top(126, {400, 72})});
   panel.logoGo = &logo;
 
-  engine::Object& offers = look::Node(screen, "Offers", Bottom(170, {660, 96}));
-  panel.labDailyAdd = &Offer(offers, "Daily", "common/icon_gift", palette::coin,
-                             {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {300, 96}},
+  // The day's bonus and the start video's are never offered together: each takes the one place, part of the
+  // touch-to-start area so that a press on it is the offer's alone.
+  engine::Object& offers = look::Node(guide, "Offers", under(kUnderTheChute + 428, {300, 96}));
+  panel.labDailyAdd = &Offer(offers, "Daily", "common/icon_gift", palette::coin, {.size = {300, 96}},
                              Call(panel, &GamePanel::OnDailyAdd), panel.dailyGo);
-  panel.labStartVideo = &Offer(offers, "StartVideo", "common/icon_video", palette::diamond,
-                               {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {300, 96}},
+  panel.labStartVideo = &Offer(offers, "StartVideo", "common/icon_video", palette::diamond, {.size = {300, 96}},
                                Call(panel, &GamePanel::OnStartVideo), panel.startVideoGo);
 
   engine::Object& bar = look::Node(screen, "BottomBar", Bottom(36, {660, 110}));

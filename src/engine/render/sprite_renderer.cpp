@@ -35,8 +35,8 @@ void SpriteRenderer::Draw(const WorldView& view) {
   if (!m_sprite) return;
   Affine toPixel = view.worldToPixel * GetTransform().WorldMatrix();
   if (m_flipX || m_flipY) toPixel = toPixel * Affine{m_flipX ? -1.0f : 1.0f, 0, 0, m_flipY ? -1.0f : 1.0f, 0, 0};
-  DrawSprite(view.renderer, view.sprites, *m_sprite, LocalBounds(), toPixel, m_colour, m_sliced,
-             1 / Sprite::kUnitsPerWorldUnit, m_additive ? platform::Blend::Additive : platform::Blend::Alpha);
+  DrawSprite(view.renderer, view.sprites, *m_sprite, LocalBounds(), toPixel, m_colour, m_sliced, m_unitsPerPicture,
+             m_additive ? platform::Blend::Additive : platform::Blend::Alpha);
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ class SpriteRenderer : public Drawable {
   // Nine-sliced to this size (world units) when set; otherwise the sprite's own size.
   void SetSize(Vec2 size, bool sliced = false) { m_size = size, m_sliced = sliced; }
   Vec2 Size() const;
+  // The object's local units that one picture unit covers in a sliced sprite's corners and edges: a hundredth,
+  // as in the world, by default; 1 for a layout whose own units are the picture's, under a parent scaled down.
+  float UnitsPerPicture() const { return m_unitsPerPicture; }
+  void SetUnitsPerPicture(float units) { m_unitsPerPicture = units; }
   bool Additive() const { return m_additive; }
   void SetAdditive(bool additive) { m_additive = additive; }
   // The world rectangle the sprite covers, before rotation.
@@ -33,6 +37,7 @@ class SpriteRenderer : public Drawable {
   Color m_colour = Color::White();
   Vec2 m_size;
   bool m_sliced = false;
+  float m_unitsPerPicture = 1 / Sprite::kUnitsPerWorldUnit;
   bool m_flipX = false;
   bool m_flipY = false;
   bool m_additive = false;
