@@ -67,6 +67,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   ontop NAME       the panel of that name, for anything covering its controls
 //   scrolls NAME     the list in the panel of that name, dragged by the text of its first row
 //   balances         the home screen's coins, diamonds and rank, for a figure the record no longer holds
+//   even NAME...     the texts in every object of that name (NAME* for a name that starts so), for two type sizes
 struct Walk {
   const char* name;
   std::string script;
@@ -85,7 +86,7 @@ const Walk kWalks[] = {
      "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
      "SettingsCaption\n" +
          Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
-         "tap Skins\ncheck\ncompact BallSelection\n" + Visit("Skin1", "tap Close") +
+         "tap Skins\ncheck\ncompact BallSelection\neven Price\n" + Visit("Skin1", "tap Close") +
          "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
          "tap FortuneWheel\ncheck\ncompact Dialog\ntap Close\nwait 1\n" + Visit("Rank", "tap Close") + "back\ncheck\n"},
     // Every home panel and the back key on each: what the key opens stands on top, the quest list scrolls by
@@ -197,7 +198,8 @@ until HowToPlay
 tap Play
 wait 2
 )" + std::string(kPauseAndGoHome)},
-    {"snake race", "until home\ntap SnakeRace\nuntil RaceMenu\ncheck\n" + Visit("Skins") + Visit("Themes") + R"(
+    {"snake race", "until home\ntap SnakeRace\nuntil RaceMenu\ncheck\ntap Skins\ncheck\neven Buy*\nback\nwait 1\n" +
+                       Visit("Themes") + R"(
 tap Time
 tap World1
 check
@@ -653,6 +655,34 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
+  // Whether the texts shown in the objects called name, or whose names start with it when it ends in "*", are set
+  // at one size: a row of prices where the longer ones shrink reads as two kinds of thing.
+  std::vector<std::string> Uneven(const std::string& name) {
+    constexpr float kSameSize = 0.5f;  // units: the fit's own step
+    auto* ui = application->Engine().GetSystem<engine::UiSystem>();
+    if (!ui) return {"no interface"};
+    const bool prefix = !name.empty() && name.back() == '*';
+    const std::string stem = prefix ? name.substr(0, name.size() - 1) : name;
+    const auto named = [&](const engine::Object& object) {
+      for (const engine::Object* at = &object; at; at = at->Parent())
+        if (prefix ? at->Name().rfind(stem, 0) == 0 : at->Name() == stem) return true;
+      return false;
+    };
+    const engine::Text* first = nullptr;
+    float least = 0;
+    for (const engine::TextInfo& info : ui->Texts()) {
+      auto* text = info.object->Get<engine::Text>();
+      if (!text || info.text.empty() || !named(*info.object)) continue;
+      const float size = text->Fit().size;
+      if (!first) first = text, least = size;
+      if (std::abs(size - least) > kSameSize)
+        return {name + ": \"" + first->String() + "\" is set at " + std::to_string(static_cast<int>(least)) +
+                " units and \"" + info.text + "\" at " + std::to_string(static_cast<int>(size))};
+    }
+    if (!first) return {"no text in " + name + " is shown"};
+    return {};
+  }
+
   // Whether the home screen's top bar shows the coins, diamonds and rank that the record holds.
   std::vector<std::string> StaleBalances(const std::string&) {
     engine::Engine& engine = application->Engine();
@@ -682,7 +712,8 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
     static const std::map<std::string, Check> kLooks{
         {"solid", &ScreenWalk::SeeThrough}, {"roomy", &ScreenWalk::Crowded},  {"compact", &ScreenWalk::Spread},
-        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled}};
+        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled},
+        {"even", &ScreenWalk::Uneven}};
     const auto found = kLooks.find(look);
     if (found == kLooks.end()) return std::nullopt;
     std::vector<std::string> faults;

@@ -297,15 +297,18 @@ void BuildSkinKey(engine::Object& grid, int place) {
   }
 }
 
-// A narrow price button: a small coin, so that the digits keep the caption's size beside it.
+// A narrow price button: a small coin, and digits at the size at which the dearest price fits, so that every
+// price of the grid reads at one size.
 void FitPrice(const look::ButtonParts& buy) {
-  constexpr float kCoin = 30;
+  constexpr float kCoin = 28, kEdge = 8;
   if (buy.icon) {
     engine::RectTransform& coin = *buy.icon->GetObject().Rect();
     coin.SetSizeDelta({kCoin, kCoin});
-    coin.SetAnchoredPosition({12, 4});
+    coin.SetAnchoredPosition({kEdge, 4});
   }
-  if (buy.caption) buy.caption->GetObject().Parent()->Rect()->Fill(12 + kCoin + 4, 8, 10, 0);
+  if (!buy.caption) return;
+  buy.caption->GetObject().Parent()->Rect()->Fill(kEdge + kCoin + 2, kEdge, kEdge, 0);
+  buy.caption->SetFontSize(look::type::kBody);
 }
 
 // A skin item: the snake it dresses, its speed and recovery, and buy, use or in use.
