@@ -251,6 +251,7 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
   auto& caption = select.root.Add<BallSelectCaption>();
   caption.panel = &panel;
   caption.caption = select.caption;
+  caption.button = &select.button;
   dialog.root.SetActive(false);
   return dialog.root;
 }
