@@ -205,13 +205,13 @@ void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& 
                                                .size = look::type::kCaption,
                                                .colour = look::palette::muted,
                                                .place = top(146, {300, 34})});
+  // The coins the player holds, not an award (this game pays experience only): a balance pill as on the home
+  // screen's top bar, dark with white digits, beside the gold "+" of the experience won.
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
                         .text = "0",
-                        .ground = look::palette::dusk,
                         .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -198}, .size = {258, 76}}});
-  coins.value.SetColor(look::palette::coin);
   game.TotalCointxt = &coins.value;
   hub_services::ExperiencePill(body, {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -198}, .size = {258, 76}}, xp);
 
