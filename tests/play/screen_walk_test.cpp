@@ -262,11 +262,17 @@ wait 1
 check
 tap Claim
 wait 2
+compact RewardMessage
 tap Collect
 wait 1
 tap Close
 wait 1
 check
+tap Wheel
+wait 1
+compact Dialog
+tap Close
+wait 1
 tap Hangar
 until Upgrade
 wait 1
@@ -321,11 +327,15 @@ const std::uint8_t* PixelAt(const platform::Image& image, int x, int y) {
 }
 
 // The pixel rects of every shown graphic beneath object: what is drawn on a panel rather than the panel itself.
-void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out) {
+// A text with nothing to say takes its box, but a player sees no box; withEmptyTexts says whether it counts.
+void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out,
+             bool withEmptyTexts = true) {
   for (const auto& child : object.Children()) {
     if (!child->ActiveSelf()) continue;
-    if (child->Get<engine::Graphic>()) out.push_back(ui.PixelRect(*child));
-    DrawnOn(ui, *child, out);
+    const auto* text = child->Get<engine::Text>();
+    if (child->Get<engine::Graphic>() && (withEmptyTexts || !text || !text->String().empty()))
+      out.push_back(ui.PixelRect(*child));
+    DrawnOn(ui, *child, out, withEmptyTexts);
   }
 }
 
@@ -454,7 +464,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     const engine::Object& card = body->Parent() ? *body->Parent() : *body;
     const platform::RectF whole = ui->PixelRect(card);
     std::vector<platform::RectF> drawn;
-    DrawnOn(*ui, card, drawn);
+    DrawnOn(*ui, card, drawn, /*withEmptyTexts=*/false);
     std::vector<std::pair<float, float>> spans{{whole.y, whole.y}, {whole.y + whole.h, whole.y + whole.h}};
     for (const platform::RectF& r : drawn)
       if (r.w > 0 && r.h > 0) spans.emplace_back(r.y, r.y + r.h);

@@ -90,7 +90,7 @@ RewardInfo& RewardCard(engine::Object& parent, const std::string& name, Place pl
 void BuildRewardMessage(engine::Object& root, engine::Engine& engine) {
   auto& message = LayerRoot<UIRewardMessage>(root, Layer::Type::Popup, false);
   message.m_rewardSfxClip = Clip(engine, "sound/ricochet/reward");
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "reward_title", .size = {560, 700}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "reward_title", .size = {560, 640}});
   Localized(dialog.title);
   message.m_contentTransform = &dialog.panel;
   Picture(dialog.body, "Glow", "common/glow", Top(-20, {360, 360})).SetColor(palette::coin.WithAlpha(0.55f));
