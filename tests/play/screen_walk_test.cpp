@@ -67,7 +67,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   ontop NAME       the panel of that name, for anything covering its controls
 //   scrolls NAME     the list in the panel of that name, dragged by the text of its first row
 //   balances         the home screen's coins, diamonds and rank, for a figure the record no longer holds
-//   even NAME...     the texts in every object of that name (NAME* for a name that starts so), for two type sizes
+//   even NAME...     the texts in every object of those names (NAME* for names that start so), for two type sizes
 struct Walk {
   const char* name;
   std::string script;
@@ -85,7 +85,8 @@ const Walk kWalks[] = {
     {"home and its panels",
      "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
      "SettingsCaption\n" +
-         Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
+         Visit("Missions", "tap Close") + Visit("Quests", "tap Close") +
+         "tap Shop\ncheck\neven Price DiamondPrice\ntap Close\nwait 1\n" +
          "tap Skins\ncheck\ncompact BallSelection\neven Price\n" + Visit("Skin1", "tap Close") +
          "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
          "tap FortuneWheel\ncheck\ncompact Dialog\ntap Close\nwait 1\n" + Visit("Rank", "tap Close") + "back\ncheck\n"},
@@ -665,17 +666,20 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
-  // Whether the texts shown in the objects called name, or whose names start with it when it ends in "*", are set
-  // at one size: a row of prices where the longer ones shrink reads as two kinds of thing.
-  std::vector<std::string> Uneven(const std::string& name) {
+  // Whether the texts shown in the objects of the given names, or of names that start so for one that ends in "*",
+  // are set at one size: a row of prices where the longer ones shrink reads as two kinds of thing.
+  std::vector<std::string> Uneven(const std::vector<std::string>& names) {
     constexpr float kSameSize = 0.5f;  // units: the fit's own step
     auto* ui = application->Engine().GetSystem<engine::UiSystem>();
     if (!ui) return {"no interface"};
-    const bool prefix = !name.empty() && name.back() == '*';
-    const std::string stem = prefix ? name.substr(0, name.size() - 1) : name;
+    const auto matches = [](const std::string& pattern, const std::string& name) {
+      const bool prefix = !pattern.empty() && pattern.back() == '*';
+      return prefix ? name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0 : name == pattern;
+    };
     const auto named = [&](const engine::Object& object) {
       for (const engine::Object* at = &object; at; at = at->Parent())
-        if (prefix ? at->Name().rfind(stem, 0) == 0 : at->Name() == stem) return true;
+        for (const std::string& pattern : names)
+          if (matches(pattern, at->Name())) return true;
       return false;
     };
     const engine::Text* first = nullptr;
@@ -686,10 +690,10 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
       const float size = text->Fit().size;
       if (!first) first = text, least = size;
       if (std::abs(size - least) > kSameSize)
-        return {name + ": \"" + first->String() + "\" is set at " + std::to_string(static_cast<int>(least)) +
-                " units and \"" + info.text + "\" at " + std::to_string(static_cast<int>(size))};
+        return {"\"" + first->String() + "\" is set at " + std::to_string(static_cast<int>(least)) + " units and \"" +
+                info.text + "\" at " + std::to_string(static_cast<int>(size))};
     }
-    if (!first) return {"no text in " + name + " is shown"};
+    if (!first) return {"no text of those names is shown"};
     return {};
   }
 
@@ -719,11 +723,11 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     const std::vector<std::string> names{std::istream_iterator<std::string>(words), {}};
     if (look == "stacked") return Stacked(names);
     if (look == "balances") return StaleBalances("");
+    if (look == "even") return Uneven(names);
     using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
     static const std::map<std::string, Check> kLooks{
         {"solid", &ScreenWalk::SeeThrough}, {"roomy", &ScreenWalk::Crowded},  {"compact", &ScreenWalk::Spread},
-        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled},
-        {"even", &ScreenWalk::Uneven}};
+        {"plain", &ScreenWalk::Busy},       {"ontop", &ScreenWalk::Covering}, {"scrolls", &ScreenWalk::Unscrolled}};
     const auto found = kLooks.find(look);
     if (found == kLooks.end()) return std::nullopt;
     std::vector<std::string> faults;
