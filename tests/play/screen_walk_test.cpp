@@ -82,14 +82,40 @@ constexpr const char* kPauseAndGoHome = "tap Pause\nuntil Pause\ncheck\ntap Home
 
 // Each walk starts on a fresh data folder, as a first-time player would.
 const Walk kWalks[] = {
-    {"home and its panels",
-     "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
-     "SettingsCaption\n" +
-         Visit("Missions", "tap Close") + Visit("Quests", "tap Close") +
-         "tap Shop\ncheck\neven Price DiamondPrice\ntap Close\nwait 1\n" +
-         "tap Skins\ncheck\ncompact BallSelection\neven Price\n" + Visit("Skin1", "tap Close") +
-         "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
-         "tap FortuneWheel\ncheck\ncompact Dialog\ntap Close\nwait 1\n" + Visit("Rank", "tap Close") + "back\ncheck\n"},
+    {"home and its panels", R"(
+until home
+check
+plain MissionsCaption QuestsCaption ShopCaption SkinsCaption SettingsCaption
+tap Missions
+check
+compact Dialog
+tap Close
+wait 1
+)" + Visit("Quests", "tap Close") +
+                                R"(tap Shop
+check
+even Price DiamondPrice
+tap Close
+wait 1
+tap Skins
+check
+compact BallSelection
+even Price
+)" + Visit("Skin1", "tap Close") +
+                                "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
+                                R"(tap FortuneWheel
+check
+compact Dialog
+tap Close
+wait 1
+tap Rank
+check
+compact RankPanel
+tap Close
+wait 1
+back
+check
+)"},
     // Every home panel and the back key on each: what the key opens stands on top, the quest list scrolls by
     // a drag on its rows, and the balances shown are the record's.
     {"home panels and the back key", R"(
