@@ -128,7 +128,7 @@ void BuildModes(engine::Object& canvas) {
 // The level panels, one a world, side by side under one overlay so that their numbers run on.
 engine::Object& BuildLevelPanels(engine::Object& canvas, std::array<engine::Ref<engine::Object>, kWorlds>& panels,
                                  engine::Ref<engine::Text>& title) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "Levels", .title = "Pick a level", .size = {620, 640}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "Levels", .title = "Pick a level", .size = {620, 668}});
   dialog.root.Add<HideDialog>();
   if (dialog.title) title = dialog.title;
   engine::Object& holder = look::Node(dialog.body, "Panels", look::Fill());
