@@ -1,8 +1,6 @@
 #include "home/fortune_wheel.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "hub_services/look/number.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/player_data_manager.h"
+#include "hub_services/rank/count_up.h"
 #include "hub_services/sound/sound_manager.h"
 
 namespace home {
@@ -27,13 +26,6 @@ namespace {
 
 hub_services::SoundManager* Sound() {
   return hub_services::SoundManager::_inter();
-}
-
-// The balance while it counts runs on fractions; written out in full, never with an exponent.
-std::string CountText(float value) {
-  std::array<char, 64> text{};
-  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  return error == std::errc() ? std::string(text.data(), end) : std::to_string(static_cast<int>(value));
 }
 
 }  // namespace
@@ -167,9 +159,9 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
   CurrentCoinsAmount = hub_services::PlayerDataManager::inter(GetEngine()).Totalgold();
   float elapsed = 0;
   while (elapsed < 0.5f) {
-    float shown = static_cast<float>(PreviousCoinsAmount) +
-                  static_cast<float>(CurrentCoinsAmount - PreviousCoinsAmount) * (elapsed / 0.5f);
-    if (CurrentCoinsText) CurrentCoinsText->SetText(CountText(shown));
+    // Coins are whole: each step shows the whole part of the way counted, as the end shows the balance.
+    std::int64_t shown = hub_services::CountStep(PreviousCoinsAmount, CurrentCoinsAmount, elapsed / 0.5f);
+    if (CurrentCoinsText) CurrentCoinsText->SetText(hub_services::look::Number(shown));
     co_await engine::EndOfFrame();
     elapsed += GetEngine().GetTime().deltaTime;
   }

@@ -28,6 +28,9 @@ class Audio {
   virtual void SetPaused(bool paused) = 0;
   // What is playing on a channel now, for tests; "" when silent. Music counts as channel -1.
   virtual std::string PlayingOn(int channel) const = 0;
+  // What a listener hears on a channel now, for tests: what plays there at a volume above 0; "" otherwise,
+  // so a switched-off sound that still runs (the music under a muted switch) counts as unheard.
+  virtual std::string HeardOn(int channel) const = 0;
 };
 
 }  // namespace platform

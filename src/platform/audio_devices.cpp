@@ -76,15 +76,28 @@ void MixMusic(void* music, Uint8* stream, int bytes) {
 // What plays where, shared by both devices so tests read the same answers.
 class PlayLog {
  public:
-  void Start(int channel, const std::string& path) { m_playing[channel] = path; }
+  void Start(int channel, const std::string& path, float volume) { m_playing[channel] = {path, volume}; }
   void Stop(int channel) { m_playing.erase(channel); }
+  // A new volume for what plays on the channel now; nothing when it is silent.
+  void SetVolume(int channel, float volume) {
+    auto found = m_playing.find(channel);
+    if (found != m_playing.end()) found->second.volume = volume;
+  }
   std::string On(int channel) const {
     auto found = m_playing.find(channel);
-    return found == m_playing.end() ? std::string{} : found->second;
+    return found == m_playing.end() ? std::string{} : found->second.path;
+  }
+  bool Audible(int channel) const {
+    auto found = m_playing.find(channel);
+    return found != m_playing.end() && found->second.volume > 0;
   }
 
  private:
-  std::map<int, std::string> m_playing;
+  struct Playing {
+    std::string path;
+    float volume = 1;
+  };
+  std::map<int, Playing> m_playing;
 };
 
 // Decodes effects one after another on a thread of its own, in the order they were asked for, so that a
@@ -218,7 +231,7 @@ class MixerAudio final : public Audio {
     Mix_PlayChannel(mixer, chunk, 0);
     if (m_canFade) Mix_RegisterEffect(mixer, ApplyFade, nullptr, &fade);
     if (m_paused) Mix_Pause(mixer);  // started during a pause, it waits for the pause to end
-    m_log.Start(channel, m_paths[clip - 1]);
+    m_log.Start(channel, m_paths[clip - 1], volume);
   }
   void StopChannel(int channel) override {
     if (channel < 0 || channel >= kChannels) return;
@@ -237,7 +250,7 @@ class MixerAudio final : public Audio {
       m_log.Stop(-1);
       return false;
     }
-    m_log.Start(-1, path);
+    m_log.Start(-1, path, volume);
     return true;
   }
   void StopMusic() override {
@@ -246,6 +259,7 @@ class MixerAudio final : public Audio {
   }
   void SetMusicVolume(float volume) override {
     if (m_music) m_music->SetGain(MusicGain(volume));
+    m_log.SetVolume(-1, volume);
   }
   bool IsMusicPlaying() const override { return m_music && m_music->IsPlaying(); }
   void SetPaused(bool paused) override {
@@ -260,6 +274,9 @@ class MixerAudio final : public Audio {
   std::string PlayingOn(int channel) const override {
     if (channel == -1) return IsMusicPlaying() ? m_log.On(-1) : std::string{};
     return IsChannelPlaying(channel) ? m_log.On(channel) : std::string{};
+  }
+  std::string HeardOn(int channel) const override {
+    return m_log.Audible(channel) ? PlayingOn(channel) : std::string{};
   }
 
  private:
@@ -291,22 +308,23 @@ class SilentAudio final : public Audio {
     m_paths.push_back(path);
     return static_cast<ClipId>(m_paths.size());
   }
-  void PlayEffect(int channel, ClipId clip, float) override {
+  void PlayEffect(int channel, ClipId clip, float volume) override {
     if (clip == 0 || clip > m_paths.size()) return;
-    m_log.Start(channel, m_paths[clip - 1]);
+    m_log.Start(channel, m_paths[clip - 1], volume);
   }
   void StopChannel(int channel) override { m_log.Stop(channel); }
   // Silent effects end at once: nothing is left sounding.
   bool IsChannelPlaying(int) const override { return false; }
-  bool PlayMusic(const std::string& path, bool, float) override {
-    m_log.Start(-1, path);
+  bool PlayMusic(const std::string& path, bool, float volume) override {
+    m_log.Start(-1, path, volume);
     return true;
   }
   void StopMusic() override { m_log.Stop(-1); }
-  void SetMusicVolume(float) override {}
+  void SetMusicVolume(float volume) override { m_log.SetVolume(-1, volume); }
   bool IsMusicPlaying() const override { return !m_log.On(-1).empty(); }
   void SetPaused(bool) override {}
   std::string PlayingOn(int channel) const override { return m_log.On(channel); }
+  std::string HeardOn(int channel) const override { return m_log.Audible(channel) ? m_log.On(channel) : ""; }
 
  private:
   std::vector<std::string> m_paths;

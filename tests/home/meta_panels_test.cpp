@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
@@ -101,6 +103,43 @@ TEST_F(MetaPanels, OneSpinPaysItsSectorOnceAfterFourSecondsAndTheBackKeyWaitsFor
   BackKey();
   Frames(1);
   EXPECT_EQ(Engine().Find("Fortune Wheel Window(Clone)"), nullptr);
+}
+
+// The balance counts up to what the spin paid in whole coins, as the home screen writes them, from a bare
+// purse and from one past what a float holds exactly, and ends on the paid balance itself.
+TEST_F(MetaPanels, TheWheelsBalanceCountsInWholeCoinsToExactlyWhatWasPaid) {
+  for (int before : {0, 16777217}) {
+    SCOPED_TRACE(before);
+    store->SetString(HomeManager::kLastFreeTurn, std::to_string(clock.LocalTicks() - 5 * engine::kTicksPerHour));
+    Record().SetTotalgold(before);
+    Enter();
+    Screen().ShowDailyReward();
+    auto& wheel = Live<FortuneWheelManager>();
+    wheel.TurnWheel();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+      Frames(1);
+      const std::string& text = wheel.CurrentCoinsText->String();
+      if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    const int paid = Record().Totalgold() - before;
+    ASSERT_GT(paid, 0);
+    ASSERT_GT(shown.size(), 2u) << "it counts";
+    std::int64_t last = before;
+    for (const std::string& text : shown) {
+      std::string digits;
+      for (char c : text)
+        if (c != ',') digits += c;
+      ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << text;
+      std::int64_t value = std::stoll(digits);
+      EXPECT_EQ(text, hub_services::look::Number(value)) << "grouped as everywhere";
+      EXPECT_GE(value, last) << text;
+      last = value;
+    }
+    EXPECT_EQ(shown.back(), hub_services::look::Number(before + paid));
+    BackKey();
+    Frames(1);
+  }
 }
 
 // With no spin ready the wheel's row of buttons offers a way out rather than lying empty; while a spin is

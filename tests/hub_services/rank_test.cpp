@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
@@ -160,6 +163,44 @@ TEST_F(RankBarTest, ACountUpEndsOnItsTarget) {
   EXPECT_EQ(count.score, 1204);
   EXPECT_GT(count.LastStep(), 1000) << "the number of the frame before the end";
   EXPECT_LT(count.LastStep(), 1204);
+}
+
+// Each step is the whole part of start + (target - start) * t, exact for amounts a float cannot hold.
+TEST(CountSteps, AreTheWholePartOfTheWayCountedAndNeverPassEitherEnd) {
+  struct Case {
+    std::int64_t start, target;
+    float t;
+    std::int64_t shown;
+  } cases[] = {{0, 100, 0.6f, 60},
+               {0, 3, 0.999f, 2},
+               {0, 100, 1, 100},
+               {0, 100, 1.5f, 100},
+               {0, 100, -0.5f, 0},
+               {100, 0, 0.5f, 50},
+               {5, 5, 0.3f, 5},
+               {16777217, 16777317, 0, 16777217},
+               {16777217, 16777317, 0.5f, 16777267},
+               {2147483000, 2147483647, 0.5f, 2147483323}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CountStep(c.start, c.target, c.t), c.shown) << c.start << " to " << c.target << " at " << c.t;
+}
+
+// A count over a balance past a float's 24 bits shows every whole number on its way between the two ends,
+// in order, and ends on the target exactly.
+TEST_F(RankBarTest, ACountUpOverALargeBalanceShowsOnlyWholeNumbersBetweenItsEnds) {
+  auto& count = rankText->GetObject().Add<CountUp>();
+  count.text = rankText;
+  count.Show(16777217);
+  count.CountTo(16777317);
+  std::vector<std::string> shown{rankText->String()};
+  for (int frame = 0; frame < 40; ++frame) {
+    Frames(1);
+    if (shown.back() != rankText->String()) shown.push_back(rankText->String());
+  }
+  EXPECT_EQ(shown.front(), "16,777,217");
+  EXPECT_EQ(shown.back(), "16,777,317");
+  for (size_t i = 1; i < shown.size(); ++i)
+    EXPECT_LT(shown[i - 1], shown[i]) << "same width, so in order as texts";
 }
 
 TEST_F(RankBarTest, ABarAskedWhereToStartAsksAsItsFirstFillBegins) {

@@ -51,6 +51,44 @@ TEST_F(Sound, OneEffectsSourceAndTheMusicSwitches) {
   EXPECT_TRUE(sound.musicsound->IsPlaying()) << "restarted from its start";
 }
 
+// What the effects source is heard playing now: the one channel of the sound service that holds a sound.
+std::string HeardEffect(platform::Audio& audio) {
+  for (int channel = 0; channel < 64; ++channel)
+    if (std::string heard = audio.HeardOn(channel); !heard.empty()) return heard;
+  return "";
+}
+
+// A game's own options sit under the shared switches: either one off silences, and the game's hold only
+// while the object that set them lives.
+TEST_F(Sound, AGamesOwnSwitchesSilenceUnderTheSharedOnesWhileTheGameLasts) {
+  SoundManager& sound = StartSound();
+  platform::Audio& audio = host->Sound();
+  engine::Object& game = Engine().CreateObject("Game");
+  sound.Gameplay();
+  sound.ButtonClick();
+  ASSERT_NE(audio.HeardOn(-1), "");
+  ASSERT_NE(HeardEffect(audio), "");
+  sound.SetGameSwitches(game, false, true);
+  EXPECT_EQ(audio.HeardOn(-1), "") << "the game's music is off";
+  EXPECT_NE(audio.PlayingOn(-1), "") << "silenced, not stopped";
+  sound.ButtonClick();
+  EXPECT_NE(HeardEffect(audio), "") << "its effects are on";
+  sound.SetGameSwitches(game, true, false);
+  EXPECT_NE(audio.HeardOn(-1), "");
+  sound.ButtonClick();
+  EXPECT_EQ(HeardEffect(audio), "");
+  sound.SetGameSwitches(game, true, true);
+  sound.SetMusicMuted(true);  // the shared switch off wins over the game's on
+  EXPECT_EQ(audio.HeardOn(-1), "");
+  sound.SetMusicMuted(false);
+  sound.SetGameSwitches(game, false, false);
+  game.Destroy();
+  Frames(2);
+  EXPECT_NE(audio.HeardOn(-1), "") << "the game has gone: the shared switches alone";
+  sound.ButtonClick();
+  EXPECT_NE(HeardEffect(audio), "");
+}
+
 // The pause panel on a canvas, as a game places it.
 class PausePanel : public testing::HubWorld {
  protected:

@@ -201,5 +201,26 @@ TEST_F(Headless, SilentSoundRecordsWhatWouldPlay) {
   EXPECT_EQ(sound.PlayingOn(2), "");
 }
 
+// A sound that runs at no volume plays but is not heard: music silenced under a switch, an effect muted.
+TEST_F(Headless, SilentSoundTellsWhatIsHeardFromWhatOnlyPlays) {
+  Audio& sound = host->Sound();
+  ClipId hit = sound.LoadEffect("sound/hit.ogg");
+  sound.PlayEffect(2, hit, 0);
+  EXPECT_EQ(sound.PlayingOn(2), "sound/hit.ogg");
+  EXPECT_EQ(sound.HeardOn(2), "");
+  sound.PlayEffect(2, hit, 0.5f);
+  EXPECT_EQ(sound.HeardOn(2), "sound/hit.ogg");
+  ASSERT_TRUE(sound.PlayMusic("music/home.ogg", true, 1));
+  EXPECT_EQ(sound.HeardOn(-1), "music/home.ogg");
+  sound.SetMusicVolume(0);
+  EXPECT_EQ(sound.PlayingOn(-1), "music/home.ogg");
+  EXPECT_EQ(sound.HeardOn(-1), "");
+  sound.SetMusicVolume(1);
+  EXPECT_EQ(sound.HeardOn(-1), "music/home.ogg");
+  sound.StopMusic();
+  sound.SetMusicVolume(1);  // a volume for no tune brings nothing back
+  EXPECT_EQ(sound.HeardOn(-1), "");
+}
+
 }  // namespace
 }  // namespace platform

@@ -14,6 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hub_services/player_data_manager.h"
+#include "platform/audio.h"
+#include "platform/host.h"
 #include "play/app_fixture.h"
 #include "ricochet/data/options.h"
 #include "ricochet/data/player_manager.h"
@@ -150,7 +152,7 @@ TEST_F(RicochetHud, ThePauseOpensHowToPlayAndItsSwitchesStoreTheGamesOptions) {
   ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
   ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
   driver->Wait(0.5);
-  // Stored as first installed: music and sound on, vibration off; each tap turns one over.
+  // Stored as first installed: music, sound and vibration on; each tap turns one over.
   struct Switch {
     const char* name;
     bool (*stored)();
@@ -168,7 +170,7 @@ TEST_F(RicochetHud, ThePauseOpensHowToPlayAndItsSwitchesStoreTheGamesOptions) {
   }
   EXPECT_FALSE(Ricochet::Options::MusicOn());
   EXPECT_FALSE(Ricochet::Options::SfxOn());
-  EXPECT_TRUE(Ricochet::Options::Vibration());
+  EXPECT_FALSE(Ricochet::Options::Vibration());
   // The guide opens over the pause, whose clock stays held; closing it leaves the pause.
   ASSERT_TRUE(driver->Tap("HowToPlay")) << driver->Error();
   driver->Wait(0.5);
@@ -184,7 +186,73 @@ TEST_F(RicochetHud, ThePauseOpensHowToPlayAndItsSwitchesStoreTheGamesOptions) {
   ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
   driver->Wait(0.5);
   ASSERT_TRUE(driver->Tap("VibrationToggle")) << driver->Error();
-  EXPECT_FALSE(Ricochet::Options::Vibration());
+  EXPECT_TRUE(Ricochet::Options::Vibration());
+  EXPECT_EQ(driver->CaughtErrors(), 0);
+}
+
+// The sounds a listener hears on any channel, by a part of their path ("sound/ricochet/").
+std::vector<std::string> Heard(platform::Audio& audio, const std::string& part) {
+  std::vector<std::string> heard;
+  for (int channel = -1; channel < 64; ++channel)
+    if (std::string sound = audio.HeardOn(channel); sound.find(part) != std::string::npos) heard.push_back(sound);
+  return heard;
+}
+
+// The pause's own switches are the game's: off, its music, its effects and its bricks' buzz stop at once
+// though the shared switches stay on, and they stay off when the game is opened again after a restart;
+// back on the home screen the shared switches alone decide.
+TEST_F(RicochetHud, ThePausesOwnSwitchesSilenceTheGameAtOnceAndAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(EnterFirstStage());
+  platform::Audio& audio = application->Host().Sound();
+  platform::HeadlessHost& host = *application->Headless();
+  EXPECT_EQ(Heard(audio, "music/ricochet_play").size(), 1u);
+  int buzzes = host.VibrationCount();
+  ASSERT_NO_FATAL_FAILURE(PlayVolley());
+  EXPECT_FALSE(Heard(audio, "sound/ricochet/").empty()) << "a volley sounds with the switches on";
+  EXPECT_GT(host.VibrationCount(), buzzes) << "and its broken bricks buzz";
+
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
+  driver->Wait(0.5);
+  for (const char* option : {"MusicToggle", "SfxToggle", "VibrationToggle"})
+    ASSERT_TRUE(driver->Tap(option)) << driver->Error();
+  ASSERT_TRUE(driver->Tap("Play")) << driver->Error();
+  driver->Wait(0.5);
+  EXPECT_NE(audio.PlayingOn(-1).find("music/ricochet_play"), std::string::npos) << "silenced, not stopped";
+  EXPECT_TRUE(Heard(audio, "music/").empty());
+  buzzes = host.VibrationCount();
+  ASSERT_NO_FATAL_FAILURE(PlayVolley());
+  EXPECT_TRUE(Heard(audio, "sound/ricochet/").empty());
+  EXPECT_EQ(host.VibrationCount(), buzzes);
+  // The shared switches were never touched.
+  auto* record = hub_services::PlayerDataManager::Instance(application->Engine());
+  EXPECT_EQ(record->Music(), 1);
+  EXPECT_EQ(record->SFX(), 1);
+
+  Stop();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(OpenFromHome("Ricochet", "Ricochet"));
+  platform::Audio& again = application->Host().Sound();
+  ASSERT_TRUE(driver->Tap("Play")) << driver->Error();
+  ASSERT_TRUE(AimingReady()) << "no volley to aim";
+  EXPECT_NE(again.PlayingOn(-1).find("music/ricochet_play"), std::string::npos) << "the game's music runs";
+  EXPECT_TRUE(Heard(again, "music/").empty()) << "and is not heard";
+  // Home by the pause, the lobby and its leave dialog.
+  ASSERT_TRUE(driver->Tap("Pause")) << driver->Error();
+  ASSERT_TRUE(driver->Until("Paused", 3)) << driver->Error();
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  driver->Wait(3);
+  driver->Tap("Close");  // the day's reward, when it shows
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Tap("Home")) << driver->Error();
+  ASSERT_TRUE(driver->Until("home", 10)) << driver->Error();
+  driver->Wait(0.5);
+  ASSERT_TRUE(driver->Tap("Missions")) << driver->Error();
+  driver->Wait(0.2);
+  EXPECT_EQ(Heard(again, "btn_sound").size(), 1u) << "the home screen's clicks are heard again";
   EXPECT_EQ(driver->CaughtErrors(), 0);
 }
 

@@ -140,7 +140,7 @@ TEST_F(OptionsTest, FlagsReadAboveZeroAndLanguageIsStoredOnFirstUse) {
   store->SetInt("Ricochet.options.bgm", -1);
   EXPECT_FALSE(Options::MusicOn());
   EXPECT_TRUE(Options::AudoSignIn());
-  EXPECT_FALSE(Options::Vibration());
+  EXPECT_TRUE(Options::Vibration()) << "on until switched off, as the shared vibration is";
   QIB::Table::TextTable::SetDeviceLanguage(QIB::SystemLanguage::Korean);
   EXPECT_EQ(Options::Language(), QIB::SystemLanguage::Korean);
   QIB::Table::TextTable::SetDeviceLanguage(QIB::SystemLanguage::Polish);

@@ -130,8 +130,8 @@ TEST_F(ScreenWorld, OpeningTheSettingsStoresNothingAndTheFirstChangeIsHeard) {
   EXPECT_EQ(options, 0);
   EXPECT_EQ(languages, 0);
   EXPECT_EQ(setting->m_versionText->String().rfind("version ", 0), 0u);
-  setting->OnVibrationToggle(true);
-  EXPECT_TRUE(Options::Vibration());
+  setting->OnVibrationToggle(false);
+  EXPECT_FALSE(Options::Vibration());
   EXPECT_EQ(options, 1);
   // English is first, so the one before it is the last supported language.
   ASSERT_EQ(setting->m_supportLanguages.front(), QIB::SystemLanguage::English);

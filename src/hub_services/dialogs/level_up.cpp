@@ -1,7 +1,5 @@
 #include "hub_services/dialogs/level_up.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/scene/engine.h"
@@ -12,6 +10,7 @@
 #include "hub_services/look/label.h"
 #include "hub_services/look/pill.h"
 #include "hub_services/player_data_manager.h"
+#include "hub_services/rank/count_up.h"
 #include "hub_services/rank/rank_rule.h"
 #include "hub_services/sound/sound_manager.h"
 
@@ -33,8 +32,7 @@ engine::Routine LevelUp::CountCoins() {
   int start = score;
   float elapsed = 0;
   while (elapsed < duration) {
-    float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    score = static_cast<int>(std::floor(static_cast<float>(start) + static_cast<float>(coincount - start) * t));
+    score = static_cast<int>(CountStep(start, coincount, elapsed / duration));
     if (Yourscore) Yourscore->SetText(engine::Format("+{0}", score));
     co_await engine::NextFrame();
     elapsed += GetEngine().GetTime().deltaTime;

@@ -1,6 +1,5 @@
 #include "hub_services/rank/count_up.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/engine.h"
@@ -8,6 +7,14 @@
 #include "hub_services/look/number.h"
 
 namespace hub_services {
+
+std::int64_t CountStep(std::int64_t start, std::int64_t target, float t) {
+  if (!(t < 1)) return target;
+  if (!(t > 0)) return start;
+  // The difference of two amounts is exact in a double, and its product with a share under 1 stays between
+  // the ends; a float's 24 bits would round a balance of millions and leave digits after the point.
+  return start + static_cast<std::int64_t>(std::floor(static_cast<double>(target - start) * static_cast<double>(t)));
+}
 
 void CountUp::Show(int value) {
   StopRoutine(m_running);
@@ -24,9 +31,7 @@ void CountUp::CountTo(int target) {
 engine::Routine CountUp::Count(int start, int target) {
   float elapsed = 0;
   while (elapsed < duration) {
-    float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    score = m_lastStep =
-        static_cast<int>(std::floor(static_cast<float>(start) + static_cast<float>(target - start) * t));
+    score = m_lastStep = static_cast<int>(CountStep(start, target, elapsed / duration));
     if (text) text->SetText(prefix + look::Number(score));
     co_await engine::NextFrame();
     elapsed += GetEngine().GetTime().deltaTime;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -9,6 +10,11 @@ class Text;
 }
 
 namespace hub_services {
+
+// The number a count from start to target shows at the share t (0 to 1) of its way: the whole part of
+// start + (target - start) * t, worked out exactly for any whole amount, so that no step shows a float's
+// rounding or falls outside the two ends; the target itself from t = 1.
+std::int64_t CountStep(std::int64_t start, std::int64_t target, float t);
 
 // A number in a text that counts to a target: each frame it shows the whole part of
 // start + (target - start) * t, t the elapsed share of the duration, and at the end the target itself.

@@ -58,11 +58,35 @@ void SoundManager::soundOnn() {
 }
 
 void SoundManager::SetMusicMuted(bool muted) {
-  if (musicsound) musicsound->SetMute(muted);
+  m_musicSwitchOff = muted;
+  ApplyMutes();
 }
 
 void SoundManager::SetSfxMuted(bool muted) {
-  if (sfxsound) sfxsound->SetMute(muted);
+  m_sfxSwitchOff = muted;
+  ApplyMutes();
+}
+
+void SoundManager::SetGameSwitches(engine::Object& owner, bool musicOn, bool sfxOn) {
+  m_gameOwner = owner;
+  m_gameSwitchesHeld = true;
+  m_gameMusicOn = musicOn;
+  m_gameSfxOn = sfxOn;
+  ApplyMutes();
+}
+
+void SoundManager::ApplyMutes() {
+  const bool game = m_gameSwitchesHeld && m_gameOwner;
+  if (musicsound) musicsound->SetMute(m_musicSwitchOff || (game && !m_gameMusicOn));
+  if (sfxsound) sfxsound->SetMute(m_sfxSwitchOff || (game && !m_gameSfxOn));
+}
+
+void SoundManager::OnUpdate() {
+  // The game that laid its options over the switches has gone: the next screen hears the shared ones.
+  if (m_gameSwitchesHeld && !m_gameOwner) {
+    m_gameSwitchesHeld = false;
+    ApplyMutes();
+  }
 }
 
 void SoundManager::OnStart() {

@@ -81,12 +81,22 @@ class SoundManager : public engine::Component {
   // The switches as the record holds them: muted when off.
   void SetMusicMuted(bool muted);
   void SetSfxMuted(bool muted);
+  // A game's own music and sound options, under the shared switches for as long as owner lives: an option
+  // that is off keeps its source silent though the shared switch is on, and one that is on leaves the
+  // shared switch to decide. Once owner is gone the shared switches alone hold again.
+  void SetGameSwitches(engine::Object& owner, bool musicOn, bool sfxOn);
 
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   static engine::Ref<SoundManager>& Slot();
   engine::Routine LoadDeferredClips();
+  void ApplyMutes();
+  bool m_musicSwitchOff = false, m_sfxSwitchOff = false;
+  engine::Ref<engine::Object> m_gameOwner;
+  bool m_gameSwitchesHeld = false;
+  bool m_gameMusicOn = true, m_gameSfxOn = true;
 };
 
 // The button click, from the live sound service; nothing before it has started.

@@ -54,7 +54,9 @@ void Options::SetAllowNotification(bool value) {
   SetFlag("Ricochet.options.notification", value);
 }
 bool Options::Vibration() {
-  return Flag("Ricochet.options.vibration", 0);
+  // On until the player says otherwise, as the shared "Vibrate" is: the game's bricks have always buzzed
+  // on a fresh install, and its switch must not show off while they do.
+  return Flag("Ricochet.options.vibration", 1);
 }
 void Options::SetVibration(bool value) {
   SetFlag("Ricochet.options.vibration", value);

@@ -7,10 +7,12 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "hub_services/sound/sound_manager.h"
+#include "hub_services/sound/switches.h"
 #include "platform/audio.h"
 #include "platform/host.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "ricochet/data/options.h"
 
 namespace Ricochet {
 
@@ -34,6 +36,7 @@ void PlaySfx(engine::Engine& engine, const engine::AudioClip* clip) {
     sound->Playsfx(clip);
     return;
   }
+  if (!Options::SfxOn()) return;
   static int channel = -1;
   if (channel < 0)
     if (auto* library = engine.GetSystem<engine::AudioLibrary>()) channel = library->TakeChannel();
@@ -43,7 +46,12 @@ void PlaySfx(engine::Engine& engine, const engine::AudioClip* clip) {
 
 void VibrateOnHit(engine::Engine& engine) {
   if (!engine.GetServices().host || !engine.GetServices().preferences) return;
-  if (engine.Preferences().GetInt("Vibrate", 1) == 1) engine.Host().Vibrate(50);
+  if (hub_services::VibrationOn(engine) && Options::Vibration()) engine.Host().Vibrate(50);
+}
+
+void ApplySoundOptions(engine::Object& owner) {
+  if (hub_services::SoundManager* sound = hub_services::SoundManager::_inter())
+    sound->SetGameSwitches(owner, Options::MusicOn(), Options::SfxOn());
 }
 
 }  // namespace Ricochet

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/tables/table_manager.h"
 #include "hub_services/sound/sound_manager.h"
+#include "ricochet/round/sfx.h"
 
 namespace Ricochet {
 
@@ -19,6 +20,7 @@ void IntroScene::OnCreate() {
     bar->GetObject().SetActive(false);
   }
   if (engine::Object* fade = m_fadeImage.Get()) fade->SetActive(false);
+  ApplySoundOptions(GetObject());  // the game's own sound options hold from its first screen
   // The window already waits for the display's refresh where its renderer can, and takes one finger as the
   // pointer, so vertical sync and single touch hold for the whole game without a setting of the game's.
   GetEngine().SetFrameCap(60);

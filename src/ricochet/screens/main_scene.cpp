@@ -20,6 +20,7 @@
 #include "ricochet/data/options.h"
 #include "ricochet/data/player_manager.h"
 #include "ricochet/round/brick_play_board.h"
+#include "ricochet/round/sfx.h"
 #include "ricochet/screens/subscene_manager.h"
 
 namespace Ricochet {
@@ -40,6 +41,7 @@ void MainScene::OnCreate() {
   }
   cont = 1;
   EventMessenger::AddListener(Message::OptionChanged, Ricochet::Bind(*this, &MainScene::OnUpdateOption));
+  OnUpdateOption();  // as stored at the last visit
   if (BrickPlayBoard* board = m_playBoard.Get()) board->GetObject().SetActive(false);
 }
 
@@ -80,6 +82,10 @@ void MainScene::OnDestroy() {
   if (PlayerManager::Record()) PlayerManager::Save();
   if (EventMessenger::ListenerCount(Message::OptionChanged) > 0)
     EventMessenger::RemoveListener(Message::OptionChanged, Ricochet::Bind(*this, &MainScene::OnUpdateOption));
+}
+
+void MainScene::OnUpdateOption() {
+  ApplySoundOptions(GetObject());
 }
 
 bool MainScene::SignIn(std::function<void(bool)> resultCallback) {

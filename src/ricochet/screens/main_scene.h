@@ -34,7 +34,9 @@ class MainScene : public QIB::Scene, public ICommonIntergration {
 
   bool SignIn(std::function<void(bool)> resultCallback) override;
   void SignOut() override;
-  void OnUpdateOption() {}
+  // The game's own music and sound options take effect at once: the sound service hears them, over the
+  // shared switches, while the main scene lasts.
+  void OnUpdateOption();
   // The lobby's share; the platform has no share sheet, so it goes no further than the icon, copied into
   // the player's cache folder when it is not there yet.
   static constexpr const char* kShareIcon = "share_icon.png";
