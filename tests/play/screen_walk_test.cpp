@@ -95,6 +95,7 @@ wait 1
                                 R"(tap Shop
 check
 even Price DiamondPrice
+even What
 tap Close
 wait 1
 tap Skins
