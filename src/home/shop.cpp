@@ -38,8 +38,8 @@ const std::array<ShopPower, 4>& ShopPowers() {
   static const std::array<ShopPower, 4> powers{{
       {"Magnet", "snake_blocks/power_magnet", "For a while, food nearby drifts to your snake.", 0, 120, 1},
       {"Bomb", "snake_blocks/power_bomb", "Sets every block smoking. Counts for the bomb quests.", 1, 60, 1},
-      {"Double speed", "snake_blocks/power_speed",
-       "For a while, one touch breaks a whole block for one part.", 2, 250, 3},
+      {"Double speed", "snake_blocks/power_speed", "For a while, one touch breaks a whole block for one part.", 2, 250,
+       3},
       {"Double score", "snake_blocks/power_score", "For a while, every touch scores 2 for one part.", 3, 200, 2},
   }};
   return powers;
