@@ -20,6 +20,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "hub_services/ads/ads_controller.h"
 #include "platform/log.h"
 
 namespace ball_drop {
@@ -100,23 +101,31 @@ TEST_F(Play, ExtraBallsLeaveUpOrLeftAndCountTowardsTheRows) {
   EXPECT_EQ(field.growBalls, grown + 2) << "R(5 / 3) is 2";
 }
 
+// The throw is 0.42 of the world's gravity, whatever the world's gravity is.
 TEST_F(Play, ALaneThrowsItsBallIntoTheCageAwayFromItsEnd) {
   Start();
   GameSingle& field = Field();
   BottomWidget& floor = *field.bottomWidget;
-  DotWidget& dot = field.NewDot(*field.dotsParent, {200, field.layout.floorY + 16}, true);
-  field.controlBalls += 1;
-  dot.acceptShoot = false;
-  dot.SwitchRigidbody(false, true);
-  dot.SetStatus(DotWidget::DotStatus::HOLD);
-  dot.PlaceAt(floor.dotsLeftList.back());
-  floor.dotsLeftBackList.emplace_back(&dot);
-  Frames(1);
-  EXPECT_EQ(dot.mStatus, DotWidget::DotStatus::CAGE);
-  EXPECT_GT(dot.force.x, 0) << "the left-named lane throws towards +x";
-  EXPECT_NEAR(dot.force.Length(), 9.81f * 0.42f, 1e-3f);
-  auto& back = field.topWidget->dotsSecPrepareList;
-  EXPECT_NE(std::find(back.begin(), back.end(), engine::Ref<DotWidget>(dot)), back.end());
+  engine::physics::World& physics = Engine().GetSystem<engine::PhysicsSystem>()->World();
+  const engine::Vec2 before = physics.Gravity();
+  for (float gravity : {-9.81f, -5.0f}) {
+    SCOPED_TRACE(gravity);
+    physics.SetGravity({0, gravity});
+    DotWidget& dot = field.NewDot(*field.dotsParent, {200, field.layout.floorY + 16}, true);
+    field.controlBalls += 1;
+    dot.acceptShoot = false;
+    dot.SwitchRigidbody(false, true);
+    dot.SetStatus(DotWidget::DotStatus::HOLD);
+    dot.PlaceAt(floor.dotsLeftList.back());
+    floor.dotsLeftBackList.emplace_back(&dot);
+    Frames(1);
+    EXPECT_EQ(dot.mStatus, DotWidget::DotStatus::CAGE);
+    EXPECT_GT(dot.force.x, 0) << "the left-named lane throws towards +x";
+    EXPECT_NEAR(dot.force.Length(), -gravity * 0.42f, 1e-3f);
+    auto& back = field.topWidget->dotsSecPrepareList;
+    EXPECT_NE(std::find(back.begin(), back.end(), engine::Ref<DotWidget>(dot)), back.end());
+  }
+  physics.SetGravity(before);
 }
 
 TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
@@ -147,6 +156,30 @@ TEST_F(Play, AGameLeftMidwayComesBackWhereItWas) {
   ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().resumePanel) && !Panel().isEnd; }, 1));
   Panel().OnTouchStart();
   EXPECT_EQ(Panel().targetScore, 37) << "the score comes back with its field";
+}
+
+// A game saved during a volley in which a block stood one row below the top comes back with that block in
+// the top row. It ends once it is played on, with its own score, and not on its menu beneath the offer to play on.
+TEST_F(Play, ASavedGameAboutToEndEndsOnlyOncePlayedOnAndWithItsScore) {
+  Enter();
+  const int rows = Field().layout.rows;
+  root->SetActive(false);
+  Frames(2);
+  GameUser& user = GameUser::Instance();
+  user.ClearLastGameData();
+  user.dataDotsList = {DataDots{}};
+  user.dataBlocksList = {DataBlocks{.typeIndex = 0, .colRow = {2, static_cast<float>(rows - 1)}, .number = 5}};
+  user.lastRecord = 37;
+  Enter();
+  ASSERT_TRUE(Shown(Manager().resumePanel));
+  EXPECT_FALSE(RunUntil([&] { return Shown(Manager().passPanel); }, 3)) << "a game not played on cannot end";
+  EXPECT_EQ(Field().status, Game::PLAYSTATUS::NONE);
+  dynamic_cast<ResumePanel&>(*Manager().resumePanel).OnResume();
+  ASSERT_TRUE(RunUntil([&] { return !Shown(Manager().resumePanel) && !Panel().isEnd; }, 1));
+  Panel().OnTouchStart();
+  ASSERT_TRUE(RunUntil([&] { return Shown(Manager().passPanel) && !PassPanel::instance()->isEnd; }, 6));
+  EXPECT_EQ(Panel().targetScore, 37);
+  EXPECT_FALSE(Shown(Manager().resumePanel));
 }
 
 TEST_F(Play, ARevivedGameIsPaidOnlyWhatItsFirstResultDidNot) {
@@ -268,20 +301,26 @@ TEST(Reminder, TellsTomorrowsBonusThenCallsToPlay) {
   EXPECT_EQ(bridge::ReminderText(4, 2), "Let's play VelocityOrbs!") << "after three bonuses";
 }
 
+// The clips' lengths are those their files hold: the last page's position over the rate.
 TEST_F(Play, AnEffectLivesAsLongAsItsClip) {
   Enter();
   AudioSystem& audio = *AudioSystem::instance();
-  AudioSystem::PlayOneShotEffect("levelcomplete");
-  ASSERT_EQ(audio.sfxs.size(), 1u);
-  engine::Ref<engine::Object> effect = audio.sfxs.front();
-  Frames(1);
-  float seconds = effect->Get<sfxCtrl>()->totalTime;
-  EXPECT_GT(seconds, 0.3f) << "the jingle is no click";
-  RunFor(seconds - 0.1);
-  EXPECT_TRUE(effect) << "cut short";
-  RunFor(0.2);
-  EXPECT_FALSE(effect) << "left behind";
-  EXPECT_TRUE(audio.sfxs.empty());
+  const struct {
+    const char* clip;
+    double seconds;
+  } effects[] = {{"levelcomplete", 1.3}, {"sfx_extraball", 0.43}};
+  for (const auto& played : effects) {
+    SCOPED_TRACE(played.clip);
+    AudioSystem::PlayOneShotEffect(played.clip);
+    ASSERT_EQ(audio.sfxs.size(), 1u);
+    engine::Ref<engine::Object> effect = audio.sfxs.front();
+    Frames(1);
+    RunFor(played.seconds - 0.1);
+    EXPECT_TRUE(effect) << "cut short";
+    RunFor(0.2);
+    EXPECT_FALSE(effect) << "left behind";
+    EXPECT_TRUE(audio.sfxs.empty());
+  }
 }
 
 // A hold aims the emitter; dragged over the pause button it keeps its aim, and off it again follows.
@@ -315,6 +354,26 @@ TEST_F(Play, TheDailyBonusOfTheFourthDayIsThreeBalls) {
   EXPECT_EQ(Field().controlBalls, 4);
   EXPECT_EQ(GameUser::Instance().keepPlayTims, 5);
   EXPECT_FALSE(Panel().dailyGo->ActiveSelf());
+}
+
+// Once the daily bonus is taken, the start-video offer comes back once a second, ready video or not, until
+// the game has taken its balls; with no video, a press only takes it away.
+TEST_F(Play, TheStartVideoOfferComesBackEachSecondUntilItsBallsAreTaken) {
+  Enter();
+  Panel().OnDailyAdd();
+  ASSERT_TRUE(Panel().startVideoGo->ActiveSelf()) << "a video is ready";
+  Panel().OnStartVideo();
+  ads.available = false;
+  ads.End(platform::AdOutcome::Closed);
+  ASSERT_FALSE(hub_services::AdsController::instance()->IsRewardedReady());
+  EXPECT_FALSE(Panel().startVideoGo->ActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return Panel().startVideoGo->ActiveSelf(); }, 1.1)) << "back within the second";
+  ads.showing = platform::AdKind::Banner;
+  Panel().OnStartVideo();
+  EXPECT_FALSE(Panel().startVideoGo->ActiveSelf());
+  EXPECT_EQ(ads.showing, platform::AdKind::Banner) << "no video to show";
+  GameUser::Instance().lastFirstExtraBalls = true;
+  EXPECT_FALSE(RunUntil([&] { return Panel().startVideoGo->ActiveSelf(); }, 2.5));
 }
 
 TEST_F(Play, ASkinIsPaidPointByPointAndPutInUse) {

@@ -7,13 +7,18 @@
 #include "ball_drop/field/game.h"
 #include "ball_drop/field/top_widget.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/physics_system.h"
 #include "engine/scene/engine.h"
 #include "engine/support/random.h"
 
 namespace ball_drop {
 namespace {
 
-constexpr float kGravity = 9.81f;  // the world's, world units a second squared
+// The strength of the world's gravity, world units a second squared.
+float GravityStrength(engine::Engine& engine) {
+  auto* physics = engine.GetSystem<engine::PhysicsSystem>();
+  return physics ? -physics->World().Gravity().y : 0;
+}
 
 std::vector<engine::Vec2> Lane(const engine::Ref<engine::Object>& parent, int count,
                                const engine::Ref<engine::Object>& end) {
@@ -100,7 +105,7 @@ void BottomWidget::UpdateBack(std::vector<engine::Ref<DotWidget>>& lane, const s
       engine::Random& random = GetEngine().GetRandom();
       float x = side * random.Range(0.8f, 1.6f);
       float y = random.Range(0.2f, 1.0f);
-      dot.Force(engine::Vec2{x, y}.Normalized() * kGravity * 0.42f, false);
+      dot.Force(engine::Vec2{x, y}.Normalized() * GravityStrength(GetEngine()) * 0.42f, false);
       lane.erase(lane.begin() + static_cast<std::ptrdiff_t>(k));
       continue;
     }

@@ -81,7 +81,7 @@ void GameSingle::GameInit() {
     isNewGame = true;
     BornBlock();
   }
-  // Nothing else unlocks the first volley.
+  // Nothing else unlocks the first volley; the wait starts with play.
   Schedule(m_judgeIn, 0.5f);
 }
 
@@ -203,6 +203,9 @@ void GameSingle::GameFinish() {
 }
 
 void GameSingle::RunPending(float dt) {
+  // Nothing is judged before play: a rebuilt game may stand at its end already, and ends once it is played on,
+  // with its score, not on its menu.
+  if (status == PLAYSTATUS::NONE) return;
   if (m_judgeIn >= 0) {
     m_judgeIn -= dt;
     if (m_judgeIn <= 0) JudgeFinish();
