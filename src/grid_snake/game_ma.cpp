@@ -286,7 +286,7 @@ void GameMa::ShowGameOver() {
   if (backButton) backButton->SetActive(false);
   if (gameOverScore) gameOverScore->SetText(hub_services::look::Number(counterScore));
   platform::LogDebug(engine::Format("game score is{0}", counterScore));
-  if (gameOverHighScore) gameOverHighScore->SetText(engine::Format("Best {0}", prefs.GetInt(kHighScore, 0)));
+  if (gameOverHighScore) gameOverHighScore->SetText("Best " + hub_services::look::Number(prefs.GetInt(kHighScore, 0)));
   if (gameOverPanel) gameOverPanel->SetActive(true);
   if (TotalCointxt)
     TotalCointxt->SetText(hub_services::look::Number(hub_services::PlayerDataManager::inter(engine).Totalgold()));

@@ -133,17 +133,22 @@ void BuildHud(engine::Object& canvas, GameMa& game) {
       &look::Label(hud, {.name = "Score", .text = "0", .size = look::type::kScore, .place = {.size = {300, 96}}});
 }
 
+// The arrows' pad and, above it, the how-to line, which keeps clear of the board's lip at 9:16, where the board
+// reaches lowest on the canvas: 403 units above its foot.
+constexpr float kPadFoot = 16, kPadHeight = 336, kHintHeight = 40;
+
 void BuildArrows(engine::Object& canvas, GameMa& game) {
   engine::Object& pad =
-      look::Node(canvas, "Arrows", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {360, 352}});
+      look::Node(canvas, "Arrows",
+                 {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, kPadFoot}, .size = {360, kPadHeight}});
   struct Arrow {
     const char* name = nullptr;
     const char* art = nullptr;
     Vec2 at;
     void (GameMa::*steer)() = nullptr;
   };
-  const Arrow arrows[] = {{"Up", "grid_snake/arrow_up", {0, 120}, &GameMa::UpDirection},
-                          {"Down", "grid_snake/arrow_down", {0, -120}, &GameMa::DownDirection},
+  const Arrow arrows[] = {{"Up", "grid_snake/arrow_up", {0, 112}, &GameMa::UpDirection},
+                          {"Down", "grid_snake/arrow_down", {0, -112}, &GameMa::DownDirection},
                           {"Left", "grid_snake/arrow_left", {-124, 0}, &GameMa::LeftDirection},
                           {"Right", "grid_snake/arrow_right", {124, 0}, &GameMa::RightDirection}};
   for (const Arrow& arrow : arrows) {
@@ -158,7 +163,10 @@ void BuildArrows(engine::Object& canvas, GameMa& game) {
 
 void BuildHowToPlay(engine::Object& canvas, GameMa& game) {
   engine::Object& hint = look::Node(canvas, "HowToPlay",
-                                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 384}, .size = {640, 44}});
+                                    {.anchor = {0.5f, 0},
+                                     .pivot = {0.5f, 0},
+                                     .position = {0, kPadFoot + kPadHeight + 4},
+                                     .size = {640, kHintHeight}});
   look::Label(hint, {.name = "Hint",
                      .text = "Steer with the arrows. Eat apples, miss the walls and your tail.",
                      .size = look::type::kCaption,
@@ -197,13 +205,13 @@ void BuildGameOver(engine::Object& canvas, GameMa& game, hub_services::RankBar& 
                                                .size = look::type::kCaption,
                                                .colour = look::palette::muted,
                                                .place = top(146, {300, 34})});
+  // The coins the player holds, not an award (this game pays experience only): a balance pill as on the home
+  // screen's top bar, dark with white digits, beside the gold "+" of the experience won.
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
                         .text = "0",
-                        .ground = look::palette::dusk,
                         .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -198}, .size = {258, 76}}});
-  coins.value.SetColor(look::palette::coin);
   game.TotalCointxt = &coins.value;
   hub_services::ExperiencePill(body, {.anchor = {1, 1}, .pivot = {1, 1}, .position = {0, -198}, .size = {258, 76}}, xp);
 

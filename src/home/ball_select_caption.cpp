@@ -1,5 +1,8 @@
 #include "home/ball_select_caption.h"
 
+#include <string_view>
+
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "home/ball_selection.h"
 #include "hub_services/meta/ball_skins.h"
@@ -19,6 +22,7 @@ void BallSelectCaption::OnLateUpdate() {
       says = "Selected";
   }
   if (text->String() != says) text->SetText(says);
+  if (engine::Button* press = button.Get()) press->SetInteractable(says != std::string_view("Selected"));
 }
 
 }  // namespace home

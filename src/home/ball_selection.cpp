@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -202,8 +203,10 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
                      .text = hub_services::look::Number(skin.price),
                      .ground = palette::dusk,
                      .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 24}, .size = {124, 48}}});
-    // One size for every price, so a four-digit one does not look cheaper than 500.
+    // One size for every price, so a four-digit one does not look cheaper than 500: the digits take the room
+    // up to the pill's rounded end, where "5,000" fits at that size.
     price.value.SetFontSize(hub_services::look::type::kCaption);
+    price.value.GetObject().Parent()->Rect()->Fill(44, 0, 12, 0);
     button.priceChild = &price.root;
     button.priceText = &price.value;
     if (price.icon) button.coinIcon = &price.icon->GetObject();
@@ -248,6 +251,7 @@ engine::Object& BuildBallSelectionPanel(engine::Object& canvas) {
   auto& caption = select.root.Add<BallSelectCaption>();
   caption.panel = &panel;
   caption.caption = select.caption;
+  caption.button = &select.button;
   dialog.root.SetActive(false);
   return dialog.root;
 }

@@ -116,7 +116,7 @@ void BuildDailyMission(engine::Object& root) {
   auto& panel = root.Add<DailyMission>();
   look::DialogParts dialog = look::Dialog(root, {.name = "Dialog",
                                                  .title = "Daily missions",
-                                                 .size = {660, 900},
+                                                 .size = {660, 840},
                                                  .onClose = [&panel] { panel.Back(); },
                                                  .actionsHeight = 0});
   look::Label(dialog.body, {.name = "Hint",

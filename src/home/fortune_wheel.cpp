@@ -231,8 +231,9 @@ void BuildWheel(engine::Object& root) {
                                  .text = "",
                                  .size = look::type::kBody,
                                  .colour = palette::muted,
-                                 .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {560, 80}}});
-  wheel.RemainingTimeText->SetWrap(true);
+                                 .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {580, 80}}});
+  // One line, a little smaller if need be: wrapped, the line left its last word alone beneath it.
+  wheel.RemainingTimeText->SetWrap(false);
   look::ButtonParts spin = look::Button(
       dialog.actions,
       {.name = "Spin", .caption = "Spin", .style = look::Style::Primary, .onClick = [&wheel] { wheel.TurnWheel(); }});

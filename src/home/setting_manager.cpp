@@ -141,7 +141,7 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
                               .onClick = [&settings] { settings.Back(); }});
   engine::Object& toggles =
       look::Node(dialog.body, "Switches", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {520, 150}});
-  hub_services::SoundSwitches& switches = hub_services::BuildSoundSwitches(toggles);
+  hub_services::SoundSwitches& switches = hub_services::BuildSoundSwitches(toggles, {.captions = true});
   settings.switches = &switches;
   switches.needsSoundService = false;
   settings.imageChnageMusic = switches.musicFace;
@@ -149,19 +149,6 @@ engine::Object& BuildSettingPanel(engine::Object& canvas) {
   settings.vibrationImage = switches.vibrationFace;
   settings.musicbtn = switches.musicButton;
   settings.sfxbtn = switches.sfxButton;
-  // Each switch says what it turns on and off, as the links below do.
-  const std::pair<engine::Image*, const char*> captions[] = {{switches.musicFace.Get(), "Music"},
-                                                             {switches.sfxFace.Get(), "Sound"},
-                                                             {switches.vibrationFace.Get(), "Vibration"}};
-  for (const auto& [face, caption] : captions) {
-    engine::Object* button = face ? face->GetObject().Parent() : nullptr;
-    if (!button) continue;
-    look::Label(*button, {.name = std::string(caption) + "Caption",
-                          .text = caption,
-                          .size = look::type::kSmall,
-                          .colour = palette::muted,
-                          .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 1}, .position = {0, -6}, .size = {150, 28}}});
-  }
 
   look::Label(dialog.body,
               {.name = "SnakeCaption",

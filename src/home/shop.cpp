@@ -1,6 +1,7 @@
 #include "home/shop.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/home_manager.h"
@@ -37,8 +38,8 @@ const std::array<ShopPower, 4>& ShopPowers() {
   static const std::array<ShopPower, 4> powers{{
       {"Magnet", "snake_blocks/power_magnet", "For a while, food nearby drifts to your snake.", 0, 120, 1},
       {"Bomb", "snake_blocks/power_bomb", "Sets every block smoking. Counts for the bomb quests.", 1, 60, 1},
-      {"Double speed", "snake_blocks/power_speed",
-       "For a while, one touch breaks a block for one part and scores all of it.", 2, 250, 3},
+      {"Double speed", "snake_blocks/power_speed", "For a while, one touch breaks a whole block for one part.", 2, 250,
+       3},
       {"Double score", "snake_blocks/power_score", "For a while, every touch scores 2 for one part.", 3, 200, 2},
   }};
   return powers;
@@ -190,18 +191,17 @@ void BuildShop(engine::Object& root) {
     what.SetWrap(true);
     engine::Object& buy =
         look::Node(row, "Buy", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-16, 0}, .size = {190, 150}});
-    shop.pricetext.emplace_back(&look::Pill(buy, {.name = "Price",
-                                                  .icon = "common/coin",
-                                                  .text = "0",
-                                                  .ground = palette::dusk,
-                                                  .place = {.anchor = {0, 1}, .pivot = {0, 1}, .size = {110, 48}}})
-                                     .value);
-    shop.diamondtext.emplace_back(&look::Pill(buy, {.name = "DiamondPrice",
-                                                    .icon = "common/diamond",
-                                                    .text = "0",
-                                                    .ground = palette::dusk,
-                                                    .place = {.anchor = {1, 1}, .pivot = {1, 1}, .size = {76, 48}}})
-                                       .value);
+    // The two prices side by side read at one size, with their digits given the room up to the pill's end.
+    const auto price = [&buy](const char* name, const char* picture, look::Place place) {
+      engine::Text& value =
+          look::Pill(buy, {.name = name, .icon = picture, .text = "0", .ground = palette::dusk, .place = place}).value;
+      value.SetFontSize(look::type::kCaption);
+      value.GetObject().Parent()->Rect()->Fill(44, 0, 12, 0);
+      return &value;
+    };
+    shop.pricetext.emplace_back(price("Price", "common/coin", {.anchor = {0, 1}, .pivot = {0, 1}, .size = {110, 48}}));
+    shop.diamondtext.emplace_back(
+        price("DiamondPrice", "common/diamond", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {76, 48}}));
     int index = static_cast<int>(i);
     look::Button(buy, {.name = std::string("Buy") + power.name,
                        .caption = "Buy",

@@ -196,14 +196,15 @@ TEST_F(GridSnake, SpeedStepsUpWithTheScore) {
 }
 
 TEST_F(GridSnake, TheGameOverPanelShowsTwoSecondsAfterTheDeath) {
-  store->SetInt(GameMa::kHighScore, 9);
+  store->SetInt(GameMa::kHighScore, 1204);
   game->counterScore = 4;
   game->Die("Deid");
   RunFor(1.9);
   EXPECT_FALSE(game->gameOverPanel->ActiveSelf());
   RunFor(0.3);
   EXPECT_TRUE(game->gameOverPanel->ActiveSelf());
-  EXPECT_EQ(store->GetInt(GameMa::kHighScore, 0), 9) << "a lower score keeps the best";
+  EXPECT_EQ(store->GetInt(GameMa::kHighScore, 0), 1204) << "a lower score keeps the best";
+  EXPECT_EQ(game->gameOverHighScore->String(), "Best 1,204") << "written as every other screen writes an amount";
   EXPECT_EQ(Engine().FindWithTag("Fruit"), nullptr);
   EXPECT_FALSE(game->backButton->ActiveSelf());
 }

@@ -159,21 +159,23 @@ TEST_F(MetaPanels, TheWheelsRowHoldsCloseWhenNoSpinIsReady) {
 }
 
 // The skin panel's main button says what a press does for the skin picked: buy one on sale, wear one owned,
-// and nothing new for the one worn.
+// and nothing new for the one worn, when it is unusable.
 TEST_F(MetaPanels, TheSkinPanelsButtonSaysWhatAPressDoes) {
   Enter();
   Screen().ShowBallSelection();
   auto& shop = Live<BallSelectionns>();
   const auto says = [this] {
     Frames(1);
-    return Shown("Select");
+    const engine::Object* button = Engine().Find("Select");
+    const bool usable = button && button->Get<engine::Button>()->Interactable();
+    return Shown("Select") + (usable ? "" : " (unusable)");
   };
-  EXPECT_EQ(says(), "Selected");
+  EXPECT_EQ(says(), "Selected (unusable)");
   shop.ballSelect(1);
   EXPECT_EQ(says(), "Buy");
   Record().SetTotalgold(500);
   shop.selectBallNo();
-  EXPECT_EQ(says(), "Selected");
+  EXPECT_EQ(says(), "Selected (unusable)");
   shop.ballSelect(0);
   EXPECT_EQ(says(), "Select");
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/audio_library.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hub_services/dialogs/pause.h"
 #include "hub_services/hub_world.h"
 #include "hub_services/small/button_show_hide.h"
@@ -116,6 +119,18 @@ TEST_F(PausePanel, MusicOffMutesAtOnceIsStoredAndShowsOffWhenReopened) {
   pause->Activate();
   ASSERT_NE(pause->switches->musicFace->GetSprite(), nullptr);
   EXPECT_EQ(pause->switches->musicFace->GetSprite()->name, "Off");
+}
+
+// A switch's picture alone does not say what it turns on and off; its name stands beneath it.
+TEST_F(PausePanel, EachSwitchIsCaptionedBeneathItsButton) {
+  pause->Activate();
+  for (const char* name : {"Music", "Sound", "Vibration"}) {
+    const engine::Object* button = Engine().Find(name);
+    const engine::Object* caption = Engine().Find(std::string(name) + "Caption");
+    ASSERT_TRUE(button && caption) << name;
+    EXPECT_EQ(caption->Get<engine::Text>()->String(), name);
+    EXPECT_EQ(caption->Parent(), button) << "it goes where its switch goes";
+  }
 }
 
 TEST_F(PausePanel, VibrationHoldingAnythingButOneIsOffAndTheToggleStoresOne) {

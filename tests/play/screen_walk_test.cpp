@@ -75,11 +75,12 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 //   scrolls NAME     the list in the panel of that name, dragged by the text of its first row
 //   balances         the home screen's coins, diamonds and rank, for a figure the record no longer holds
 //   ways NAME WAY... the row of the dialog of that name: those ways alone, left to right, the last the main one
-// and one step that is no look but a shortcut to a screen that takes long play to reach:
-//   lose             ends the round in play as lost, as a brick at the line would
 //   clear NAME       what the world draws beneath the object of that name, for a control or text over it
 //   within FRAME NAME...  what the world draws beneath those objects, for a line or ball past the picture FRAME
 //   fills NAME       the world picture of that name, for a band of the drawn area that it leaves bare
+//   even NAME...     the texts in every object of those names (NAME* for names that start so), for two type sizes
+// and one step that is no look but a shortcut to a screen that takes long play to reach:
+//   lose             ends the round in play as lost, as a brick at the line would
 struct Walk {
   const char* name;
   std::string script;
@@ -97,13 +98,41 @@ constexpr const char* kBallDropField = "clear blocks\nwithin frame emitter floor
 
 // Each walk starts on a fresh data folder, as a first-time player would.
 const Walk kWalks[] = {
-    {"home and its panels",
-     "until home\ncheck\nplain MissionsCaption QuestsCaption ShopCaption SkinsCaption "
-     "SettingsCaption\n" +
-         Visit("Missions", "tap Close") + Visit("Quests", "tap Close") + Visit("Shop", "tap Close") +
-         "tap Skins\ncheck\ncompact BallSelection\n" + Visit("Skin1", "tap Close") +
-         "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
-         "tap FortuneWheel\ncheck\ncompact Dialog\ntap Close\nwait 1\n" + Visit("Rank", "tap Close") + "back\ncheck\n"},
+    {"home and its panels", R"(
+until home
+check
+plain MissionsCaption QuestsCaption ShopCaption SkinsCaption SettingsCaption
+tap Missions
+check
+compact Dialog
+tap Close
+wait 1
+)" + Visit("Quests", "tap Close") +
+                                R"(tap Shop
+check
+even Price DiamondPrice
+even What
+tap Close
+wait 1
+tap Skins
+check
+compact BallSelection
+even Price
+)" + Visit("Skin1", "tap Close") +
+                                "tap Settings\ncheck\ncompact Setting\n" + Visit("NextSnake", "tap Close") +
+                                R"(tap FortuneWheel
+check
+compact Dialog
+tap Close
+wait 1
+tap Rank
+check
+compact RankPanel
+tap Close
+wait 1
+back
+check
+)"},
     // Every home panel and the back key on each: what the key opens stands on top, the quest list scrolls by
     // a drag on its rows, and the balances shown are the record's.
     {"home panels and the back key", R"(
@@ -215,7 +244,8 @@ until HowToPlay
 tap Play
 wait 2
 )" + std::string(kPauseAndGoHome)},
-    {"snake race", "until home\ntap SnakeRace\nuntil RaceMenu\ncheck\n" + Visit("Skins") + Visit("Themes") + R"(
+    {"snake race", "until home\ntap SnakeRace\nuntil RaceMenu\ncheck\ntap Skins\ncheck\neven Buy*\nback\nwait 1\n" +
+                       Visit("Themes") + R"(
 tap Time
 tap World1
 check
@@ -334,11 +364,17 @@ wait 1
 check
 tap Claim
 wait 2
+compact RewardMessage
 tap Collect
 wait 1
 tap Close
 wait 1
 check
+tap Wheel
+wait 1
+compact Dialog
+tap Close
+wait 1
 tap Hangar
 until Upgrade
 wait 1
@@ -393,11 +429,15 @@ const std::uint8_t* PixelAt(const platform::Image& image, int x, int y) {
 }
 
 // The pixel rects of every shown graphic beneath object: what is drawn on a panel rather than the panel itself.
-void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out) {
+// A text with nothing to say takes its box, but a player sees no box; withEmptyTexts says whether it counts.
+void DrawnOn(const engine::UiSystem& ui, const engine::Object& object, std::vector<platform::RectF>& out,
+             bool withEmptyTexts = true) {
   for (const auto& child : object.Children()) {
     if (!child->ActiveSelf()) continue;
-    if (child->Get<engine::Graphic>()) out.push_back(ui.PixelRect(*child));
-    DrawnOn(ui, *child, out);
+    const auto* text = child->Get<engine::Text>();
+    if (child->Get<engine::Graphic>() && (withEmptyTexts || !text || !text->String().empty()))
+      out.push_back(ui.PixelRect(*child));
+    DrawnOn(ui, *child, out, withEmptyTexts);
   }
 }
 
@@ -526,7 +566,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     const engine::Object& card = body->Parent() ? *body->Parent() : *body;
     const platform::RectF whole = ui->PixelRect(card);
     std::vector<platform::RectF> drawn;
-    DrawnOn(*ui, card, drawn);
+    DrawnOn(*ui, card, drawn, /*withEmptyTexts=*/false);
     std::vector<std::pair<float, float>> spans{{whole.y, whole.y}, {whole.y + whole.h, whole.y + whole.h}};
     for (const platform::RectF& r : drawn)
       if (r.w > 0 && r.h > 0) spans.emplace_back(r.y, r.y + r.h);
@@ -764,6 +804,37 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     return {};
   }
 
+  // Whether the texts shown in the objects of the given names, or of names that start so for one that ends in "*",
+  // are set at one size: a row of prices where the longer ones shrink reads as two kinds of thing.
+  std::vector<std::string> Uneven(const std::vector<std::string>& names) {
+    constexpr float kSameSize = 0.5f;  // units: the fit's own step
+    auto* ui = application->Engine().GetSystem<engine::UiSystem>();
+    if (!ui) return {"no interface"};
+    const auto matches = [](const std::string& pattern, const std::string& name) {
+      const bool prefix = !pattern.empty() && pattern.back() == '*';
+      return prefix ? name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0 : name == pattern;
+    };
+    const auto named = [&](const engine::Object& object) {
+      for (const engine::Object* at = &object; at; at = at->Parent())
+        for (const std::string& pattern : names)
+          if (matches(pattern, at->Name())) return true;
+      return false;
+    };
+    const engine::Text* first = nullptr;
+    float least = 0;
+    for (const engine::TextInfo& info : ui->Texts()) {
+      auto* text = info.object->Get<engine::Text>();
+      if (!text || info.text.empty() || !named(*info.object)) continue;
+      const float size = text->Fit().size;
+      if (!first) first = text, least = size;
+      if (std::abs(size - least) > kSameSize)
+        return {"\"" + first->String() + "\" is set at " + std::to_string(static_cast<int>(least)) + " units and \"" +
+                info.text + "\" at " + std::to_string(static_cast<int>(size))};
+    }
+    if (!first) return {"no text of those names is shown"};
+    return {};
+  }
+
   // Whether the home screen's top bar shows the coins, diamonds and rank that the record holds.
   std::vector<std::string> StaleBalances(const std::string&) {
     engine::Engine& engine = application->Engine();
@@ -873,6 +944,7 @@ class ScreenWalk : public testing::AppRun, public ::testing::WithParamInterface<
     if (look == "ways") return Ways(names);
     if (look == "within") return PastFrame(names);
     if (look == "balances") return StaleBalances("");
+    if (look == "even") return Uneven(names);
     using Check = std::vector<std::string> (ScreenWalk::*)(const std::string&);
     static const std::map<std::string, Check> kLooks{
         {"solid", &ScreenWalk::SeeThrough}, {"roomy", &ScreenWalk::Crowded},  {"compact", &ScreenWalk::Spread},

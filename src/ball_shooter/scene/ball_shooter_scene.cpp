@@ -98,7 +98,7 @@ void BuildBackdrop(engine::Scene& scene, const FieldLayout& layout) {
   Object& field = scene.CreateObject("Field");
   const float top = layout.topEdge + 0.08f, bottom = layout.bottomEdge;
   field.GetTransform().SetPosition({0, (top + bottom) / 2});
-  engine::AddPicture(field, "ball_shooter/field", {layout.innerWidth + 0.1f, top - bottom}, 0, true);
+  engine::AddPicture(field, "ball_shooter/field", {layout.innerWidth + 2 * layout.fieldRim, top - bottom}, 0, true);
   Object& line = scene.CreateObject("GameOverLine");
   line.GetTransform().SetPosition({0, layout.gameOverLine});
   engine::AddPicture(line, "ball_shooter/over_line", {layout.innerWidth, 0.04f}, 1, true);

@@ -2,9 +2,11 @@
 
 namespace ball_shooter {
 
-// Where the field's parts stand, in world units; the camera shows 5 above and below the centre.
+// Where the field's parts stand, in world units; the camera shows a little over 5 above and below the centre,
+// so that at 9:16 the field's framed slab, a rim wider than the walls, stands clear of the window's sides.
 struct FieldLayout {
-  float cameraHalfHeight = 5;
+  float cameraHalfHeight = 5.35f;
+  float fieldRim = 0.1f;       // of the slab beyond each wall, so the outer bricks keep clear of its line
   float innerWidth = 5.6f;     // between the side walls
   float topEdge = 3.9f;        // the upper wall's inner face
   float gameOverLine = -3.2f;  // a brick of the last safe row, even shrunken, still overlaps the region above

@@ -96,7 +96,7 @@ Pause& BuildPausePanel(engine::Object& canvas, const PausePanelSpec& spec) {
   pause.activable = spec.activable;
   engine::Object& switchRow =
       Node(dialog.body, "SwitchRow", {.anchor = {0.5f, 0.5f}, .position = {0, 10}, .size = {380, 110}});
-  SoundSwitches& switches = BuildSoundSwitches(switchRow);
+  SoundSwitches& switches = BuildSoundSwitches(switchRow, {.captions = true});
   pause.switches = &switches;
   pause.vibrationBtn = switches.vibrationFace;
   pause.musicbtn = switches.musicButton;

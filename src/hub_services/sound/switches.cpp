@@ -1,11 +1,17 @@
 #include "hub_services/sound/switches.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "hub_services/look/button.h"
+#include "hub_services/look/label.h"
 #include "hub_services/look/layout.h"
+#include "hub_services/look/palette.h"
 #include "hub_services/look/row_layout.h"
+#include "hub_services/look/type.h"
 #include "hub_services/player_data_manager.h"
 #include "hub_services/sound/sound_manager.h"
 #include "platform/host.h"
@@ -69,7 +75,7 @@ void SoundSwitches::VibrationChange() {
   ShowVibration(on);
 }
 
-SoundSwitches& BuildSoundSwitches(engine::Object& parent) {
+SoundSwitches& BuildSoundSwitches(engine::Object& parent, const SoundSwitchesSpec& spec) {
   using namespace look;
   engine::Object& row = Node(parent, "Switches", Fill());
   row.Add<RowLayout>().gap = 28;
@@ -87,7 +93,19 @@ SoundSwitches& BuildSoundSwitches(engine::Object& parent) {
   switches.musicButton = &music.button;
   switches.sfxFace = sfx.icon;
   switches.sfxButton = &sfx.button;
-  switches.vibrationFace = add("Vibration", &SoundSwitches::VibrationChange).icon;
+  ButtonParts vibration = add("Vibration", &SoundSwitches::VibrationChange);
+  switches.vibrationFace = vibration.icon;
+  // A switch's picture alone does not say what it turns on and off.
+  const std::pair<engine::Object*, const char*> captions[] = {
+      {&music.root, "Music"}, {&sfx.root, "Sound"}, {&vibration.root, "Vibration"}};
+  for (const auto& [button, caption] : captions) {
+    if (!spec.captions) break;
+    Label(*button, {.name = std::string(caption) + "Caption",
+                    .text = caption,
+                    .size = type::kSmall,
+                    .colour = palette::muted,
+                    .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 1}, .position = {0, -6}, .size = {150, 28}}});
+  }
   return switches;
 }
 

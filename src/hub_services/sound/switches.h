@@ -43,7 +43,11 @@ class SoundSwitches : public engine::Component {
   void ShowVibration(bool on);
 };
 
+struct SoundSwitchesSpec {
+  bool captions = false;  // each switch's name in small type beneath it, for a panel with room below the row
+};
+
 // Three round switches side by side under parent, named "Music", "Sound" and "Vibration".
-SoundSwitches& BuildSoundSwitches(engine::Object& parent);
+SoundSwitches& BuildSoundSwitches(engine::Object& parent, const SoundSwitchesSpec& spec = {});
 
 }  // namespace hub_services

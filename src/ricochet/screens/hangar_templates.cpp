@@ -90,10 +90,13 @@ ShipInfo& BuildShipPanel(engine::Object& root) {
       panel,
       {.name = "Name", .text = "", .size = look::type::kHeading, .align = left, .place = Left(28, 22, {420, 56})});
   engine::Object& category = look::Node(panel, "Category", Left(28, 84, {170, 40}));
+  // Sliced, so the tag spans its box from the left edge the texts start at, as a plain picture keeps the pill's
+  // own shape and stands centred in it.
   info.m_categoryImage = &Picture(category, "Tag", "common/pill", look::Fill());
   info.m_categoryImage->SetColor(palette::ricochet);
+  info.m_categoryImage->SetType(engine::ImageType::Sliced);
   engine::Object& tagInk = look::Node(category, "TagInk", look::Fill(3));
-  Picture(tagInk, "Inner", "common/pill", look::Fill(), palette::night);
+  Picture(tagInk, "Inner", "common/pill", look::Fill(), palette::night).SetType(engine::ImageType::Sliced);
   info.m_categoryText = &look::Label(category, {.name = "CategoryText", .text = "", .size = look::type::kSmall});
   for (int i = 0; i < 5; ++i) {
     engine::Object& step =

@@ -90,7 +90,7 @@ RewardInfo& RewardCard(engine::Object& parent, const std::string& name, Place pl
 void BuildRewardMessage(engine::Object& root, engine::Engine& engine) {
   auto& message = LayerRoot<UIRewardMessage>(root, Layer::Type::Popup, false);
   message.m_rewardSfxClip = Clip(engine, "sound/ricochet/reward");
-  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "reward_title", .size = {560, 700}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Dialog", .title = "reward_title", .size = {560, 640}});
   Localized(dialog.title);
   message.m_contentTransform = &dialog.panel;
   Picture(dialog.body, "Glow", "common/glow", Top(-20, {360, 360})).SetColor(palette::coin.WithAlpha(0.55f));
@@ -265,8 +265,10 @@ void BuildDailyReward(engine::Object& root) {
 constexpr float kRowHeight = 150;
 
 // One goal: its name, what to do, a progress bar, its reward and a claim button.
-// A goal's row on an object of the given width: its texts, progress, reward and claim button.
-AchievementInfo& FillGoal(engine::Object& row, float width) {
+// A goal's row on an object of the given width: its texts, progress, reward and claim button. A row that only
+// tells of a goal met (a notice) has no claim button shown, so its claimable mark shows no glow where the button
+// would stand.
+AchievementInfo& FillGoal(engine::Object& row, float width, bool claimGlow = true) {
   Face(row, palette::raised);
   auto& info = row.Add<AchievementInfo>();
   float textWidth = width - 250;
@@ -291,10 +293,12 @@ AchievementInfo& FillGoal(engine::Object& row, float width) {
   info.m_rewardInfo = &RewardCard(
       row, "Reward", {.anchor = {1, 1}, .pivot = {1, 1}, .position = {-150, -12}, .size = {84, 88}}, 52, 24, false);
   engine::Object& spot = look::Node(row, "Claimable", {.anchor = {1, 0.5f}, .position = {-75, 0}, .size = {170, 130}});
-  auto& glow = spot.Add<engine::Image>();
-  glow.SetSprite("common/glow");
-  glow.SetColor(palette::go.WithAlpha(0.5f));
-  glow.SetRaycastTarget(false);
+  if (claimGlow) {
+    auto& glow = spot.Add<engine::Image>();
+    glow.SetSprite("common/glow");
+    glow.SetColor(palette::go.WithAlpha(0.5f));
+    glow.SetRaycastTarget(false);
+  }
   info.m_claimableMarker = &spot;
   look::ButtonParts claim =
       look::Button(row, {.name = "Claim",
@@ -312,8 +316,8 @@ AchievementInfo& FillGoal(engine::Object& row, float width) {
   return info;
 }
 
-AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Place place) {
-  return FillGoal(look::Node(parent, name, place), place.size.x);
+AchievementInfo& BuildGoal(engine::Object& parent, const std::string& name, Place place, bool claimGlow = true) {
+  return FillGoal(look::Node(parent, name, place), place.size.x, claimGlow);
 }
 
 // A tab of the missions layer: a switch in the row of tabs and the page it shows.
@@ -406,7 +410,7 @@ void BuildMissionNoti(engine::Object& root) {
   look::Apply(card.panel, Bottom(kNoticeBottom + 120, {660, 250}));
   Localized(card.title);
   toast.m_contentTransform = &card.panel;
-  toast.m_achievementInfo = &BuildGoal(card.body, "Goal", Top(0, {600, kRowHeight - 10}));
+  toast.m_achievementInfo = &BuildGoal(card.body, "Goal", Top(0, {600, kRowHeight - 10}), /*claimGlow=*/false);
 }
 
 void BuildNoti(engine::Object& root) {

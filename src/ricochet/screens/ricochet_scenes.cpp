@@ -144,7 +144,7 @@ engine::Object& MakeCamera(engine::Scene& scene) {
 }
 
 // The night sky behind the board, one square page of this many world units repeated as it scrolls.
-constexpr const char* kBackdropPicture = "common/night_tile";
+constexpr const char* kBackdropPicture = "ricochet/night_sky";
 constexpr float kBackdropPage = 16;
 
 void BuildBackdrop(engine::Scene& scene) {

@@ -536,7 +536,7 @@ void UIPlay::FollowLauncher(const Launcher& launcher) {
   engine::Text* label = m_availableBallCount.Get();
   engine::RectTransform* rect = label ? label->GetObject().Rect() : nullptr;
   if (!board || !rect) return;
-  constexpr float kGap = 150, kWallRoom = 90;
+  constexpr float kGap = 96, kWallRoom = 60;  // units: clear of the ship's wings, near enough to read as its count
   float perUnit = 2 * kPlayCameraSize / GetEngine().GetViewport().ReferenceHeight();
   float x = (launcher.GetTransform().Position().x - board->GetTransform().Position().x) / perUnit;
   // The walls stand 4.5 board units either side of the middle.

@@ -519,7 +519,7 @@ void BuildPlayHud(engine::Object& root, engine::Engine& engine) {
       boardArea, {.name = "Balls",
                   .text = "",
                   .size = look::type::kCaption,
-                  .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-150, -50.86f}, .size = {120, 36}}});
+                  .place = {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-96, -50.86f}, .size = {120, 36}}});
   // The warning banner.
   engine::Object& warning = look::Node(column, "Warning", Top(230, {560, 64}));
   warning.Add<engine::CanvasGroup>();

@@ -89,10 +89,18 @@ void BuildPowerBars(engine::Object& canvas, GameController& controller) {
                                                    .style = look::Style::Round,
                                                    .place = {.size = {96, 96}},
                                                    .onClick = [&controller, kind] { controller.UsePower(kind); }});
-    *counts[kind] = &look::Label(button.root, {.name = std::string(spec.name) + "Count",
-                                               .text = "0",
-                                               .size = look::type::kCaption,
-                                               .place = {.anchor = {1, 0}, .pivot = {0.5f, 0.5f}, .size = {44, 34}}});
+    // The count held rides the button's corner as a badge, on a ground of its own so it reads as part of it.
+    engine::Object& badge =
+        look::Node(button.root, std::string(spec.name) + "Held",
+                   {.anchor = {1, 0}, .pivot = {0.5f, 0.5f}, .position = {-8, 8}, .size = {48, 34}});
+    auto& ground = badge.Add<engine::Image>();
+    ground.SetSprite("common/pill");
+    ground.SetType(engine::ImageType::Sliced);
+    ground.SetColor(look::palette::dusk);
+    ground.SetRaycastTarget(false);
+    *counts[kind] = &look::Label(
+        badge,
+        {.name = std::string(spec.name) + "Count", .text = "0", .size = look::type::kCaption, .place = look::Fill()});
   }
 }
 

@@ -40,7 +40,7 @@ void BuildPauseCanvas(engine::Object& root) {
 void BuildResultPanel(engine::Object& root) {
   look::Apply(root, look::Fill());
   auto& panel = root.Add<GameOver>();
-  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 690}});
+  look::DialogParts dialog = look::Dialog(root, {.name = "Result", .title = "Game over", .size = {620, 664}});
   engine::Object& body = dialog.body;
   look::Label(body, {.name = "ScoreCaption",
                      .text = "SCORE",
@@ -52,22 +52,27 @@ void BuildResultPanel(engine::Object& root) {
   auto& score = root.Add<hub_services::CountUp>();
   score.duration = 0.3f;
   panel.score = &score;
-  look::Label(body, {.name = "BestCaption",
-                     .text = "BEST",
-                     .size = look::type::kSmall,
+  // "Best" and the best score on one line under the score, as every result card reads: the word ends just left
+  // of the middle and the number starts just right of it.
+  engine::Object& best = look::Node(body, "BestRow", Top(146, {400, 34}));
+  look::Label(best, {.name = "BestCaption",
+                     .text = "Best",
+                     .size = look::type::kCaption,
                      .colour = look::palette::muted,
-                     .place = Top(146, {300, 28})});
-  panel.Highscore = &look::Label(body, {.name = "Best",
+                     .align = platform::TextAlign::Right,
+                     .place = {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {198, 34}}});
+  panel.Highscore = &look::Label(best, {.name = "Best",
                                         .text = "0",
                                         .size = look::type::kCaption,
                                         .colour = look::palette::muted,
-                                        .place = Top(172, {300, 34})});
+                                        .align = platform::TextAlign::Left,
+                                        .place = {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {198, 34}}});
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",
                         .text = "+0",
                         .ground = look::palette::dusk,
-                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -222}, .size = {258, 76}}});
+                        .place = {.anchor = {0, 1}, .pivot = {0, 1}, .position = {0, -198}, .size = {258, 76}}});
   coins.value.SetColor(look::palette::coin);
   auto& coinCount = root.Add<hub_services::CountUp>();
   coinCount.text = &coins.value;
@@ -75,7 +80,7 @@ void BuildResultPanel(engine::Object& root) {
   panel.cointext = &coinCount;
   auto& rank = root.Add<hub_services::RankBar>();
   auto& xp = root.Add<hub_services::ExperienceCounter>();
-  BuildRankRow(body, 222, rank, xp);
+  BuildRankRow(body, 198, rank, xp);
   rank.firstDelay = 1;
   panel.rankBar = &rank;
   panel.showXp = &xp;

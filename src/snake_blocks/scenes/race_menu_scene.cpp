@@ -128,7 +128,7 @@ void BuildModes(engine::Object& canvas) {
 // The level panels, one a world, side by side under one overlay so that their numbers run on.
 engine::Object& BuildLevelPanels(engine::Object& canvas, std::array<engine::Ref<engine::Object>, kWorlds>& panels,
                                  engine::Ref<engine::Text>& title) {
-  look::DialogParts dialog = look::Dialog(canvas, {.name = "Levels", .title = "Pick a level", .size = {620, 640}});
+  look::DialogParts dialog = look::Dialog(canvas, {.name = "Levels", .title = "Pick a level", .size = {620, 668}});
   dialog.root.Add<HideDialog>();
   if (dialog.title) title = dialog.title;
   engine::Object& holder = look::Node(dialog.body, "Panels", look::Fill());
@@ -297,15 +297,18 @@ void BuildSkinKey(engine::Object& grid, int place) {
   }
 }
 
-// A narrow price button: a small coin, so that the digits keep the caption's size beside it.
+// A narrow price button: a small coin, and digits at the size at which the dearest price fits, so that every
+// price of the grid reads at one size.
 void FitPrice(const look::ButtonParts& buy) {
-  constexpr float kCoin = 30;
+  constexpr float kCoin = 28, kEdge = 8;
   if (buy.icon) {
     engine::RectTransform& coin = *buy.icon->GetObject().Rect();
     coin.SetSizeDelta({kCoin, kCoin});
-    coin.SetAnchoredPosition({12, 4});
+    coin.SetAnchoredPosition({kEdge, 4});
   }
-  if (buy.caption) buy.caption->GetObject().Parent()->Rect()->Fill(12 + kCoin + 4, 8, 10, 0);
+  if (!buy.caption) return;
+  buy.caption->GetObject().Parent()->Rect()->Fill(kEdge + kCoin + 2, kEdge, kEdge, 0);
+  buy.caption->SetFontSize(look::type::kBody);
 }
 
 // A skin item: the snake it dresses, its speed and recovery, and buy, use or in use.

@@ -116,7 +116,11 @@ void BuildHud(engine::Object& canvas, Players& referee, PauseBehaviour& pause, c
   };
   referee.min_text = endLabel("Start", 0, platform::TextAlign::Left);
   referee.max_text = endLabel("Goal", 1, platform::TextAlign::Right);
-  if (spec.timeBased) referee.timer_fill = &FillBar(bars, "Clock", 118, palette::coin);
+  if (spec.timeBased) {
+    // The clock's bar is named as the racers' bars are, so its start and end labels read as the clock's.
+    BarCaption(strip, "ClockCaption", "Time", 114);
+    referee.timer_fill = &FillBar(bars, "Clock", 118, palette::coin);
+  }
   // One indicator a round, each shown in its own round.
   for (int round = 0; round < 3 && spec.tournament; ++round) {
     engine::Object& indicator =
