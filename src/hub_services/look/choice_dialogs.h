@@ -65,7 +65,7 @@ struct ContinueParts {
   DialogParts dialog;
   CountdownParts countdown;
   engine::Text& message;
-  engine::Object& details;          // empty unless the spec gave it room
+  engine::Object& details;          // empty unless the caller asked for room
   std::vector<ButtonParts> paid;    // in the order given
   std::optional<ButtonParts> free;  // the free way's button, when one is offered
 };
