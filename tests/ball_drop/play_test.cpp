@@ -582,6 +582,24 @@ INSTANTIATE_TEST_SUITE_P(Windows, FieldShape, ::testing::Values(platform::SizeI{
                            return std::to_string(param.param.w) + "x" + std::to_string(param.param.h);
                          });
 
+// While there is no best yet the figure beside the best's caption is empty, so the caption stands alone in the
+// middle over the field rather than off to one side of an empty place.
+TEST_F(Play, TheBestCaptionStandsInTheMiddleWhileThereIsNoBest) {
+  GameUser::Instance().bestRecord = -1;
+  Enter();
+  RunFor(0.5);
+  auto& ui = *Engine().GetSystem<engine::UiSystem>();
+  const engine::Text* caption = Panel().bestscore->Get<engine::Text>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(Panel().labBest->String(), "");
+  // The caption is set flush right in its box: its letters take the box's right end.
+  const platform::RectF box = ui.PixelRect(caption->GetObject());
+  const float letters = caption->Extent().x * box.w / caption->GetObject().Rect()->Size().x;
+  ASSERT_GT(letters, 0);
+  const platform::RectF area = Engine().GetViewport().Area();
+  EXPECT_NEAR(box.x + box.w - letters / 2, area.x + area.w / 2, 1);
+}
+
 // Two runs from the same seed lay out the same rows, though set-up reseeds for every opening row.
 // A 4:3 window: the screens widen to 1280 high and 1280 x 4 / 3 wide, at 0.75 pixels a unit, while the field
 // keeps the design's 720 x 1280 in the window's middle 540 pixels.

@@ -5,6 +5,7 @@
 #include "ball_drop/data/tables.h"
 #include "ball_drop/field/game_single.h"
 #include "ball_drop/scene/switch_animations.h"
+#include "ball_drop/screens/centred_pair.h"
 #include "ball_drop/screens/corner_fit.h"
 #include "ball_drop/screens/game_panel.h"
 #include "ball_drop/screens/inherit_click_event_trigger.h"
@@ -57,6 +58,34 @@ std::function<void()> Call(Panel& panel, void (Panel::*act)()) {
   return [&panel, act] { (panel.*act)(); };
 }
 
+// The best score: its caption and its figure on one line, centred together as one group.
+struct BestRowParts {
+  engine::Text& caption;
+  engine::Text& value;
+};
+BestRowParts BestRow(engine::Object& parent, float y, float height, engine::Color colour, const char* text, float gap) {
+  engine::Object& row = look::Node(parent, "BestRow", Top(y, {320, height}));
+  engine::Text& caption =
+      look::Label(row, {.name = "BestCaption",
+                        .text = "BEST",
+                        .size = look::type::kSmall,
+                        .colour = palette::muted,
+                        .align = platform::TextAlign::Right,
+                        .place = {.anchor = {0.5f, 0.5f}, .pivot = {1, 0.5f}, .size = {150, height}}});
+  engine::Text& value =
+      look::Label(row, {.name = "Best",
+                        .text = text,
+                        .size = look::type::kCaption,
+                        .colour = colour,
+                        .align = platform::TextAlign::Left,
+                        .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .size = {150, height}}});
+  auto& pair = row.Add<CentredPair>();
+  pair.caption = caption;
+  pair.value = value;
+  pair.gap = gap;
+  return {caption, value};
+}
+
 engine::Object& RoundButton(engine::Object& parent, const char* name, const char* icon, look::Place place,
                             std::function<void()> onClick) {
   place.size = {96, 96};
@@ -106,23 +135,10 @@ void BuildHud(engine::Object& screen, GamePanel& panel) {
                                Call(panel, &GamePanel::OnPause));
   panel.labNow =
       &look::Label(hud, {.name = "Score", .text = "0", .size = look::type::kScore, .place = Top(0, {320, 70})});
-  engine::Object& best = look::Node(hud, "BestRow", Top(72, {320, 36}));
-  panel.bestscore =
-      &look::Label(best,
-                   {.name = "BestCaption",
-                    .text = "BEST",
-                    .size = look::type::kSmall,
-                    .colour = palette::muted,
-                    .align = platform::TextAlign::Right,
-                    .place = {.anchor = {0.5f, 0.5f}, .pivot = {1, 0.5f}, .position = {-8, 0}, .size = {120, 36}}})
-           .GetObject();
-  panel.labBest = &look::Label(
-      best, {.name = "Best",
-             .text = "",
-             .size = look::type::kCaption,
-             .colour = palette::coin,
-             .align = platform::TextAlign::Left,
-             .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {150, 36}}});
+  // No figure until there is a best.
+  BestRowParts best = BestRow(hud, 72, 36, palette::coin, "", 16);
+  panel.bestscore = &best.caption.GetObject();
+  panel.labBest = &best.value;
   look::PillParts time =
       look::Pill(hud, {.name = "Time",
                        .icon = "ball_drop/icon_clock",
@@ -286,20 +302,7 @@ PassPanel& BuildPass(engine::Object& canvas, engine::Object& keeper) {
                      .place = Top(44, {300, 28})});
   panel.labNow = &look::Label(
       body, {.name = "FinalScore", .text = "0", .size = look::type::kDisplay, .place = Top(70, {460, 120})});
-  engine::Object& best = look::Node(body, "BestRow", Top(190, {320, 34}));
-  look::Label(best, {.name = "BestCaption",
-                     .text = "BEST",
-                     .size = look::type::kSmall,
-                     .colour = palette::muted,
-                     .align = platform::TextAlign::Right,
-                     .place = {.anchor = {0.5f, 0.5f}, .pivot = {1, 0.5f}, .position = {-6, 0}, .size = {150, 34}}});
-  panel.labBest = &look::Label(
-      best, {.name = "Best",
-             .text = "0",
-             .size = look::type::kCaption,
-             .colour = palette::muted,
-             .align = platform::TextAlign::Left,
-             .place = {.anchor = {0.5f, 0.5f}, .pivot = {0, 0.5f}, .position = {6, 0}, .size = {150, 34}}});
+  panel.labBest = &BestRow(body, 190, 34, palette::muted, "0", 12).value;
   look::PillParts coins =
       look::Pill(body, {.name = "Coins",
                         .icon = "common/coin",

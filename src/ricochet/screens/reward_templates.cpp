@@ -404,10 +404,10 @@ void BuildMissionNoti(engine::Object& root) {
   root.Get<engine::CanvasGroup>()->SetBlocksRaycasts(false);
   toast.m_duration = 2.5f;
   look::DialogParts card = look::Dialog(
-      root, {.name = "Card", .title = "mission_complete", .size = {660, 250}, .blocks = false, .actionsHeight = 0});
+      root, {.name = "Card", .title = "mission_complete", .size = {660, 272}, .blocks = false, .actionsHeight = 0});
   // Low on the screen, above the other notices' place, so that the header's stage, title and coins stay in
   // sight while it shows.
-  look::Apply(card.panel, Bottom(kNoticeBottom + 120, {660, 250}));
+  look::Apply(card.panel, Bottom(kNoticeBottom + 120, {660, 272}));
   Localized(card.title);
   toast.m_contentTransform = &card.panel;
   toast.m_achievementInfo = &BuildGoal(card.body, "Goal", Top(0, {600, kRowHeight - 10}), /*claimGlow=*/false);
